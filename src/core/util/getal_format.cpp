@@ -1,0 +1,86 @@
+#include "util/getal_format.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+std::string nietEindig(double waarde) {
+    if (std::isnan(waarde)) return "nan";
+    return waarde < 0 ? "-inf" : "inf";
+}
+
+std::string naarTekst(double waarde, std::chars_format formaat, int precisie) {
+    // 1100 digits hold the exact expansion of any double in fixed notation.
+    std::array<char, 1500> buf;
+    auto [eind, fout] = std::to_chars(buf.data(), buf.data() + buf.size(), waarde, formaat, precisie);
+    if (fout != std::errc{}) return nietEindig(waarde);
+    return std::string(buf.data(), eind);
+}
+
+// Adds one unit in the last place to a text of digits and at most one point, keeping its sign.
+std::string ophogen(std::string tekst) {
+    int i = static_cast<int>(tekst.size()) - 1;
+    for (; i >= 0; --i) {
+        char& c = tekst[static_cast<size_t>(i)];
+        if (c == '.') continue;
+        if (c == '-') break;
+        if (c < '9') {
+            ++c;
+            return tekst;
+        }
+        c = '0';
+    }
+    tekst.insert(static_cast<size_t>(i + 1), 1, '1');
+    return tekst;
+}
+
+} // namespace
+
+std::string vast(double waarde, int decimalen) {
+    if (!std::isfinite(waarde)) return nietEindig(waarde);
+    if (decimalen < 0) decimalen = 0;
+    std::string resultaat = naarTekst(waarde, std::chars_format::fixed, decimalen);
+    // to_chars rounds ties to even; detect an exact tie and round it away from zero instead. A tie
+    // shows as a trailing 5 one place further, so the exact expansion is only needed then.
+    std::string eenVerder = naarTekst(waarde, std::chars_format::fixed, decimalen + 1);
+    if (eenVerder.back() != '5') return resultaat;
+    std::string exact = naarTekst(waarde, std::chars_format::fixed, 1100);
+    size_t punt = exact.find('.');
+    size_t positie = punt + 1 + static_cast<size_t>(decimalen); // first digit that is dropped
+    if (positie >= exact.size() || exact[positie] != '5') return resultaat;
+    if (exact.find_first_not_of('0', positie + 1) != std::string::npos) return resultaat;
+    std::string afgekapt = exact.substr(0, decimalen == 0 ? punt : positie);
+    return ophogen(afgekapt);
+}
+
+std::string kaal(double waarde) {
+    if (!std::isfinite(waarde)) return nietEindig(waarde);
+    double grootte = std::fabs(waarde);
+    bool wetenschappelijk = grootte != 0 && (grootte >= 1e21 || grootte < 1e-6);
+    std::array<char, 64> buf;
+    auto [eind, fout] = std::to_chars(buf.data(), buf.data() + buf.size(), waarde,
+                                      wetenschappelijk ? std::chars_format::scientific
+                                                       : std::chars_format::fixed);
+    std::string tekst(buf.data(), fout == std::errc{} ? eind : buf.data());
+    if (wetenschappelijk) {
+        // 1e+21 and 1.5e-07 are written 1e+21 and 1.5e-7.
+        size_t e = tekst.find('e');
+        if (e != std::string::npos && e + 2 < tekst.size() && tekst[e + 2] == '0') tekst.erase(e + 2, 1);
+        return tekst;
+    }
+    if (tekst.find('.') == std::string::npos) tekst += ".0";
+    return tekst;
+}
+
+std::string doorsnedeLabel(double mm2) {
+    if (std::isfinite(mm2) && mm2 == std::trunc(mm2) && std::fabs(mm2) < 1e15) {
+        return std::to_string(static_cast<long long>(mm2));
+    }
+    return kaal(mm2);
+}
+
+} // namespace veltrano

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace veltrano {
+
+// Fixed-point notation with a point and no grouping; ties are rounded away from zero on the exact
+// binary value (2.5 -> "3", 0.125 -> "0.13"). Non-finite values are written "inf", "-inf" or "nan".
+std::string vast(double waarde, int decimalen);
+
+// Shortest text that reads back as the same real, always with a decimal point: 16.0, 2.5, 1e+21.
+std::string kaal(double waarde);
+
+// Cross-section label: whole values without decimals (16), others in their shortest form (1.5).
+std::string doorsnedeLabel(double mm2);
+
+} // namespace veltrano
