@@ -1,0 +1,69 @@
+#include "models/project.h"
+
+namespace veltrano {
+
+Json OpgeslaanBerekening::toJson() const {
+    Json j = Json::object();
+    j["id"] = id;
+    j["naam"] = naam;
+    j["aangemaakt"] = isoTekst(aangemaakt);
+    j["invoerData"] = invoerData;
+    return j;
+}
+
+OpgeslaanBerekening OpgeslaanBerekening::fromJson(const Json& j) {
+    using namespace json;
+    object(j, "a saved calculation");
+    OpgeslaanBerekening b;
+    b.id = tekst(j, "id");
+    b.naam = tekst(j, "naam");
+    b.aangemaakt = datumTijd(j, "aangemaakt");
+    const Json* data = veld(j, "invoerData");
+    if (!data || !data->is_object()) fout("invoerData", "must be an object");
+    b.invoerData = *data;
+    return b;
+}
+
+Project Project::copyWith(LokaleTijd nieuwGewijzigd, ProjectWijziging w) const {
+    Project p = *this;
+    p.gewijzigd = nieuwGewijzigd;
+    if (w.naam) p.naam = std::move(*w.naam);
+    if (w.berekeningen) p.berekeningen = std::move(*w.berekeningen);
+    return p;
+}
+
+Json Project::toJson() const {
+    Json j = Json::object();
+    j["id"] = id;
+    j["naam"] = naam;
+    j["aangemaakt"] = isoTekst(aangemaakt);
+    j["gewijzigd"] = isoTekst(gewijzigd);
+    Json lijst = Json::array();
+    for (const auto& b : berekeningen)
+        lijst.push_back(b.toJson());
+    j["berekeningen"] = std::move(lijst);
+    return j;
+}
+
+Project Project::fromJson(const Json& j) {
+    using namespace json;
+    object(j, "a project");
+    Project p;
+    p.id = tekst(j, "id");
+    p.naam = tekst(j, "naam");
+    p.aangemaakt = datumTijd(j, "aangemaakt");
+    p.gewijzigd = datumTijd(j, "gewijzigd");
+    const Json* lijst = veld(j, "berekeningen");
+    if (!lijst || !lijst->is_array()) fout("berekeningen", "must be a list");
+    p.berekeningen.reserve(lijst->size());
+    for (const Json& b : *lijst) {
+        try {
+            p.berekeningen.push_back(OpgeslaanBerekening::fromJson(b));
+        } catch (const JsonLeesFout& e) {
+            throw JsonLeesFout(std::string("in \"berekeningen\": ") + e.what());
+        }
+    }
+    return p;
+}
+
+} // namespace veltrano

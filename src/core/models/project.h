@@ -1,0 +1,48 @@
+#pragma once
+
+#include "util/datum_tijd.h"
+#include "util/json.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+// One saved calculation: its name, moment of saving and the input in its JSON form, kept exactly as
+// written so that inputs saved by older versions stay readable. Never changed after creation.
+struct OpgeslaanBerekening {
+    std::string id; // moment of saving in microseconds since the epoch, decimal
+    std::string naam;
+    LokaleTijd aangemaakt{};
+    Json invoerData = Json::object(); // the Invoer JSON object, not interpreted here
+
+    bool operator==(const OpgeslaanBerekening&) const = default;
+
+    Json toJson() const;
+    static OpgeslaanBerekening fromJson(const Json& json); // throws JsonLeesFout naming the key
+};
+
+struct ProjectWijziging {
+    std::optional<std::string> naam;
+    std::optional<std::vector<OpgeslaanBerekening>> berekeningen;
+};
+
+// A named folder of saved calculations belonging to one profile. A value: edits make a copy.
+struct Project {
+    std::string id; // creation time in microseconds since the epoch, decimal
+    std::string naam;
+    LokaleTijd aangemaakt{};
+    LokaleTijd gewijzigd{};
+    std::vector<OpgeslaanBerekening> berekeningen; // oldest first
+
+    bool operator==(const Project&) const = default;
+
+    // Every copy is a change: it always carries the given moment as its gewijzigd.
+    Project copyWith(LokaleTijd nieuwGewijzigd, ProjectWijziging w = {}) const;
+
+    Json toJson() const;
+    static Project fromJson(const Json& json); // throws JsonLeesFout naming the key at fault
+};
+
+} // namespace veltrano
