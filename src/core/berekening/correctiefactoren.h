@@ -1,0 +1,54 @@
+#pragma once
+
+#include "models/enums.h"
+#include "models/invoer.h"
+
+namespace veltrano {
+
+// Correction factors on the tabulated capacity (reference method C, 30 °C, 1 K·m/W, no harmonics).
+namespace Correctiefactoren {
+
+// Installation-method factor: turns the method C capacity into that of the given method.
+double fLegging(Leggingswijze legging, Isolatiemateriaal isolatie);
+// Side-by-side grouping factor f_h (IEC table B.52.20), interpolated between listed counts.
+double fHorizontaalBundeling(int n);
+// Stacking factor f_v (IEC table B.52.21); above 10 layers an exponential decay, never below 0.4.
+double fVerticalStapeling(int n);
+
+} // namespace Correctiefactoren
+
+// Effective ambient temperature: soil for buried methods, else air plus solar supplement.
+double effectieveOmgevingstemp(const Invoer& invoer);
+
+// Temperature factor √((θmax − θeff) / (θmax − 30)); 0 when either difference is not positive.
+double fTemperatuur(double thetaMax, double thetaEff);
+
+// Soil resistivity factor (IEC table B.52.16), interpolated, held at both ends.
+double fGrond(double lambdaGrond);
+
+struct BundelFactoren {
+    bool actief = false; // a bundle of two or more cables
+    double fH = 1;
+    double fV = 1;
+    double fBundel = 1;     // governing (centre) cable
+    double fBundelHoek = 1; // coolest cable, at a corner
+    int kolom = 0;          // governing position, counted from 1
+    int laag = 0;
+};
+
+BundelFactoren bundelFactoren(const Invoer& invoer);
+
+struct HarmonischeRegel {
+    double fHarm = 1;
+    double iDesign = 0;   // the current the cable must carry
+    double iNeutraal = 0; // neutral current I_N; 0 when the rule does not apply
+    bool nulpuntMaatgevend = false;
+};
+
+// Whether the third-harmonic rule applies: three-phase, four or five cores, content above 0.
+bool harmonischeRegelVanToepassing(const Invoer& invoer);
+
+// Third-harmonic rule (IEC 60364-5-52 table E.52.1) for the phase current per cable.
+HarmonischeRegel derdeHarmonische(const Invoer& invoer, double iFase);
+
+} // namespace veltrano

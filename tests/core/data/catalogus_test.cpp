@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/catalogus.h"
+
+using namespace veltrano;
+
+namespace {
+const KabelSpec& kabel(Geleidermateriaal g, Isolatiemateriaal i, double s, int n) {
+    const KabelSpec* k = kabelCatalogus().zoek({g, i, s, n});
+    EXPECT_NE(k, nullptr);
+    static KabelSpec leeg;
+    return k ? *k : leeg;
+}
+} // namespace
+
+TEST(Catalogus, VolgordeEnAantal) {
+    const auto kabels = _bouwCatalogus();
+    ASSERT_EQ(kabels.size(), 290u);
+    EXPECT_EQ(kabels[0].naam, "1.5 mm² Cu PVC 1×");
+    EXPECT_EQ(kabels[1].naam, "1.5 mm² Cu XLPE 1×");
+    EXPECT_EQ(kabels[2].naam, "1.5 mm² Cu PVC 2×");
+    EXPECT_EQ(kabels[9].naam, "1.5 mm² Cu XLPE 5×");
+    EXPECT_EQ(kabels[10].naam, "2.5 mm² Cu PVC 1×");
+    EXPECT_EQ(kabels[169].naam, "400 mm² Cu XLPE 5×");
+    EXPECT_EQ(kabels[170].naam, "16 mm² Al PVC 1×");
+    EXPECT_EQ(kabels[289].naam, "400 mm² Al XLPE 5×");
+    std::set<std::string> namen;
+    for (const auto& k : kabels) namen.insert(k.naam);
+    EXPECT_EQ(namen.size(), 290u);
+    EXPECT_EQ(kabelCatalogus().size(), 290u);
+}
+
+TEST(Catalogus, AfgeleideWaardenRondenPasAanHetEinde) {
+    const KabelSpec& cu15 = kabel(Geleidermateriaal::koper, Isolatiemateriaal::pvc, 1.5, 1);
+    EXPECT_EQ(cu15.izC, 20);
+    EXPECT_EQ(cu15.izE, 26);
+    EXPECT_EQ(cu15.izC3, 18);
+    EXPECT_EQ(cu15.izE3, 22);
+    EXPECT_DOUBLE_EQ(cu15.buitendiameter, 8.0 * 0.62);
+    EXPECT_DOUBLE_EQ(cu15.rAcPerKm20C, 13.3);
+    EXPECT_DOUBLE_EQ(cu15.xAcPerKm, 0.09);
+
+    const KabelSpec& cu400 = kabel(Geleidermateriaal::koper, Isolatiemateriaal::xlpe, 400, 5);
+    EXPECT_EQ(cu400.izC, 675);
+    EXPECT_EQ(cu400.izE, 878);
+    EXPECT_EQ(cu400.izC3, 0);
+    EXPECT_EQ(cu400.izE3, 0);
+    EXPECT_DOUBLE_EQ(cu400.buitendiameter, 69 * 1.05 * 1.2);
+    EXPECT_DOUBLE_EQ(cu400.rAcPerKm20C, 0.047 * 1.05);
+
+    const KabelSpec& al16 = kabel(Geleidermateriaal::aluminium, Isolatiemateriaal::xlpe, 16, 2);
+    EXPECT_EQ(al16.izC, 86);
+    EXPECT_EQ(al16.izE, 112);
+    EXPECT_DOUBLE_EQ(al16.rAcPerKm20C, 1.91);
+    EXPECT_EQ(al16.naam, "16 mm² Al XLPE 2×");
+
+    const KabelSpec& cu4 = kabel(Geleidermateriaal::koper, Isolatiemateriaal::pvc, 4, 5);
+    EXPECT_EQ(cu4.izC, 32); // three loaded conductors
+    EXPECT_EQ(cu4.izE, 40);
+    EXPECT_EQ(kabel(Geleidermateriaal::koper, Isolatiemateriaal::pvc, 4, 2).izC, 36);
+}
+
+TEST(Catalogus, SleutelsVergelijkenOpWaarde) {
+    auto& cat = kabelCatalogus();
+    EXPECT_EQ(cat.zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 16, 3}),
+              cat.zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 16.0, 3}));
+    EXPECT_EQ(cat.zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 16.5, 3}), nullptr);
+    EXPECT_EQ(cat.zoek({Geleidermateriaal::koper, Isolatiemateriaal::epr, 16, 3}), nullptr);
+    EXPECT_EQ(cat.zoek({Geleidermateriaal::aluminium, Isolatiemateriaal::pvc, 10, 3}), nullptr);
+    EXPECT_EQ(cat.zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 16, 6}), nullptr);
+}
+
+TEST(Catalogus, ZetEnVerwijderHoudenDeVolgorde) {
+    KabelCatalogus cat;
+    auto maak = [](double s, std::string naam) {
+        KabelSpec k;
+        k.doorsnedemm2 = s;
+        k.naam = std::move(naam);
+        return k;
+    };
+    for (double s : {1.0, 2.0, 3.0}) cat.zet(catalogusSleutel(maak(s, "x")), maak(s, "x"));
+    cat.zet(catalogusSleutel(maak(2.0, "")), maak(2.0, "nieuw"));
+    ASSERT_EQ(cat.size(), 3u);
+    EXPECT_EQ(cat.entries()[1].second.naam, "nieuw"); // a replaced entry keeps its place
+    EXPECT_TRUE(cat.verwijder(catalogusSleutel(maak(1.0, ""))));
+    EXPECT_FALSE(cat.verwijder(catalogusSleutel(maak(1.0, ""))));
+    ASSERT_EQ(cat.size(), 2u);
+    EXPECT_EQ(cat.zoek(catalogusSleutel(maak(3.0, "")))->doorsnedemm2, 3.0);
+    cat.zet(catalogusSleutel(maak(1.0, "")), maak(1.0, "terug"));
+    EXPECT_EQ(cat.entries().back().second.naam, "terug"); // a new key goes to the end
+    EXPECT_EQ(cat.zoek(catalogusSleutel(maak(2.0, "")))->naam, "nieuw");
+}
+
+TEST(Catalogus, DoorsnedesEnAders) {
+    EXPECT_EQ(standaardDoorsnedes(Geleidermateriaal::koper).size(), 17u);
+    EXPECT_EQ(standaardDoorsnedes(Geleidermateriaal::koper).front(), 1.5);
+    EXPECT_EQ(standaardDoorsnedes(Geleidermateriaal::aluminium).size(), 12u);
+    EXPECT_EQ(standaardDoorsnedes(Geleidermateriaal::aluminium).front(), 16);
+    EXPECT_EQ(adersOpties(Systeemtype::ac1Fase), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(adersOpties(Systeemtype::ac3Fase), (std::vector<int>{1, 3, 4, 5}));
+    EXPECT_EQ(adersOpties(Systeemtype::dc2Draad), (std::vector<int>{1, 2}));
+    EXPECT_EQ(adersOpties(Systeemtype::dcAarde), (std::vector<int>{1}));
+    EXPECT_EQ(adersLabel(1), "1-aderig  (singel)");
+    EXPECT_EQ(adersLabel(3), "3-aderig  (L + N + PE  /  3L)");
+    EXPECT_EQ(adersLabel(5), "5-aderig  (3L + N + PE)");
+    EXPECT_EQ(adersLabel(7), "7-aderig");
+}
+
+TEST(KabelSpecJson, HeenEnTerugEnVerplichteSleutels) {
+    const KabelSpec& k = kabel(Geleidermateriaal::aluminium, Isolatiemateriaal::xlpe, 16, 1);
+    Json j = k.toJson();
+    EXPECT_EQ(j.dump(),
+              "{\"naam\":\"16 mm² Al XLPE 1×\",\"doorsnedemm2\":16.0,\"aantalAders\":1,\"geleider\":\"aluminium\","
+              "\"isolatie\":\"xlpe\",\"buitendiameter\":" +
+                  Json(19.0 * 1.05 * 0.62).dump() + ",\"rAcPerKm20C\":1.91,\"xAcPerKm\":0.073,\"izC\":90.0,"
+                  "\"izE\":117.0,\"izC3\":75.0,\"izE3\":98.0}");
+    EXPECT_EQ(KabelSpec::fromJson(j), k);
+
+    Json zonderDrie = j;
+    zonderDrie.erase("izC3");
+    zonderDrie["izE3"] = nullptr;
+    KabelSpec gelezen = KabelSpec::fromJson(zonderDrie);
+    EXPECT_EQ(gelezen.izC3, 0);
+    EXPECT_EQ(gelezen.izE3, 0);
+
+    struct Fout {
+        const char* sleutel;
+        Json waarde;
+    };
+    const Fout fouten[] = {
+        {"naam", 5}, {"doorsnedemm2", "16"}, {"aantalAders", 1.5}, {"geleider", "koperx"},
+        {"isolatie", nullptr}, {"izE", true},
+    };
+    for (const auto& f : fouten) {
+        Json slecht = j;
+        slecht[f.sleutel] = f.waarde;
+        try {
+            KabelSpec::fromJson(slecht);
+            ADD_FAILURE() << f.sleutel << " had moeten falen";
+        } catch (const JsonLeesFout& e) {
+            EXPECT_NE(std::string(e.what()).find(f.sleutel), std::string::npos) << e.what();
+        }
+    }
+    Json mist = j;
+    mist.erase("xAcPerKm");
+    EXPECT_THROW(KabelSpec::fromJson(mist), JsonLeesFout);
+    EXPECT_THROW(KabelSpec::fromJson(Json::array()), JsonLeesFout);
+}

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "util/getal_format.h"
+
+using namespace veltrano;
+
+TEST(GetalFormat, VastRondtHalvenVanNulAf) {
+    struct Geval {
+        double waarde;
+        int decimalen;
+        const char* verwacht;
+    };
+    const Geval gevallen[] = {
+        {2.5, 0, "3"},        {-2.5, 0, "-3"},     {0.125, 2, "0.13"},  {9.5, 0, "10"},
+        {-9.5, 0, "-10"},     {99.95, 1, "100.0"}, {1.005, 2, "1.00"},  {16.5, 2, "16.50"},
+        {36.88, 1, "36.9"},   {0, 3, "0.000"},     {1234567.891, 2, "1234567.89"},
+        {0.0049, 2, "0.00"},  {-0.04, 1, "-0.0"},  {32, 2, "32.00"},    {0.5, 0, "1"},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(vast(g.waarde, g.decimalen), g.verwacht) << g.waarde << " met " << g.decimalen;
+    }
+}
+
+TEST(GetalFormat, NietEindigeGetallen) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(vast(inf, 1), "inf");
+    EXPECT_EQ(vast(-inf, 1), "-inf");
+    EXPECT_EQ(vast(std::nan(""), 2), "nan");
+    EXPECT_EQ(kaal(inf), "inf");
+}
+
+TEST(GetalFormat, KaalHeeftAltijdEenPunt) {
+    EXPECT_EQ(kaal(16), "16.0");
+    EXPECT_EQ(kaal(2.5), "2.5");
+    EXPECT_EQ(kaal(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(kaal(400), "400.0");
+    EXPECT_EQ(kaal(-3), "-3.0");
+    EXPECT_EQ(kaal(1e21), "1e+21");
+    EXPECT_EQ(kaal(1.5e-7), "1.5e-7");
+    EXPECT_EQ(kaal(0.000001), "0.000001");
+}
+
+TEST(GetalFormat, DoorsnedeLabel) {
+    EXPECT_EQ(doorsnedeLabel(16), "16");
+    EXPECT_EQ(doorsnedeLabel(16.0), "16");
+    EXPECT_EQ(doorsnedeLabel(1.5), "1.5");
+    EXPECT_EQ(doorsnedeLabel(2.5), "2.5");
+    EXPECT_EQ(doorsnedeLabel(295.25), "295.25");
+}
