@@ -1,0 +1,262 @@
+#include "l10n/app_localizations.h"
+
+#include "util/getal_format.h"
+
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <optional>
+#include <system_error>
+
+// Support address shown in the privacy statement; a setting of the build.
+#ifndef VELTRANO_SUPPORT_EMAIL
+#define VELTRANO_SUPPORT_EMAIL "support@halvera.example"
+#endif
+
+namespace veltrano {
+
+namespace {
+
+std::string samen(std::initializer_list<std::string_view> delen) {
+    std::string tekst;
+    for (std::string_view deel : delen)
+        tekst += deel;
+    return tekst;
+}
+
+// A real number written in the text (blanks around it allowed), or nothing when the whole text
+// does not read as one.
+std::optional<double> leesGetal(std::string_view tekst) {
+    constexpr std::string_view blanco = " \t\n\r\f\v";
+    size_t begin = tekst.find_first_not_of(blanco);
+    if (begin == std::string_view::npos) return std::nullopt;
+    tekst = tekst.substr(begin, tekst.find_last_not_of(blanco) - begin + 1);
+    if (tekst.front() == '+') tekst.remove_prefix(1);
+    double waarde = 0;
+    auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
+    if (fout != std::errc{} || eind != tekst.data() + tekst.size()) return std::nullopt;
+    return waarde;
+}
+
+constexpr std::array<std::string_view, 6> privacy1BulletsNl{
+    "Naam", "E-mailadres", "Telefoonnummer", "Locatiegegevens", "IP-adres", "Accountinformatie"};
+constexpr std::array<std::string_view, 6> privacy1BulletsEn{
+    "Name", "Email address", "Phone number", "Location data", "IP address", "Account information"};
+
+constexpr std::array<std::string_view, 4> privacy2BulletsNl{
+    "analytics- of trackingdiensten", "advertentienetwerken", "cookies of vergelijkbare technologieën",
+    "externe servers voor gegevensopslag"};
+constexpr std::array<std::string_view, 4> privacy2BulletsEn{
+    "analytics or tracking services", "advertising networks", "cookies or similar technologies",
+    "external servers for data storage"};
+
+} // namespace
+
+#define X(sleutel, nl, en)                                                                                   \
+    std::string_view AppLocalizations::sleutel() const {                                                     \
+        return isNL_ ? std::string_view(nl) : std::string_view(en);                                          \
+    }
+#include "l10n/app_localizations_teksten.inc"
+#undef X
+
+std::string AppLocalizations::berekeningen(int n) const {
+    std::string aantal = std::to_string(n);
+    if (isNL_) return samen({aantal, n == 1 ? " berekening" : " berekeningen"});
+    return samen({aantal, n == 1 ? " calculation" : " calculations"});
+}
+
+std::string AppLocalizations::kabelsParallel(int n) const {
+    return samen({std::to_string(n), isNL_ ? " kabels parallel" : " cables parallel"});
+}
+
+std::string AppLocalizations::berekeningSamenvatting(std::string_view naam, double stroomA,
+                                                     double lengteM) const {
+    return samen({naam, "  ·  ", vast(stroomA, 1), " A  ·  ", vast(lengteM, 0), " m"});
+}
+
+std::string AppLocalizations::iPerKabelLabel(std::string_view stroom) const {
+    return samen({isNL_ ? "I per kabel: " : "I per cable: ", stroom, " A"});
+}
+
+std::string AppLocalizations::parallelTotaalLabel(std::string_view totaal, std::string_view perKabel) const {
+    if (isNL_) return samen({"Totale I per fase: ", totaal, " A  →  ", perKabel, " A per kabel"});
+    return samen({"Total I per phase: ", totaal, " A  →  ", perKabel, " A per cable"});
+}
+
+std::string AppLocalizations::singelTotaalLabel(int kringen, int geleiders) const {
+    std::string totaal = std::to_string(static_cast<long long>(kringen) * geleiders);
+    std::string k = std::to_string(kringen);
+    std::string g = std::to_string(geleiders);
+    if (isNL_) return samen({"Totaal: ", totaal, " singels  (", k, "× kring × ", g, " geleiders)"});
+    return samen({"Total: ", totaal, " singles  (", k, "× circuit × ", g, " conductors)"});
+}
+
+std::string AppLocalizations::hartOpHart2xd(std::string_view afstand) const {
+    return samen({afstand, isNL_ ? " mm  (aanbevolen)" : " mm  (recommended)"});
+}
+
+std::string AppLocalizations::hartOpHartAanliggend(std::string_view afstand) const {
+    return samen({afstand, isNL_ ? " mm  (= kabeldiameter, min.)" : " mm  (= cable diameter, min.)"});
+}
+
+std::string AppLocalizations::ikEindInfo(std::string_view stroom) const {
+    return samen({isNL_ ? "I_k1f einde = " : "I_k1f end = ", stroom, " A"});
+}
+
+std::string AppLocalizations::ikBronInfo(std::string_view stroom) const {
+    return samen(
+        {isNL_ ? "I_k bron (enkelfasig lus) ≈ " : "I_k source (single-phase loop) ≈ ", stroom, " A"});
+}
+
+std::string AppLocalizations::zbBerekend(std::string_view impedantie) const {
+    return samen({"Z_b = ", impedantie, isNL_ ? " mΩ (per fase)" : " mΩ (per phase)"});
+}
+
+std::string AppLocalizations::zUpstreamInfo(std::string_view impedantie) const {
+    std::optional<double> waarde = leesGetal(impedantie);
+    std::string helft = waarde ? vast(*waarde / 2, 2) : "—";
+    return samen(
+        {"Z_upstream = ", impedantie, isNL_ ? " mΩ  (½ per fase = " : " mΩ  (½ per phase = ", helft, " mΩ)"});
+}
+
+std::string AppLocalizations::rapportBelNrVan(int n) const {
+    return samen({std::to_string(n), isNL_ ? ". BELASTBAARHEID" : ". CURRENT CARRYING CAPACITY"});
+}
+
+std::string AppLocalizations::rapportHarmNr(int n) const {
+    return samen({std::to_string(n), isNL_ ? ". HOGERE HARMONISCHEN  (NEN 1010 Bijlage 52.E.1)"
+                                           : ". HIGHER HARMONICS  (NEN 1010 Annex 52.E.1)"});
+}
+
+std::string AppLocalizations::rapportSVNr(int n) const {
+    return samen({std::to_string(n), isNL_ ? ". SPANNINGSVAL" : ". VOLTAGE DROP"});
+}
+
+std::string AppLocalizations::rapportTempNr(int n) const {
+    return samen({std::to_string(n), isNL_ ? ". TEMPERATUURVERHOGING  (vereenvoudigd model)"
+                                           : ". TEMPERATURE RISE  (simplified model)"});
+}
+
+std::string AppLocalizations::rapportKSNr(int n) const {
+    return samen({std::to_string(n),
+                  isNL_ ? ". KORTSLUITVASTHEID  (IEC 60949)" : ". SHORT-CIRCUIT WITHSTAND  (IEC 60949)"});
+}
+
+std::string AppLocalizations::rapportCyclischIngeschakeld(int kringen, bool aanliggend) const {
+    std::string_view ligging =
+        isNL_ ? (aanliggend ? "aanliggend" : "gespreid") : (aanliggend ? "touching" : "spaced");
+    return samen({isNL_ ? "Ingeschakeld  (N=" : "Enabled  (N=", std::to_string(kringen), ", ", ligging, ")"});
+}
+
+std::string AppLocalizations::bundelTotaalInfo(int n, int kolom, int laag) const {
+    std::string positie = samen({"(", std::to_string(kolom), ", ", std::to_string(laag), ")"});
+    if (isNL_) return samen({"Totaal: ", std::to_string(n), " kabels  |  Maatgevende positie: ", positie});
+    return samen({"Total: ", std::to_string(n), " cables  |  Governing position: ", positie});
+}
+
+std::string AppLocalizations::_twiceD(std::string_view diameter) {
+    std::optional<double> waarde = leesGetal(diameter);
+    return waarde ? vast(*waarde * 2, 0) : "—";
+}
+
+std::string AppLocalizations::kabeldiameterInfo(std::string_view diameter) const {
+    std::string dubbel = _twiceD(diameter);
+    if (isNL_) {
+        return samen(
+            {"Kabeldiameter: ", diameter, " mm  →  aanliggend: ", diameter, " mm  |  2×d: ", dubbel, " mm"});
+    }
+    return samen(
+        {"Cable diameter: ", diameter, " mm  →  touching: ", diameter, " mm  |  2×d: ", dubbel, " mm"});
+}
+
+std::string AppLocalizations::dlgKabelVerwijderenInhoud(std::string_view naam) const {
+    if (isNL_) return samen({"Weet je zeker dat je \"", naam, "\" wilt verwijderen?"});
+    return samen({"Are you sure you want to delete \"", naam, "\"?"});
+}
+
+std::string AppLocalizations::catalogusLegenda(int aders) const {
+    // clang-format off
+    if (isNL_) {
+        return samen({"I_z C = methode C (in buis/wand)  ·  I_z E = methode E (vrije lucht)  ·  θ_ref = 30 °C  ·  ",
+                      aders > 2 ? "3 belaste aders (3-fase)" : "2 belaste aders (1-fase/DC)",
+                      "  ·  Bron: IEC 60364-5-52 B.52.4/B.52.5"});
+    }
+    return samen({"I_z C = method C (in conduit/wall)  ·  I_z E = method E (free air)  ·  θ_ref = 30 °C  ·  ",
+                  aders > 2 ? "3 loaded cores (3-phase)" : "2 loaded cores (1-phase/DC)",
+                  "  ·  Source: IEC 60364-5-52 B.52.4/B.52.5"});
+    // clang-format on
+}
+
+std::string_view AppLocalizations::aardingsstelselHint(std::string_view code) const {
+    struct Hint {
+        std::string_view code, nl, en;
+    };
+    // clang-format off
+    static constexpr std::array<Hint, 5> hints{{
+        {"TN-S",
+         "TN-S: aparte N en PE. Standaard in Nederlandse laagspanningsnetten. Beveiliging via OCP (NEN 1010 §4.1.2.1).",
+         "TN-S: separate N and PE. Standard in Dutch LV networks. Protection via OCP (NEN 1010 §4.1.2.1)."},
+        {"TN-C",
+         "TN-C: gecombineerde PEN. Niet toegestaan bij A < 10 mm² Cu / 16 mm² Al, noch in flexibele kabels (NEN 1010 §5.4.2).",
+         "TN-C: combined PEN. Not permitted at A < 10 mm² Cu / 16 mm² Al, nor in flexible cables (NEN 1010 §5.4.2)."},
+        {"TN-C-S",
+         "TN-C-S: PEN in voeding, N+PE gescheiden in installatie. Gangbaar bij aansluiting op distributienet (NEN 1010 §3.7).",
+         "TN-C-S: PEN in supply, N+PE separated in installation. Common at connection to distribution network (NEN 1010 §3.7)."},
+        {"TT",
+         "TT: eigen aarding verbruiker. RCD (aardlekschakelaar) vereist voor foutbescherming; geen betrouwbare OCP-beveiliging (NEN 1010 §4.1.2.2).",
+         "TT: own earth at consumer. RCD required for fault protection; OCP protection not reliable (NEN 1010 §4.1.2.2)."},
+        {"IT",
+         "IT: isolé of hoge-impedantie aarding. Aardfoutdetectie/-bewaking verplicht (NEN 1010 §2.4.7). Eerste aardingsfout ≈ geen kortsluit.",
+         "IT: isolated or high-impedance earth. Earth fault detection/monitoring mandatory (NEN 1010 §2.4.7). First earth fault ≈ no short-circuit."},
+    }};
+    // clang-format on
+    for (const Hint& hint : hints) {
+        if (hint.code == code) return isNL_ ? hint.nl : hint.en;
+    }
+    return {};
+}
+
+std::string_view AppLocalizations::grondsoortLabel(double lambda) const {
+    struct Grondsoort {
+        double tot;
+        std::string_view nl, en;
+    };
+    static constexpr std::array<Grondsoort, 5> soorten{{
+        {0.5, "Vochtig/nat zand, klei", "Wet/moist sand, clay"},
+        {0.7, "Vochtige grond", "Moist soil"},
+        {1.0, "Standaard (referentie)", "Standard (reference)"},
+        {1.5, "Gemiddeld droge grond", "Moderately dry soil"},
+        {2.0, "Droge zandgrond", "Dry sandy soil"},
+    }};
+    // A value that is not a number passes no bound and ends at the driest soil.
+    for (const Grondsoort& soort : soorten) {
+        if (lambda <= soort.tot) return isNL_ ? soort.nl : soort.en;
+    }
+    return isNL_ ? "Zeer droog zand/grind" : "Very dry sand/gravel";
+}
+
+std::string AppLocalizations::cyclischProfielNaam(std::string_view naam) const {
+    struct Profiel {
+        std::string_view begin, nl, en;
+    };
+    static constexpr std::array<Profiel, 4> profielen{{
+        {"Continu", "Continu (1,0)", "Continuous (1.0)"},
+        {"IEC", "IEC dagprofiel", "IEC day profile"},
+        {"Nacht", "Nacht-piek", "Night-peak"},
+        {"Laag", "Laag (0,5 max)", "Low (0.5 max)"},
+    }};
+    for (const Profiel& profiel : profielen) {
+        if (naam.starts_with(profiel.begin)) return std::string(isNL_ ? profiel.nl : profiel.en);
+    }
+    return std::string(naam);
+}
+
+std::span<const std::string_view> AppLocalizations::privacy1Bullets() const {
+    return isNL_ ? std::span<const std::string_view>(privacy1BulletsNl) : privacy1BulletsEn;
+}
+
+std::span<const std::string_view> AppLocalizations::privacy2Bullets() const {
+    return isNL_ ? std::span<const std::string_view>(privacy2BulletsNl) : privacy2BulletsEn;
+}
+
+} // namespace veltrano
