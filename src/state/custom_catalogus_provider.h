@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/catalogus.h"
+#include "models/kabel_spec.h"
+#include "reservekopie.h"
+#include "voorkeur_opslag.h"
+#include "waarneembaar.h"
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace veltrano {
+
+// The user's own cable types. Each one is written straight into the shared catalogue, where it takes
+// part in every calculation and, under the key of a built-in type, takes that type's place until it
+// is deleted. Saved as one JSON array under "custom_kabels" at every change; a change saves, then
+// notifies; a failed save still notifies, then throws OpslagFout.
+class CustomCatalogusProvider final : public Waarneembaar {
+public:
+    static constexpr const char* sleutel = "custom_kabels";
+    using Sleutels = std::unordered_set<CatalogusSleutel, CatalogusSleutelHash>;
+
+    explicit CustomCatalogusProvider(VoorkeurOpslag& opslag, KabelCatalogus& catalogus = kabelCatalogus());
+
+    // Reads the stored cables into the catalogue. Elements that cannot be read are skipped (the others
+    // load) and the stored text is saved aside before it is first overwritten. Does not notify.
+    void laad();
+    // Adds a cable, or replaces the custom cable with the same key in its place in the list.
+    void voegToe(const KabelSpec& kabel);
+    // Removes the custom cable with the key of the given one and brings back the built-in type it
+    // displaced, if any.
+    void verwijder(const KabelSpec& kabel);
+
+    const std::vector<KabelSpec>& customKabels() const { return kabels_; }
+    const Sleutels& _sleutels() const { return sleutels_; }
+
+private:
+    void voegToeLokaal(const KabelSpec& kabel);
+    void sla();
+
+    VoorkeurOpslag& opslag_;
+    KabelCatalogus& catalogus_;
+    Reservekopie reserve_;
+    std::vector<KabelSpec> kabels_;
+    Sleutels sleutels_;
+    std::unordered_map<CatalogusSleutel, KabelSpec, CatalogusSleutelHash> vervangen_;
+};
+
+} // namespace veltrano

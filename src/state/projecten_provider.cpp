@@ -1,0 +1,160 @@
+#include "projecten_provider.h"
+
+#include "naam.h"
+
+#include <algorithm>
+
+namespace veltrano {
+
+namespace {
+
+// A project that is not readable as a whole may still be readable without some of its calculations.
+Project leesProject(const Json& j, bool& volledig) {
+    try {
+        return Project::fromJson(j);
+    } catch (const JsonLeesFout&) {
+        volledig = false;
+    }
+    using namespace json;
+    object(j, "a project");
+    Project p;
+    p.id = tekst(j, "id");
+    p.naam = tekst(j, "naam");
+    p.aangemaakt = datumTijd(j, "aangemaakt");
+    p.gewijzigd = datumTijd(j, "gewijzigd");
+    if (const Json* lijst = veld(j, "berekeningen"); lijst && lijst->is_array()) {
+        for (const Json& b : *lijst) {
+            try {
+                p.berekeningen.push_back(OpgeslaanBerekening::fromJson(b));
+            } catch (const JsonLeesFout&) {
+            }
+        }
+    }
+    return p;
+}
+
+GelezenLijst<Project> leesProjecten(const std::string& tekst) {
+    return leesLijst<Project>(tekst, leesProject);
+}
+
+} // namespace
+
+ProjectenProvider::ProjectenProvider(VoorkeurOpslag& opslag, Klok klok)
+    : opslag_(opslag), reserve_(opslag), klok_(std::move(klok)) {}
+
+void ProjectenProvider::laadVoorGebruiker(const std::string& gebruikerId) {
+    reserve_.vergeet(sleutel());
+    gebruikerId_ = gebruikerId;
+    projecten_.clear();
+    if (!gebruikerId_.empty()) {
+        if (auto tekst = opslag_.lees(sleutel())) {
+            auto gelezen = leesProjecten(*tekst);
+            projecten_ = std::move(gelezen.waarden);
+            if (!gelezen.volledig) reserve_.markeer(sleutel(), std::move(*tekst));
+        }
+    }
+    meldWijziging();
+}
+
+void ProjectenProvider::leegmaak() {
+    reserve_.vergeet(sleutel());
+    gebruikerId_.clear();
+    projecten_.clear();
+    meldWijziging();
+}
+
+std::string ProjectenProvider::maakProject(std::string_view naam) {
+    Tijdstip nu = klok_();
+    Project p;
+    p.id = vrijId(nu.epochMicros, [this](const std::string& id) { return positie(id).has_value(); });
+    p.naam = zonderWitruimte(naam);
+    p.aangemaakt = nu.lokaal;
+    p.gewijzigd = nu.lokaal;
+    std::string id = p.id;
+    projecten_.insert(projecten_.begin(), std::move(p));
+    meldWijziging();
+    slaOp();
+    return id;
+}
+
+void ProjectenProvider::hernoemProject(const std::string& id, std::string_view naam) {
+    auto i = positie(id);
+    if (!i) return;
+    ProjectWijziging w;
+    w.naam = zonderWitruimte(naam);
+    projecten_[*i] = projecten_[*i].copyWith(klok_().lokaal, std::move(w));
+    meldWijziging();
+    slaOp();
+}
+
+void ProjectenProvider::verwijderProject(const std::string& id) {
+    std::erase_if(projecten_, [&](const Project& p) { return p.id == id; });
+    meldWijziging();
+    slaOp();
+}
+
+std::optional<std::string> ProjectenProvider::voegBerekeningToe(const std::string& projectId,
+                                                                std::string_view naam, const Invoer& invoer) {
+    auto i = positie(projectId);
+    if (!i) return std::nullopt;
+    const Project& oud = projecten_[*i];
+    Tijdstip nu = klok_();
+    OpgeslaanBerekening b;
+    b.id = vrijId(nu.epochMicros, [&](const std::string& id) {
+        return std::any_of(oud.berekeningen.begin(), oud.berekeningen.end(),
+                           [&](const OpgeslaanBerekening& x) { return x.id == id; });
+    });
+    b.naam = zonderWitruimte(naam);
+    b.aangemaakt = nu.lokaal;
+    b.invoerData = invoer.toJson();
+    std::string id = b.id;
+    auto berekeningen = oud.berekeningen;
+    berekeningen.push_back(std::move(b));
+    ProjectWijziging w;
+    w.berekeningen = std::move(berekeningen);
+    projecten_[*i] = oud.copyWith(nu.lokaal, std::move(w));
+    meldWijziging();
+    slaOp();
+    return id;
+}
+
+void ProjectenProvider::verwijderBerekening(const std::string& projectId, const std::string& berekeningId) {
+    auto i = positie(projectId);
+    if (!i) return;
+    const Project& oud = projecten_[*i];
+    std::vector<OpgeslaanBerekening> berekeningen;
+    for (const auto& b : oud.berekeningen) {
+        if (b.id != berekeningId) berekeningen.push_back(b);
+    }
+    ProjectWijziging w;
+    w.berekeningen = std::move(berekeningen);
+    projecten_[*i] = oud.copyWith(klok_().lokaal, std::move(w));
+    meldWijziging();
+    slaOp();
+}
+
+void ProjectenProvider::verwijderOpgeslagen(const std::string& gebruikerId) {
+    if (gebruikerId.empty()) return;
+    std::string sleutel = sleutelVoor(gebruikerId);
+    auto tekst = opslag_.lees(sleutel);
+    if (!tekst) return;
+    if (!leesProjecten(*tekst).volledig) reserve_.markeer(sleutel, std::move(*tekst));
+    reserve_.verwijder(sleutel);
+}
+
+std::optional<std::size_t> ProjectenProvider::positie(const std::string& id) const {
+    for (std::size_t i = 0; i < projecten_.size(); ++i) {
+        if (projecten_[i].id == id) return i;
+    }
+    return std::nullopt;
+}
+
+void ProjectenProvider::slaOp() {
+    if (gebruikerId_.empty()) return;
+    Json lijst = Json::array();
+    for (const auto& p : projecten_)
+        lijst.push_back(p.toJson());
+    reserve_.schrijf(sleutel(), jsonTekst(lijst));
+}
+
+} // namespace veltrano

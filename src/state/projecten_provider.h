@@ -1,0 +1,62 @@
+#pragma once
+
+#include "klok.h"
+#include "models/invoer.h"
+#include "models/project.h"
+#include "reservekopie.h"
+#include "voorkeur_opslag.h"
+#include "waarneembaar.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltrano {
+
+// The projects of the active profile, newest created first, stored as one JSON array under
+// "projecten_" followed by the profile id. Every change replaces the list, notifies, then saves; a
+// failed save throws OpslagFout after the change has been made and notified.
+class ProjectenProvider final : public Waarneembaar {
+public:
+    explicit ProjectenProvider(VoorkeurOpslag& opslag, Klok klok = systeemTijd);
+
+    static std::string sleutelVoor(std::string_view gebruikerId) {
+        return "projecten_" + std::string(gebruikerId);
+    }
+
+    // Holds the projects of that profile. Projects that cannot be read are left out (the others
+    // load) and their text is saved aside before it is first overwritten.
+    void laadVoorGebruiker(const std::string& gebruikerId);
+    // Holds nothing; nothing is written.
+    void leegmaak();
+
+    // Returns the new project's id.
+    std::string maakProject(std::string_view naam);
+    void hernoemProject(const std::string& id, std::string_view naam);
+    void verwijderProject(const std::string& id);
+    // Returns the new calculation's id, or nothing when there is no such project.
+    std::optional<std::string> voegBerekeningToe(const std::string& projectId, std::string_view naam,
+                                                 const Invoer& invoer);
+    void verwijderBerekening(const std::string& projectId, const std::string& berekeningId);
+
+    // Removes the stored projects of a deleted profile, saving a text that cannot be read in full
+    // aside first.
+    void verwijderOpgeslagen(const std::string& gebruikerId);
+
+    const std::string& gebruikerId() const { return gebruikerId_; }
+    const std::vector<Project>& projecten() const { return projecten_; }
+    std::string sleutel() const { return sleutelVoor(gebruikerId_); }
+
+private:
+    std::optional<std::size_t> positie(const std::string& id) const;
+    void slaOp();
+
+    VoorkeurOpslag& opslag_;
+    Reservekopie reserve_;
+    Klok klok_;
+    std::string gebruikerId_;
+    std::vector<Project> projecten_;
+};
+
+} // namespace veltrano

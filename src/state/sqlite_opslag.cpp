@@ -1,0 +1,188 @@
+#include "sqlite_opslag.h"
+
+#include <cstdlib>
+#include <sqlite3.h>
+#include <string_view>
+#include <system_error>
+
+namespace veltrano {
+
+namespace {
+
+// Marks a database as ours ("VLTR"); user_version holds the layout version of the table.
+constexpr long long applicatieId = 0x564C5452;
+constexpr long long layoutVersie = 1;
+
+std::string genoemd(const std::filesystem::path& p) {
+    return "\"" + p.string() + "\"";
+}
+
+// Resets a statement and releases its bound texts, also when a step fails.
+struct Terugzetter {
+    sqlite3_stmt* opdracht;
+    ~Terugzetter() {
+        sqlite3_reset(opdracht);
+        sqlite3_clear_bindings(opdracht);
+    }
+};
+
+} // namespace
+
+void SqliteOpslag::Sluiter::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+void SqliteOpslag::Sluiter::operator()(sqlite3_stmt* stmt) const {
+    sqlite3_finalize(stmt);
+}
+
+SqliteOpslag::SqliteOpslag(std::filesystem::path bestand) : bestand_(std::move(bestand)) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(bestand_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(db);
+    if (rc != SQLITE_OK) fout("Cannot open the data file " + genoemd(bestand_));
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        throw OpslagFout("Cannot open the data file " + genoemd(bestand_) + " for writing");
+    }
+
+    controleerOfRichtIn();
+
+    // Only now, with the file known to be ours, may its journal mode be changed.
+    Opdracht wal = bereid("PRAGMA journal_mode=WAL");
+    if (sqlite3_step(wal.get()) != SQLITE_ROW) fout("Cannot switch " + genoemd(bestand_) + " to WAL");
+    std::string_view modus(reinterpret_cast<const char*>(sqlite3_column_text(wal.get(), 0)));
+    if (modus != "wal") {
+        throw OpslagFout("Cannot switch the data file " + genoemd(bestand_) + " to WAL journal mode");
+    }
+    wal.reset();
+    voerUit("PRAGMA synchronous=FULL", "set up");
+
+    lees_ = bereid("SELECT waarde FROM voorkeuren WHERE sleutel = ?1");
+    schrijf_ = bereid("INSERT INTO voorkeuren (sleutel, waarde) VALUES (?1, ?2) "
+                      "ON CONFLICT (sleutel) DO UPDATE SET waarde = excluded.waarde");
+    verwijder_ = bereid("DELETE FROM voorkeuren WHERE sleutel = ?1");
+}
+
+SqliteOpslag::~SqliteOpslag() = default;
+
+void SqliteOpslag::controleerOfRichtIn() {
+    // The checks and the set-up of a new file run in one transaction, so that two instances that
+    // start at the same moment cannot both set up the same file.
+    voerUit("BEGIN IMMEDIATE", "open");
+    try {
+        long long id = getal("PRAGMA application_id", "read");
+        long long versie = getal("PRAGMA user_version", "read");
+        long long objecten = getal("SELECT count(*) FROM sqlite_schema", "read");
+        if (id == applicatieId) {
+            if (versie > layoutVersie) {
+                throw OpslagFout("The data file " + genoemd(bestand_) +
+                                 " was written by a newer version of Veltrano and is left untouched");
+            }
+            long long tabellen = getal("SELECT count(*) FROM sqlite_schema "
+                                       "WHERE type = 'table' AND name = 'voorkeuren'",
+                                       "read");
+            if (tabellen != 1) {
+                throw OpslagFout("The data file " + genoemd(bestand_) +
+                                 " is damaged: its table of preferences is missing; it is left untouched");
+            }
+        } else if (id == 0 && objecten == 0) {
+            // Pragmas take no parameters; both values are constants of this file.
+            voerUit("PRAGMA application_id = " + std::to_string(applicatieId), "set up");
+            voerUit("PRAGMA user_version = " + std::to_string(layoutVersie), "set up");
+            voerUit("CREATE TABLE voorkeuren (sleutel TEXT PRIMARY KEY NOT NULL, waarde TEXT NOT NULL) "
+                    "WITHOUT ROWID",
+                    "set up");
+        } else {
+            throw OpslagFout("The file " + genoemd(bestand_) +
+                             " is not a Veltrano data file; it is left untouched");
+        }
+        voerUit("COMMIT", "set up");
+    } catch (...) {
+        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::optional<std::string> SqliteOpslag::lees(const std::string& sleutel) {
+    sqlite3_stmt* o = lees_.get();
+    Terugzetter terug{o};
+    sqlite3_bind_text(o, 1, sleutel.data(), static_cast<int>(sleutel.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(o);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) fout("Cannot read \"" + sleutel + "\" from the data file " + genoemd(bestand_));
+    const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(o, 0));
+    int lengte = sqlite3_column_bytes(o, 0);
+    return std::string(tekst ? tekst : "", static_cast<std::size_t>(lengte));
+}
+
+void SqliteOpslag::schrijf(const std::string& sleutel, const std::string& waarde) {
+    sqlite3_stmt* o = schrijf_.get();
+    Terugzetter terug{o};
+    sqlite3_bind_text(o, 1, sleutel.data(), static_cast<int>(sleutel.size()), SQLITE_STATIC);
+    sqlite3_bind_text64(o, 2, waarde.data(), waarde.size(), SQLITE_STATIC, SQLITE_UTF8);
+    stap(o, "write");
+}
+
+void SqliteOpslag::verwijder(const std::string& sleutel) {
+    sqlite3_stmt* o = verwijder_.get();
+    Terugzetter terug{o};
+    sqlite3_bind_text(o, 1, sleutel.data(), static_cast<int>(sleutel.size()), SQLITE_STATIC);
+    stap(o, "write");
+}
+
+void SqliteOpslag::stap(sqlite3_stmt* opdracht, const char* wat) {
+    if (sqlite3_step(opdracht) != SQLITE_DONE) {
+        fout(std::string("Cannot ") + wat + " the data file " + genoemd(bestand_));
+    }
+}
+
+void SqliteOpslag::fout(const std::string& wat) const {
+    std::string reden = db_ ? sqlite3_errmsg(db_.get()) : "out of memory";
+    throw OpslagFout(wat + ": " + reden);
+}
+
+void SqliteOpslag::voerUit(const std::string& sql, const char* wat) {
+    if (sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        fout(std::string("Cannot ") + wat + " the data file " + genoemd(bestand_));
+    }
+}
+
+long long SqliteOpslag::getal(const char* sql, const char* wat) {
+    Opdracht o = bereid(sql);
+    if (sqlite3_step(o.get()) != SQLITE_ROW) {
+        fout(std::string("Cannot ") + wat + " the data file " + genoemd(bestand_));
+    }
+    return sqlite3_column_int64(o.get(), 0);
+}
+
+SqliteOpslag::Opdracht SqliteOpslag::bereid(const char* sql) {
+    sqlite3_stmt* o = nullptr;
+    if (sqlite3_prepare_v2(db_.get(), sql, -1, &o, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(o);
+        fout("Cannot read the data file " + genoemd(bestand_));
+    }
+    return Opdracht(o);
+}
+
+std::filesystem::path dataMap() {
+    if (const char* eigen = std::getenv("VELTRANO_DATA_DIR"); eigen && *eigen) return eigen;
+    // A relative XDG_DATA_HOME is invalid and is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME");
+        xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / "veltrano";
+    }
+    if (const char* thuis = std::getenv("HOME"); thuis && *thuis) {
+        return std::filesystem::path(thuis) / ".local" / "share" / "veltrano";
+    }
+    throw OpslagFout("Cannot find a folder for the data: set VELTRANO_DATA_DIR or HOME");
+}
+
+std::unique_ptr<SqliteOpslag> openVoorkeurOpslag(const std::filesystem::path& map) {
+    std::error_code ec;
+    std::filesystem::create_directories(map, ec);
+    if (ec) throw OpslagFout("Cannot create the data folder " + genoemd(map) + ": " + ec.message());
+    return std::make_unique<SqliteOpslag>(map / "veltrano.db");
+}
+
+} // namespace veltrano

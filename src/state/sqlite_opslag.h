@@ -1,0 +1,62 @@
+#pragma once
+
+#include "voorkeur_opslag.h"
+
+#include <filesystem>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace veltrano {
+
+// The preference store on disk: one SQLite file with one key-value table, WAL journal and
+// synchronous=FULL, so that a write that has returned survives a crash or power loss. Each write is
+// one transaction.
+//
+// A file that cannot be opened, that is not an SQLite database, or that is a database of some other
+// program or of a newer version is refused with an OpslagFout naming the file; it is never changed.
+class SqliteOpslag : public VoorkeurOpslag {
+public:
+    explicit SqliteOpslag(std::filesystem::path bestand);
+    ~SqliteOpslag() override;
+
+    SqliteOpslag(const SqliteOpslag&) = delete;
+    SqliteOpslag& operator=(const SqliteOpslag&) = delete;
+
+    std::optional<std::string> lees(const std::string& sleutel) override;
+    void schrijf(const std::string& sleutel, const std::string& waarde) override;
+    void verwijder(const std::string& sleutel) override;
+
+    const std::filesystem::path& bestand() const { return bestand_; }
+
+private:
+    struct Sluiter {
+        void operator()(sqlite3* db) const;
+        void operator()(sqlite3_stmt* stmt) const;
+    };
+    using Verbinding = std::unique_ptr<sqlite3, Sluiter>;
+    using Opdracht = std::unique_ptr<sqlite3_stmt, Sluiter>;
+
+    [[noreturn]] void fout(const std::string& wat) const;
+    void voerUit(const std::string& sql, const char* wat);
+    long long getal(const char* sql, const char* wat);
+    void controleerOfRichtIn();
+    Opdracht bereid(const char* sql);
+    void stap(sqlite3_stmt* opdracht, const char* wat);
+
+    std::filesystem::path bestand_;
+    Verbinding db_; // declared before the statements, so it is closed after them
+    Opdracht lees_;
+    Opdracht schrijf_;
+    Opdracht verwijder_;
+};
+
+// The folder for the user's data: $VELTRANO_DATA_DIR when set, else $XDG_DATA_HOME/veltrano, else
+// ~/.local/share/veltrano.
+std::filesystem::path dataMap();
+
+// Opens (or creates) veltrano.db in the given folder, creating the folder when it is missing.
+std::unique_ptr<SqliteOpslag> openVoorkeurOpslag(const std::filesystem::path& map = dataMap());
+
+} // namespace veltrano
