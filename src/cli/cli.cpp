@@ -1,0 +1,39 @@
+#include "cli.h"
+
+#include "calc_command.h"
+#include "gedeeld.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+
+namespace veltrano::cli {
+
+int voerCliUit(const std::vector<std::string>& argumenten, CliStromen stromen) {
+    CLI::App app{"Veltrano sizes low-voltage power cables after IEC 60364-5-52 / NEN 1010.", "veltrano-cli"};
+    app.require_subcommand(1);
+    app.footer("Run 'veltrano-cli <command> --help' for the options and examples of a command.");
+
+    // Each subcommand registers its options here and is run below when it was chosen.
+    CalcOpties calcOpties;
+    CLI::App& calc = voegCalcToe(app, calcOpties);
+
+    try {
+        std::vector<std::string> omgekeerd(argumenten.rbegin(),
+                                           argumenten.rend()); // CLI11 reads from the back
+        app.parse(omgekeerd);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e, stromen.uit, stromen.fout);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e, stromen.uit, stromen.fout);
+    } catch (const CLI::ParseError& e) {
+        meldFout(stromen.fout, std::string(e.what()) + " (see --help)");
+        return kStatusGebruiksfout;
+    }
+
+    if (calc.parsed()) return voerCalcUit(calcOpties, stromen);
+    meldFout(stromen.fout, "no command given (see --help)");
+    return kStatusGebruiksfout;
+}
+
+} // namespace veltrano::cli

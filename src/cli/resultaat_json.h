@@ -1,0 +1,14 @@
+#pragma once
+
+#include "models/resultaten.h"
+#include "util/json.h"
+
+namespace veltrano::cli {
+
+// The result of one calculation as a JSON object: the 49 fields in declaration order, keyed by field name.
+// Optional fields without a value are null; `kabel` is the cable's JSON object; `maatgevendePositie` is
+// [column, layer]; reals are JSON numbers that read back as the same value (whole values keep their
+// decimal point, 400.0) and null when not finite; `fouten` and `waarschuwingen` are arrays of texts.
+Json resultaatNaarJson(const Resultaten& resultaten);
+
+} // namespace veltrano::cli
