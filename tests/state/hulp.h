@@ -1,0 +1,87 @@
+#pragma once
+
+#include "klok.h"
+#include "models/invoer.h"
+#include "voorkeur_opslag.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace veltrano::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it afterwards.
+class TijdelijkeMap {
+public:
+    TijdelijkeMap();
+    ~TijdelijkeMap();
+    TijdelijkeMap(const TijdelijkeMap&) = delete;
+    TijdelijkeMap& operator=(const TijdelijkeMap&) = delete;
+
+    const std::filesystem::path& pad() const { return pad_; }
+
+private:
+    std::filesystem::path pad_;
+};
+
+// 2026-03-08T14:05:09.120000 local time, with a matching epoch value.
+inline LokaleTijd startMoment() {
+    using namespace std::chrono;
+    return local_days{year{2026} / March / 8} + hours{14} + minutes{5} + seconds{9} + milliseconds{120};
+}
+inline constexpr std::int64_t startEpochMicros = 1772975109120000;
+
+// A clock that moves on by a fixed step at every reading. Copies of klok() share the same time.
+class NepKlok {
+public:
+    explicit NepKlok(std::chrono::microseconds stap = std::chrono::seconds{1})
+        : staat_(std::make_shared<Staat>(Staat{{startEpochMicros, startMoment()}, stap})) {}
+
+    Klok klok() const {
+        return [s = staat_] {
+            Tijdstip t = s->nu;
+            s->nu.epochMicros += s->stap.count();
+            s->nu.lokaal += s->stap;
+            return t;
+        };
+    }
+    // The moment the next reading will give.
+    Tijdstip volgende() const { return staat_->nu; }
+    void zetStap(std::chrono::microseconds stap) { staat_->stap = stap; }
+
+private:
+    struct Staat {
+        Tijdstip nu;
+        std::chrono::microseconds stap;
+    };
+    std::shared_ptr<Staat> staat_;
+};
+
+// The default input with some fields changed: invoerMet([](InvoerWijziging& w) { w.stroomA = 80; }).
+template <class Zet> Invoer invoerMet(Zet zet, const Invoer& basis = Invoer{}) {
+    InvoerWijziging w;
+    zet(w);
+    return basis.copyWith(w);
+}
+
+// A store in memory whose writes can be made to fail, to see what a store does when a save fails.
+class FalendeOpslag : public GeheugenOpslag {
+public:
+    bool faalt = false;
+    int schrijfacties = 0;
+
+    void schrijf(const std::string& sleutel, const std::string& waarde) override {
+        if (faalt) throw OpslagFout("disk full");
+        ++schrijfacties;
+        GeheugenOpslag::schrijf(sleutel, waarde);
+    }
+    void verwijder(const std::string& sleutel) override {
+        if (faalt) throw OpslagFout("disk full");
+        ++schrijfacties;
+        GeheugenOpslag::verwijder(sleutel);
+    }
+};
+
+} // namespace veltrano::test

@@ -1,0 +1,243 @@
+#include "hulp.h"
+#include "sqlite_opslag.h"
+
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace veltrano {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TijdelijkeMap;
+
+std::string inhoudVan(const fs::path& bestand) {
+    std::ifstream in(bestand, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void sql(const fs::path& bestand, const std::string& opdrachten) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(bestand.c_str(), &db), SQLITE_OK);
+    char* fout = nullptr;
+    int rc = sqlite3_exec(db, opdrachten.c_str(), nullptr, nullptr, &fout);
+    std::string melding = fout ? fout : "";
+    sqlite3_free(fout);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << melding;
+}
+
+std::string pragma(const fs::path& bestand, const char* naam) {
+    sqlite3* db = nullptr;
+    sqlite3_open(bestand.c_str(), &db);
+    sqlite3_stmt* o = nullptr;
+    sqlite3_prepare_v2(db, (std::string("PRAGMA ") + naam).c_str(), -1, &o, nullptr);
+    std::string uit =
+        sqlite3_step(o) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(o, 0)) : "";
+    sqlite3_finalize(o);
+    sqlite3_close(db);
+    return uit;
+}
+
+// The same contract for the store on disk and the one in memory.
+struct Soort {
+    const char* naam;
+    std::function<std::unique_ptr<VoorkeurOpslag>(const fs::path&)> maak;
+};
+
+class OpslagContract : public ::testing::TestWithParam<Soort> {
+protected:
+    TijdelijkeMap map;
+    std::unique_ptr<VoorkeurOpslag> opslag = GetParam().maak(map.pad());
+};
+
+TEST_P(OpslagContract, WritesReadsOverwritesAndRemovesTextsOfAnyContent) {
+    const std::string nul("a\0b", 3);
+    const std::pair<std::string, std::string> paren[] = {
+        {"gebruikers", R"([{"id":"1","naam":"O'Brien \"Jr\""}])"},
+        {"x'); DROP TABLE voorkeuren; --", "'; DELETE FROM voorkeuren; --"},
+        {"leeg", ""},
+        {"taal", "Zoë · 30 °C · Ω"},
+        {nul, nul},
+        {"groot", std::string(1 << 20, 'k')},
+    };
+    for (const auto& [sleutel, waarde] : paren)
+        opslag->schrijf(sleutel, waarde);
+    for (const auto& [sleutel, waarde] : paren)
+        EXPECT_EQ(opslag->lees(sleutel), waarde) << sleutel;
+
+    EXPECT_EQ(opslag->lees("onbekend"), std::nullopt);
+    opslag->schrijf("taal", "en");
+    EXPECT_EQ(opslag->lees("taal"), "en");
+    opslag->verwijder("taal");
+    EXPECT_EQ(opslag->lees("taal"), std::nullopt);
+    EXPECT_NO_THROW(opslag->verwijder("taal"));
+    EXPECT_EQ(opslag->lees("gebruikers"), paren[0].second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Soorten, OpslagContract,
+                         ::testing::Values(Soort{"Sqlite",
+                                                 [](const fs::path& p) -> std::unique_ptr<VoorkeurOpslag> {
+                                                     return std::make_unique<SqliteOpslag>(p / "veltrano.db");
+                                                 }},
+                                           Soort{"Geheugen",
+                                                 [](const fs::path&) -> std::unique_ptr<VoorkeurOpslag> {
+                                                     return std::make_unique<GeheugenOpslag>();
+                                                 }}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(SqliteOpslag, KeepsItsTextsAcrossReopeningInAWalJournal) {
+    TijdelijkeMap map;
+    const fs::path bestand = map.pad() / "veltrano.db";
+    {
+        SqliteOpslag opslag(bestand);
+        opslag.schrijf("app_language", "en");
+        opslag.schrijf("kabel_boom_v1", "{}");
+        opslag.verwijder("kabel_boom_v1");
+    }
+    SqliteOpslag opnieuw(bestand);
+    EXPECT_EQ(opnieuw.lees("app_language"), "en");
+    EXPECT_EQ(opnieuw.lees("kabel_boom_v1"), std::nullopt);
+    EXPECT_EQ(pragma(bestand, "journal_mode"), "wal");
+}
+
+TEST(SqliteOpslag, RefusesFilesThatAreNotItsOwnAndLeavesThemUntouched) {
+    struct Geval {
+        const char* wat;
+        std::function<void(const fs::path&)> maak;
+    };
+    const Geval gevallen[] = {
+        {"plain text",
+         [](const fs::path& p) { std::ofstream(p) << "dit is geen database\n"
+                                                  << std::string(200, 'x'); }},
+        {"another program's database",
+         [](const fs::path& p) {
+             sql(p, "CREATE TABLE notities (t TEXT); INSERT INTO notities VALUES ('bewaar mij');");
+         }},
+        {"a database with only an application id of another program",
+         [](const fs::path& p) {
+             sql(p, "PRAGMA application_id = 42; CREATE TABLE voorkeuren (sleutel, waarde);");
+         }},
+        {"a newer layout",
+         [](const fs::path& p) {
+             SqliteOpslag(p).schrijf("gebruikers", "[]");
+             sql(p, "PRAGMA user_version = 2;");
+         }},
+        {"ours without its table",
+         [](const fs::path& p) {
+             SqliteOpslag(p).schrijf("gebruikers", "[]");
+             sql(p, "PRAGMA journal_mode = DELETE; ALTER TABLE voorkeuren RENAME TO iets;");
+         }},
+    };
+    for (const auto& g : gevallen) {
+        TijdelijkeMap map;
+        const fs::path bestand = map.pad() / "veltrano.db";
+        g.maak(bestand);
+        const std::string voor = inhoudVan(bestand);
+        try {
+            SqliteOpslag opslag(bestand);
+            ADD_FAILURE() << g.wat << " was opened";
+        } catch (const OpslagFout& e) {
+            EXPECT_NE(std::string(e.what()).find(bestand.string()), std::string::npos)
+                << g.wat << ": " << e.what();
+        }
+        EXPECT_EQ(inhoudVan(bestand), voor) << g.wat;
+    }
+}
+
+TEST(SqliteOpslag, NamesTheFileItCannotOpen) {
+    TijdelijkeMap map;
+    const fs::path alsMap = map.pad() / "veltrano.db";
+    fs::create_directory(alsMap);
+    const fs::path zonderMap = map.pad() / "ontbreekt" / "veltrano.db";
+    for (const fs::path& bestand : {alsMap, zonderMap}) {
+        try {
+            SqliteOpslag opslag(bestand);
+            ADD_FAILURE() << bestand << " was opened";
+        } catch (const OpslagFout& e) {
+            EXPECT_NE(std::string(e.what()).find(bestand.string()), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(SqliteOpslag, RefusesAFileItMayNotWrite) {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+    TijdelijkeMap map;
+    const fs::path bestand = map.pad() / "veltrano.db";
+    SqliteOpslag(bestand).schrijf("app_language", "nl");
+    fs::permissions(bestand, fs::perms::owner_read);
+    EXPECT_THROW(SqliteOpslag{bestand}, OpslagFout);
+    fs::permissions(bestand, fs::perms::owner_all);
+}
+
+// Sets or clears environment variables for one test and puts the old values back afterwards.
+class Omgeving {
+public:
+    void zet(const char* naam, const char* waarde) {
+        if (!bewaard_.contains(naam)) {
+            const char* oud = getenv(naam);
+            bewaard_[naam] = oud ? std::optional<std::string>(oud) : std::nullopt;
+        }
+        if (waarde) {
+            setenv(naam, waarde, 1);
+        } else {
+            unsetenv(naam);
+        }
+    }
+    ~Omgeving() {
+        for (const auto& [naam, waarde] : bewaard_) {
+            if (waarde) {
+                setenv(naam.c_str(), waarde->c_str(), 1);
+            } else {
+                unsetenv(naam.c_str());
+            }
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> bewaard_;
+};
+
+TEST(DataMap, EnvironmentChoosesTheFolder) {
+    struct Geval {
+        const char* eigen;
+        const char* xdg;
+        const char* verwacht;
+    };
+    const Geval gevallen[] = {
+        {"/data/vt", "/xdg", "/data/vt"},
+        {"", "/xdg", "/xdg/veltrano"},
+        {nullptr, "/xdg", "/xdg/veltrano"},
+        {nullptr, "relatief", "/home/anna/.local/share/veltrano"},
+        {nullptr, "", "/home/anna/.local/share/veltrano"},
+        {nullptr, nullptr, "/home/anna/.local/share/veltrano"},
+    };
+    for (const auto& g : gevallen) {
+        Omgeving omgeving;
+        omgeving.zet("HOME", "/home/anna");
+        omgeving.zet("VELTRANO_DATA_DIR", g.eigen);
+        omgeving.zet("XDG_DATA_HOME", g.xdg);
+        EXPECT_EQ(dataMap(), fs::path(g.verwacht))
+            << (g.eigen ? g.eigen : "-") << " " << (g.xdg ? g.xdg : "-");
+    }
+}
+
+TEST(DataMap, OpeningCreatesTheMissingFolder) {
+    TijdelijkeMap map;
+    Omgeving omgeving;
+    const fs::path doel = map.pad() / "diep" / "veltrano";
+    omgeving.zet("VELTRANO_DATA_DIR", doel.c_str());
+    {
+        auto opslag = openVoorkeurOpslag();
+        EXPECT_EQ(opslag->bestand(), doel / "veltrano.db");
+        opslag->schrijf("app_language", "en");
+    }
+    EXPECT_EQ(SqliteOpslag(doel / "veltrano.db").lees("app_language"), "en");
+}
+
+} // namespace
+} // namespace veltrano
