@@ -1,0 +1,106 @@
+// The cable network store on large networks: the recalculation of every section, and the save of the
+// whole network into the SQLite preference store.
+
+#include "boom_provider.h"
+#include "sqlite_opslag.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <stdexcept>
+#include <stdlib.h>
+#include <string>
+
+namespace {
+
+using namespace veltrano;
+
+// A network of n sections: eight feeders from the transformer, every other section under an earlier
+// one with five sections per parent, with varied systems, loads and lengths.
+KabelBoom netwerk(int n) {
+    KabelBoom boom;
+    boom.id = "1";
+    boom.naam = "Bench";
+    boom.transformatorKva = 1000;
+    boom.transformatorUccPct = 6;
+    boom.nodes.reserve(static_cast<std::size_t>(n));
+    constexpr int feeders = 8;
+    for (int i = 0; i < n; ++i) {
+        LeidingNode node;
+        node.id = std::to_string(1'772'975'109'120'000LL + i);
+        node.naam = "Groep " + std::to_string(i);
+        if (i >= feeders) node.parentId = std::to_string(1'772'975'109'120'000LL + (i - feeders) / 5);
+        InvoerWijziging w;
+        const bool drieFase = i % 3 != 0;
+        w.systeem = drieFase ? Systeemtype::ac3Fase : Systeemtype::ac1Fase;
+        w.spanningV = drieFase ? 400.0 : 230.0;
+        w.aantalAders = drieFase ? 5 : 3;
+        w.stroomA = i < feeders ? 250.0 : 10.0 + (i * 37) % 240;
+        w.lengteM = 10.0 + (i * 13) % 90;
+        w.geleider = i % 4 == 0 ? Geleidermateriaal::aluminium : Geleidermateriaal::koper;
+        node.invoer = Invoer{}.copyWith(w);
+        boom.nodes.push_back(std::move(node));
+    }
+    return boom;
+}
+
+class TijdelijkeMap {
+public:
+    TijdelijkeMap() {
+        std::string sjabloon = (std::filesystem::temp_directory_path() / "veltrano-bench-XXXXXX").string();
+        if (!mkdtemp(sjabloon.data())) throw std::runtime_error("cannot create a temporary folder");
+        pad_ = sjabloon;
+    }
+    ~TijdelijkeMap() {
+        std::error_code ec;
+        std::filesystem::remove_all(pad_, ec);
+    }
+    const std::filesystem::path& pad() const { return pad_; }
+
+private:
+    std::filesystem::path pad_;
+};
+
+void BM_HerberekenAlles(benchmark::State& state) {
+    GeheugenOpslag opslag;
+    BoomProvider provider(opslag);
+    provider.updateBoomConfig(netwerk(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        provider.herberekenAlles();
+    }
+    const auto& eerste = provider.boom()->nodes.front().resultaten;
+    if (!eerste || !eerste->kabel) state.SkipWithError("the first feeder got no cable");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_HerberekenAlles)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Storing one section's calculation writes the whole network: JSON text and one SQLite transaction
+// with synchronous=FULL.
+void BM_OpslaanNetwerk(benchmark::State& state) {
+    TijdelijkeMap map;
+    auto opslag = openVoorkeurOpslag(map.pad());
+    BoomProvider provider(*opslag);
+    provider.updateBoomConfig(netwerk(static_cast<int>(state.range(0))));
+    const LeidingNode blad = provider.boom()->nodes.back();
+    for (auto _ : state) {
+        provider.opslaanNodeResultaten(blad.id, blad.invoer, Resultaten{});
+    }
+    state.counters["bytes"] = static_cast<double>(opslag->lees(BoomProvider::sleutel)->size());
+}
+BENCHMARK(BM_OpslaanNetwerk)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Reading the network at start-up.
+void BM_LaadNetwerk(benchmark::State& state) {
+    TijdelijkeMap map;
+    auto opslag = openVoorkeurOpslag(map.pad());
+    {
+        BoomProvider schrijver(*opslag);
+        schrijver.updateBoomConfig(netwerk(static_cast<int>(state.range(0))));
+    }
+    BoomProvider provider(*opslag);
+    for (auto _ : state) {
+        provider.laad();
+    }
+}
+BENCHMARK(BM_LaadNetwerk)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
