@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kVoettekst = R"(Input:
   One calculation input as a JSON object (the stored form of a calculation), or a JSON array of them.
-  Print a complete input to start from with:  veltrano-cli calc --format json examples/standaard-invoer.json
-  (the example file holds the default input; every key of it is needed, unknown keys are ignored).
+  A complete input to start from is examples/standaard-invoer.json in the source tree (the default
+  circuit); every key in it is needed, unknown keys are ignored.
 
 Output:
   json     one result object for an object, an array of result objects for an array; the 49 result
@@ -32,6 +32,7 @@ Output:
   An array element that cannot be read as an input gives {"error": "<reason>"} in its place (json and
   ndjson) or the line "error: <reason>" followed by the form feed line (report); the other elements
   are still calculated.
+  A --catalog element that cannot be read as a cable is skipped with a note on stderr.
 
 Exit status:
   0  every input was read, whatever the verdicts
@@ -108,7 +109,7 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
                 return leesMoment(w) ? std::string()
                                      : "expected an existing date and time as YYYY-MM-DDTHH:MM, got " + w;
             },
-            "YYYY-MM-DDTHH:MM"))
+            ""))
         ->type_name("YYYY-MM-DDTHH:MM");
     calc->add_option(
             "--catalog", opties.catalogusBestand,
@@ -117,8 +118,9 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
             "Example: --catalog my-cables.json")
         ->type_name("FILE");
     calc->add_option(
-        "FILE", opties.invoerBestand,
-        "Input file; standard input when absent or \"-\". Example: veltrano-cli calc circuit.json");
+            "FILE", opties.invoerBestand,
+            "Input file; standard input when absent or \"-\". Example: veltrano-cli calc circuit.json")
+        ->type_name("");
     return *calc;
 }
 

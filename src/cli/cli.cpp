@@ -27,7 +27,13 @@ int voerCliUit(const std::vector<std::string>& argumenten, CliStromen stromen) {
     } catch (const CLI::CallForAllHelp& e) {
         return app.exit(e, stromen.uit, stromen.fout);
     } catch (const CLI::ParseError& e) {
-        meldFout(stromen.fout, std::string(e.what()) + " (see --help)");
+        // "veltrano-cli bereken" would otherwise only say that a subcommand is required.
+        const auto rest = app.remaining();
+        if (app.get_subcommands().empty() && !rest.empty() && !rest.front().starts_with('-')) {
+            meldFout(stromen.fout, "unknown command: " + rest.front() + " (see --help)");
+        } else {
+            meldFout(stromen.fout, std::string(e.what()) + " (see --help)");
+        }
         return kStatusGebruiksfout;
     }
 

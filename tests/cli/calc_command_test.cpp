@@ -1,0 +1,289 @@
+#include "berekening/ontwerper.h"
+#include "berekening/rapport.h"
+#include "cli_test_hulp.h"
+#include "l10n/app_localizations.h"
+#include "resultaat_json.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using namespace veltrano;
+using namespace veltrano::cli::test;
+using veltrano::cli::resultaatNaarJson;
+
+namespace {
+
+const LokaalMoment kMoment{2025, 3, 8, 14, 5};
+
+Resultaten bereken(const Invoer& i) {
+    return KabelOntwerper(i).bereken();
+}
+
+std::string rapport(const Invoer& i, const char* taal) {
+    return berekeningRapportTekst(i, bereken(i), AppLocalizations(taal), kMoment);
+}
+
+std::string leesfout(const Json& j) {
+    try {
+        (void)Invoer::fromJson(j);
+    } catch (const JsonLeesFout& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "expected an unreadable input: " << j.dump();
+    return {};
+}
+
+Json zonder(Json j, const char* sleutel) {
+    j.erase(sleutel);
+    return j;
+}
+
+Json met(Json j, const char* sleutel, Json waarde) {
+    j[sleutel] = std::move(waarde);
+    return j;
+}
+
+std::vector<std::string> metArgumenten(std::vector<std::string> voor, const std::vector<std::string>& na) {
+    voor.insert(voor.end(), na.begin(), na.end());
+    return voor;
+}
+
+void verwachtGebruiksfout(const Uitvoer& u) {
+    EXPECT_EQ(u.status, 2);
+    EXPECT_EQ(u.uit, "");
+    ASSERT_FALSE(u.fout.empty());
+    EXPECT_EQ(u.fout.rfind("veltrano-cli: ", 0), 0u) << u.fout;
+    EXPECT_EQ(u.fout.find('\n'), u.fout.size() - 1) << "not one line: " << u.fout;
+}
+
+} // namespace
+
+TEST_F(CliTest, EnkelObjectUitElkeBronInElkFormaat) {
+    const std::string tekst = Invoer{}.toJson().dump();
+    TijdelijkBestand bestand(tekst);
+    const Json verwacht = resultaatNaarJson(bereken(Invoer{}));
+    ASSERT_EQ(verwacht["kabel"]["naam"], "4 mm² Cu PVC 5×");
+    const std::string rapportNl = rapport(Invoer{}, "nl");
+    const std::string rapportEn = rapport(Invoer{}, "en");
+    ASSERT_NE(rapportNl, rapportEn);
+
+    struct Bron {
+        const char* naam;
+        std::vector<std::string> bestand;
+        std::string standaardInvoer;
+    };
+    for (const Bron& bron : {Bron{"stdin", {}, tekst}, Bron{"streepje", {"-"}, tekst},
+                             Bron{"bestand", {bestand.pad()}, "niet gelezen"}}) {
+        SCOPED_TRACE(bron.naam);
+        auto draaiMet = [&](std::vector<std::string> opties) {
+            const Uitvoer u =
+                draai(metArgumenten(metArgumenten({"calc"}, opties), bron.bestand), bron.standaardInvoer);
+            EXPECT_EQ(u.status, 0);
+            EXPECT_EQ(u.fout, "");
+            return u;
+        };
+
+        EXPECT_EQ(Json::parse(draaiMet({}).uit), verwacht);
+        EXPECT_EQ(Json::parse(draaiMet({"--format", "json"}).uit), verwacht);
+
+        const auto ndjson = regels(draaiMet({"--format", "ndjson"}).uit);
+        ASSERT_EQ(ndjson.size(), 1u);
+        EXPECT_EQ(Json::parse(ndjson[0]), verwacht);
+
+        EXPECT_EQ(draaiMet({"--format", "report", "--at", "2025-03-08T14:05"}).uit, rapportNl);
+        EXPECT_EQ(draaiMet({"--format", "report", "--lang", "en", "--at", "2025-03-08T14:05"}).uit,
+                  rapportEn);
+    }
+}
+
+TEST_F(CliTest, RapportDraagtDeGegevenDatum) {
+    const std::string tekst = Invoer{}.toJson().dump();
+    const Uitvoer u = draai({"calc", "--format", "report", "--at", "2024-02-29T09:07"}, tekst);
+    ASSERT_EQ(u.status, 0);
+    EXPECT_NE(u.uit.find("29-02-2024  09:07"), std::string::npos) << u.uit;
+    EXPECT_EQ(u.uit.find('\f'), std::string::npos) << "a single report has no form feed";
+}
+
+TEST_F(CliTest, ArrayMetOnleesbareElementenBerekentDeRest) {
+    const Invoer licht{};
+    const Invoer zwaar = Invoer{}.copyWith({.stroomA = 63});
+    const Json zonderDiepte = zonder(Invoer{}.toJson(), "diepteM");
+    const std::string reden1 = leesfout(zonderDiepte);
+    const std::string reden2 = leesfout(Json(42));
+    ASSERT_NE(reden1.find("diepteM"), std::string::npos) << reden1;
+    const std::string tekst = Json::array({licht.toJson(), zonderDiepte, 42, zwaar.toJson()}).dump();
+
+    const Json verwacht = Json::array({resultaatNaarJson(bereken(licht)),
+                                       {{"error", reden1}},
+                                       {{"error", reden2}},
+                                       resultaatNaarJson(bereken(zwaar))});
+    ASSERT_NE(verwacht[0], verwacht[3]);
+
+    const Uitvoer json = draai({"calc"}, tekst);
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.fout, "");
+    EXPECT_EQ(Json::parse(json.uit), verwacht);
+
+    const Uitvoer ndjson = draai({"calc", "--format", "ndjson"}, tekst);
+    EXPECT_EQ(ndjson.status, 1);
+    const auto lijnen = regels(ndjson.uit);
+    ASSERT_EQ(lijnen.size(), 4u);
+    for (std::size_t i = 0; i < lijnen.size(); ++i)
+        EXPECT_EQ(Json::parse(lijnen[i]), verwacht[i]) << i;
+
+    const Uitvoer tekstrapport = draai({"calc", "--format", "report", "--at", "2025-03-08T14:05"}, tekst);
+    EXPECT_EQ(tekstrapport.status, 1);
+    EXPECT_EQ(tekstrapport.uit, rapport(licht, "nl") + "\f\n" + "error: " + reden1 + "\n\f\n" +
+                                    "error: " + reden2 + "\n\f\n" + rapport(zwaar, "nl") + "\f\n");
+}
+
+TEST_F(CliTest, ArrayZonderFoutenGeeftStatusNul) {
+    const Invoer licht{};
+    const Invoer zwaar = Invoer{}.copyWith({.stroomA = 63, .lengteM = 400}); // fails its voltage drop check
+    ASSERT_FALSE(bereken(zwaar).voldoet);
+    const std::string tekst = Json::array({licht.toJson(), zwaar.toJson()}).dump();
+
+    const Uitvoer json = draai({"calc"}, tekst);
+    EXPECT_EQ(json.status, 0) << "a failed verdict is not a failed run";
+    EXPECT_EQ(Json::parse(json.uit),
+              Json::array({resultaatNaarJson(bereken(licht)), resultaatNaarJson(bereken(zwaar))}));
+
+    const Uitvoer tekstrapport = draai({"calc", "--format", "report", "--at", "2025-03-08T14:05"}, tekst);
+    EXPECT_EQ(tekstrapport.status, 0);
+    EXPECT_EQ(tekstrapport.uit, rapport(licht, "nl") + "\f\n" + rapport(zwaar, "nl") + "\f\n");
+
+    struct Leeg {
+        const char* formaat;
+        const char* uit;
+    };
+    for (const Leeg& l : {Leeg{"json", "[]\n"}, Leeg{"ndjson", ""}, Leeg{"report", ""}}) {
+        const Uitvoer u = draai({"calc", "--format", l.formaat}, "[]");
+        EXPECT_EQ(u.status, 0) << l.formaat;
+        EXPECT_EQ(u.uit, l.uit) << l.formaat;
+    }
+}
+
+TEST_F(CliTest, GebruiksfoutenGevenStatusTweeEnEenRegel) {
+    const std::string goed = Invoer{}.toJson().dump();
+    TijdelijkBestand geenArray(R"({"naam": "los"})");
+    TijdelijkBestand geenJson("[{");
+    TijdelijkBestand legeArray("[]");
+    const std::string ontbrekend =
+        (std::filesystem::temp_directory_path() / "veltrano-bestaat-niet" / "x.json").string();
+    struct Geval {
+        const char* naam;
+        std::vector<std::string> argumenten;
+        std::string standaardInvoer;
+        std::string inMelding; // the message names what is wrong
+    };
+    const std::vector<Geval> gevallen{
+        {"geen JSON", {"calc"}, "{\"systeem\": ", "not JSON"},
+        {"lege invoer", {"calc"}, "", "not JSON"},
+        {"twee waarden", {"calc"}, goed + goed, "not JSON"},
+        {"getal bovenaan", {"calc"}, "42", "object or an array"},
+        {"object mist sleutel", {"calc"}, zonder(Invoer{}.toJson(), "systeem").dump(), "systeem"},
+        {"onbekende legging", {"calc"}, met(Invoer{}.toJson(), "legging", "x9").dump(), "legging"},
+        {"bestand ontbreekt", {"calc", ontbrekend}, goed, ontbrekend},
+        {"catalogus ontbreekt", {"calc", "--catalog", ontbrekend}, goed, ontbrekend},
+        {"catalogus geen array", {"calc", "--catalog", geenArray.pad()}, goed, "array"},
+        {"catalogus geen JSON", {"calc", "--catalog", geenJson.pad()}, goed, "not JSON"},
+        {"catalogus goed, invoer fout", {"calc", "--catalog", legeArray.pad()}, "nee", "not JSON"},
+        {"datum bestaat niet", {"calc", "--at", "2025-02-29T10:00"}, goed, "--at"},
+        {"uur 24", {"calc", "--at", "2025-03-08T24:00"}, goed, "--at"},
+        {"spatie in plaats van T", {"calc", "--at", "2025-03-08 14:05"}, goed, "--at"},
+        {"met seconden", {"calc", "--at", "2025-03-08T14:05:00"}, goed, "--at"},
+        {"korte maand", {"calc", "--at", "2025-3-08T14:05"}, goed, "--at"},
+        {"onbekend formaat", {"calc", "--format", "xml"}, goed, "--format"},
+        {"onbekende taal", {"calc", "--lang", "de"}, goed, "--lang"},
+        {"onbekende optie", {"calc", "--snel"}, goed, "--snel"},
+        {"twee bestanden", {"calc", "a.json", "b.json"}, goed, "b.json"},
+        {"geen opdracht", {}, goed, "subcommand"},
+        {"onbekende opdracht", {"bereken"}, goed, "bereken"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const Uitvoer u = draai(g.argumenten, g.standaardInvoer);
+        verwachtGebruiksfout(u);
+        EXPECT_NE(u.fout.find(g.inMelding), std::string::npos) << u.fout;
+    }
+}
+
+TEST_F(CliTest, CatalogusVoegtEigenKabelsToeVoorDezeRun) {
+    const Invoer epr = Invoer{}.copyWith({.isolatie = Isolatiemateriaal::epr});
+    ASSERT_FALSE(bereken(epr).kabel) << "the built-in catalogue has no EPR cables";
+
+    auto eprKabel = [](const char* naam, double doorsnede, double izC) {
+        KabelSpec k;
+        k.naam = naam;
+        k.doorsnedemm2 = doorsnede;
+        k.aantalAders = 5;
+        k.geleider = Geleidermateriaal::koper;
+        k.isolatie = Isolatiemateriaal::epr;
+        k.buitendiameter = 12;
+        k.rAcPerKm20C = 18.1 / doorsnede;
+        k.xAcPerKm = 0.08;
+        k.izC = izC;
+        k.izE = izC * 1.25;
+        return k.toJson();
+    };
+    // The later 4 mm² cable replaces the earlier one, which alone would be too small for 32 A and leave
+    // the choice to 6 mm². The element without izC is skipped; the Cu PVC 4 mm² override is used by nobody
+    // here but must be undone afterwards like the rest.
+    KabelSpec override = *kabelCatalogus().zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 4, 5});
+    override.naam = "eigen 4 mm² PVC";
+    override.izC = 99;
+    const Json kabels =
+        Json::array({zonder(eprKabel("zonder izC", 2.5, 30), "izC"), eprKabel("eerste", 4, 20),
+                     eprKabel("EPR 6", 6, 45), override.toJson(), eprKabel("tweede", 4, 40)});
+    TijdelijkBestand catalogus(kabels.dump());
+
+    const Uitvoer u = draai({"calc", "--catalog", catalogus.pad()}, epr.toJson().dump());
+    EXPECT_EQ(u.status, 0);
+    const Json r = Json::parse(u.uit);
+    ASSERT_TRUE(r["kabel"].is_object()) << u.uit;
+    EXPECT_EQ(r["kabel"]["naam"], "tweede");
+    EXPECT_EQ(r["kabel"]["isolatie"], "epr");
+    EXPECT_EQ(r["iz0"], 40.0);
+    // The skipped element is mentioned on stderr, once, by its position.
+    const auto meldingen = regels(u.fout);
+    ASSERT_EQ(meldingen.size(), 1u) << u.fout;
+    EXPECT_NE(meldingen[0].find("element 0"), std::string::npos);
+    EXPECT_NE(meldingen[0].find("izC"), std::string::npos);
+
+    // After the run the shared catalogue is as before: the EPR keys are gone, the built-in 4 mm² is back.
+    EXPECT_EQ(kabelCatalogus().entries(), catalogusVooraf_);
+    EXPECT_FALSE(bereken(epr).kabel);
+}
+
+TEST_F(CliTest, NietEindigeStroomWordtNullInDeUitvoer) {
+    const Invoer i = Invoer{}.copyWith({.vermogenW = 10000, .cosPhi = 0});
+    const Uitvoer u = draai({"calc", "--format", "ndjson"}, i.toJson().dump());
+    EXPECT_EQ(u.status, 0);
+    const auto lijnen = regels(u.uit);
+    ASSERT_EQ(lijnen.size(), 1u);
+    const Json r = Json::parse(lijnen[0]);
+    EXPECT_TRUE(r["stroomTotaal"].is_null());
+    EXPECT_EQ(r, resultaatNaarJson(bereken(i)));
+}
+
+TEST_F(CliTest, HulpNoemtElkeOptie) {
+    const Uitvoer u = draai({"calc", "--help"});
+    EXPECT_EQ(u.status, 0);
+    EXPECT_EQ(u.fout, "");
+    for (const char* optie : {"--format", "--lang", "--at", "--catalog", "FILE", "ndjson", "error: "}) {
+        EXPECT_NE(u.uit.find(optie), std::string::npos) << optie;
+    }
+    const Uitvoer algemeen = draai({"--help"});
+    EXPECT_EQ(algemeen.status, 0);
+    EXPECT_NE(algemeen.uit.find("calc"), std::string::npos);
+}
+
+TEST(Voorbeeld, StandaardInvoerBestandIsDeStandaardInvoer) {
+    std::ifstream f(std::string(VELTRANO_BRONMAP) + "/examples/standaard-invoer.json");
+    ASSERT_TRUE(f) << "examples/standaard-invoer.json is missing";
+    const Json j = Json::parse(std::string(std::istreambuf_iterator<char>(f), {}));
+    EXPECT_EQ(j, Invoer{}.toJson());
+}

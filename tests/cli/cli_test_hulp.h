@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/catalogus.h"
+#include "util/json.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace veltrano::cli::test {
+
+// Stdout, stderr and exit status of one in-process run of veltrano-cli.
+struct Uitvoer {
+    int status = -1;
+    std::string uit;
+    std::string fout;
+};
+
+Uitvoer draai(const std::vector<std::string>& argumenten, const std::string& standaardInvoer = "");
+
+// A file in the temporary folder that is removed again at the end of the scope.
+class TijdelijkBestand {
+public:
+    explicit TijdelijkBestand(const std::string& inhoud);
+    ~TijdelijkBestand();
+    TijdelijkBestand(const TijdelijkBestand&) = delete;
+    TijdelijkBestand& operator=(const TijdelijkBestand&) = delete;
+
+    std::string pad() const { return pad_.string(); }
+
+private:
+    std::filesystem::path pad_;
+};
+
+// The lines of a text that ends with a line break.
+std::vector<std::string> regels(const std::string& tekst);
+
+// Checks that the shared catalogue is exactly as it was when the test began, and puts it back when not,
+// so that one faulty test cannot change the cable choice of the tests after it.
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::vector<KabelCatalogus::Entry> catalogusVooraf_;
+};
+
+} // namespace veltrano::cli::test
