@@ -30,8 +30,9 @@ public:
 // selection, notifies, then saves; a failed save throws OpslagFout after the change has been made and
 // notified.
 //
-// Lookups by id and by parent go through an index that is rebuilt whenever sections are added or
-// removed, so the queries and the recalculation do not scan the section list.
+// Lookups by id and by parent go through an index that follows every addition and removal of
+// sections, so the queries and the recalculation do not scan the section list: a recalculation is
+// linear in the number of sections.
 class BoomProvider final : public Waarneembaar {
 public:
     static constexpr const char* sleutel = "kabel_boom_v1";
