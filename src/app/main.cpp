@@ -1,0 +1,63 @@
+#include "app_teksten.h"
+#include "iconen.h"
+#include "instantie_slot.h"
+#include "sqlite_opslag.h"
+#include "thema.h"
+#include "veltrano_app.h"
+#include "voorzieningen.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace veltrano;
+
+namespace {
+
+void toonFout(const QString& titel, const QString& tekst) {
+    QMessageBox melding(QMessageBox::Warning, titel, tekst, QMessageBox::Ok);
+    melding.button(QMessageBox::Ok)->setIcon(QIcon());
+    melding.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The application name stays the program's file name: the instance lock recognises a running
+    // instance by it.
+    QApplication::setApplicationDisplayName(QStringLiteral("Veltrano"));
+    thema::pasToe(app);
+    iconen::laadFont();
+
+    std::filesystem::path map;
+    try {
+        map = dataMap();
+    } catch (const OpslagFout& fout) {
+        toonFout(AppTeksten(true).startMisluktTitel(),
+                 AppTeksten(true).startMislukt(QString::fromUtf8(fout.what())));
+        return 1;
+    }
+
+    InstantieSlot slot(map);
+    if (!slot.neem()) {
+        AppTeksten teksten(opgeslagenTaal(map) == "nl");
+        toonFout(teksten.alGeopendTitel(), teksten.alGeopend());
+        return 2;
+    }
+
+    std::unique_ptr<Voorzieningen> voorzieningen;
+    try {
+        voorzieningen = std::make_unique<Voorzieningen>(openVoorkeurOpslag(map));
+        voorzieningen->laadAlles();
+    } catch (const std::exception& fout) {
+        bool nl = !voorzieningen || voorzieningen->taal.isNL();
+        toonFout(AppTeksten(nl).startMisluktTitel(),
+                 AppTeksten(nl).startMislukt(QString::fromUtf8(fout.what())));
+        return 1;
+    }
+
+    VeltranoApp venster(std::move(voorzieningen));
+    venster.show();
+    return app.exec();
+}

@@ -1,0 +1,141 @@
+#include "screens/invoer_screen_hulp.h"
+
+#include "qt_tekst.h"
+#include "thema.h"
+#include "widgets/dropdown_rij.h"
+#include "widgets/getal_veld.h"
+#include "widgets/schakelaar_rij.h"
+#include "widgets/sectie_card.h"
+
+#include <QLabel>
+
+namespace veltrano::invoerhulp {
+
+SectieCard* maakSectie(const char* objectNaam, const char* icoon) {
+    auto* sectie = new SectieCard(QString::fromLatin1(icoon));
+    sectie->setObjectName(QString::fromLatin1(objectNaam));
+    return sectie;
+}
+
+GetalVeld* voegVeldToe(SectieCard* sectie, const char* objectNaam) {
+    auto* veld = new GetalVeld;
+    veld->setObjectName(QString::fromLatin1(objectNaam));
+    sectie->voegToe(veld);
+    return veld;
+}
+
+DropdownRij* voegKeuzeToe(SectieCard* sectie, const char* objectNaam) {
+    auto* keuze = new DropdownRij;
+    keuze->setObjectName(QString::fromLatin1(objectNaam));
+    sectie->voegToe(keuze);
+    return keuze;
+}
+
+SchakelaarRij* voegSchakelaarToe(SectieCard* sectie, const char* objectNaam) {
+    auto* schakelaar = new SchakelaarRij;
+    schakelaar->setObjectName(QString::fromLatin1(objectNaam));
+    sectie->voegToe(schakelaar);
+    return schakelaar;
+}
+
+QLabel* maakKleineTekst(const char* objectNaam) {
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(objectNaam));
+    label->setFont(thema::font(thema::letter::bodyKlein));
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* voegKleineTekstToe(SectieCard* sectie, const char* objectNaam) {
+    QLabel* label = maakKleineTekst(objectNaam);
+    sectie->voegToe(label);
+    return label;
+}
+
+std::vector<int> geleidersOpties(Systeemtype systeem) {
+    if (systeem == Systeemtype::ac3Fase) return {3, 4, 5};
+    return {2, 3};
+}
+
+QString geleidersLabel(Systeemtype systeem, int geleiders) {
+    if (systeem == Systeemtype::ac3Fase) {
+        switch (geleiders) {
+        case 3:
+            return QStringLiteral("3  (L1 + L2 + L3)");
+        case 4:
+            return QStringLiteral("4  (L1 + L2 + L3 + N)");
+        default:
+            return QStringLiteral("5  (L1 + L2 + L3 + N + PE)");
+        }
+    }
+    return geleiders == 2 ? QStringLiteral("2  (L + N)") : QStringLiteral("3  (L + N + PE)");
+}
+
+int standaardAders(Systeemtype systeem) {
+    switch (systeem) {
+    case Systeemtype::ac1Fase:
+        return 3;
+    case Systeemtype::ac3Fase:
+        return 5;
+    case Systeemtype::dc2Draad:
+        return 2;
+    case Systeemtype::dcAarde:
+        return 1;
+    }
+    return 1;
+}
+
+std::vector<Systeemtype> alleSystemen() {
+    auto alle = alleWaarden<Systeemtype>();
+    return {alle.begin(), alle.end()};
+}
+
+std::vector<Leggingswijze> alleLeggingswijzen() {
+    auto alle = alleWaarden<Leggingswijze>();
+    return {alle.begin(), alle.end()};
+}
+
+std::vector<BeveiligingType> alleBeveiligingen() {
+    auto alle = alleWaarden<BeveiligingType>();
+    return {alle.begin(), alle.end()};
+}
+
+QString leggingLabel(const AppLocalizations& t, Leggingswijze legging) {
+    switch (legging) {
+    case Leggingswijze::a1:
+        return qs(t.leggingA1());
+    case Leggingswijze::a2:
+        return qs(t.leggingA2());
+    case Leggingswijze::b1:
+        return qs(t.leggingB1());
+    case Leggingswijze::b2:
+        return qs(t.leggingB2());
+    case Leggingswijze::c:
+        return qs(t.leggingC());
+    case Leggingswijze::d1:
+        return qs(t.leggingD1());
+    case Leggingswijze::d2:
+        return qs(t.leggingD2());
+    case Leggingswijze::e:
+        return qs(t.leggingE());
+    case Leggingswijze::f:
+        return qs(t.leggingF());
+    case Leggingswijze::g:
+        return qs(t.leggingG());
+    }
+    return {};
+}
+
+bool harmonischenMogelijk(const Invoer& invoer) {
+    return invoer.systeem == Systeemtype::ac3Fase && (invoer.aantalAders == 4 || invoer.aantalAders == 5);
+}
+
+HarmonischeZone harmonischeZone(const AppLocalizations& t, double pct) {
+    if (!(pct > 0)) return {QStringLiteral("—"), qs(t.harmGeenCorrectie())};
+    if (pct <= 15) return {QStringLiteral("0 – 15%"), qs(t.harmFasestroom())};
+    if (pct <= 33) return {QStringLiteral("15 – 33%"), qs(t.harmFasestroomReductie())};
+    if (pct <= 45) return {QStringLiteral("33 – 45%"), qs(t.harmNulpuntsstroom())};
+    return {QStringLiteral("> 45%"), qs(t.harmNulpuntsstroomHoog())};
+}
+
+} // namespace veltrano::invoerhulp

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "l10n/app_localizations.h"
+#include "models/enums.h"
+#include "models/invoer.h"
+
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+class QLabel;
+
+namespace veltrano {
+
+class DropdownRij;
+class GetalVeld;
+class SchakelaarRij;
+class SectieCard;
+
+// Building blocks and small rules shared by the parts of the input screen.
+namespace invoerhulp {
+
+SectieCard* maakSectie(const char* objectNaam, const char* icoon);
+GetalVeld* voegVeldToe(SectieCard* sectie, const char* objectNaam);
+DropdownRij* voegKeuzeToe(SectieCard* sectie, const char* objectNaam);
+SchakelaarRij* voegSchakelaarToe(SectieCard* sectie, const char* objectNaam);
+// A word-wrapped line in the small body style.
+QLabel* voegKleineTekstToe(SectieCard* sectie, const char* objectNaam);
+QLabel* maakKleineTekst(const char* objectNaam);
+
+template <class T> bool bevat(const std::vector<T>& lijst, const T& waarde) {
+    return std::find(lijst.begin(), lijst.end(), waarde) != lijst.end();
+}
+
+inline bool isAc(Systeemtype s) {
+    return s == Systeemtype::ac1Fase || s == Systeemtype::ac3Fase;
+}
+
+// The conductor counts per circuit of single-core cables.
+std::vector<int> geleidersOpties(Systeemtype systeem);
+QString geleidersLabel(Systeemtype systeem, int geleiders);
+// The core count a system change falls back to when the present one is not offered.
+int standaardAders(Systeemtype systeem);
+
+std::vector<Systeemtype> alleSystemen();
+std::vector<Leggingswijze> alleLeggingswijzen();
+std::vector<BeveiligingType> alleBeveiligingen();
+QString leggingLabel(const AppLocalizations& t, Leggingswijze legging);
+
+// The third harmonic is offered for three-phase cables with a neutral (4 or 5 cores).
+bool harmonischenMogelijk(const Invoer& invoer);
+
+// The harmonic zone shown for a third-harmonic percentage: its name and its basis text.
+struct HarmonischeZone {
+    QString zone;
+    QString grondslag;
+};
+HarmonischeZone harmonischeZone(const AppLocalizations& t, double pct);
+
+} // namespace invoerhulp
+} // namespace veltrano

@@ -1,0 +1,148 @@
+#include "thema.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace veltrano::thema {
+
+namespace {
+
+QString hex(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
+
+QString stijlblad() {
+    using namespace kleur;
+    QString blad = QStringLiteral(R"(
+QToolTip {
+    color: {inverseOpOppervlak}; background: {inverseOppervlak}; border: none; border-radius: 4px;
+    padding: 4px 8px;
+}
+QMenu {
+    background: {oppervlak}; border: 1px solid {omlijningVariant}; border-radius: 4px; padding: 4px 0;
+}
+QMenu::item { padding: 0 24px 0 12px; min-height: 48px; }
+QMenu::item:selected { background: {secundairContainer}; }
+QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }
+QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
+QScrollBar::handle:vertical { background: {omlijningVariant}; border-radius: 3px; min-height: 32px; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+QToolButton { border: none; border-radius: 20px; padding: 8px; }
+QToolButton:hover { background: {oppervlakVariant}; }
+QToolButton:pressed { background: {secundairContainer}; }
+QPushButton[rol="gevuld"], QPushButton[rol="gevuldFout"] {
+    color: {opPrimair}; background: {primair}; border: none; border-radius: 20px; padding: 10px 24px;
+    font-weight: 600;
+}
+QPushButton[rol="gevuld"]:hover { background: {primairLicht}; }
+QPushButton[rol="gevuldFout"] { color: {opFout}; background: {fout}; }
+QPushButton[rol="tekst"] {
+    color: {primair}; background: transparent; border: none; border-radius: 20px; padding: 10px 16px;
+    font-weight: 600;
+}
+QPushButton[rol="tekst"]:hover { background: {oppervlakVariant}; }
+QPushButton[rol="fab"] {
+    color: {opPrimairContainer}; background: {primairContainer}; border: none; border-radius: 16px;
+    padding: 16px 20px; font-weight: 600;
+}
+QPushButton[rol="fab"]:hover { background: {secundairContainer}; }
+QDialog, QMessageBox { background: {oppervlakVerhoogd}; }
+QLineEdit[rol="kaderInvoer"] { background: transparent; border: none; padding: 0; }
+QLineEdit[rol="uur"] {
+    background: transparent; border: 1px solid {omlijning}; border-radius: 4px; padding: 4px;
+}
+QLineEdit[rol="uur"]:focus { border: 2px solid {primair}; padding: 3px; }
+)");
+    const std::pair<const char*, QColor> kleuren[] = {
+        {"inverseOpOppervlak", inverseOpOppervlak},
+        {"inverseOppervlak", inverseOppervlak},
+        {"oppervlakVerhoogd", oppervlakVerhoogd},
+        {"oppervlakVariant", oppervlakVariant},
+        {"oppervlak", oppervlak},
+        {"omlijningVariant", omlijningVariant},
+        {"omlijning", omlijning},
+        {"secundairContainer", secundairContainer},
+        {"opPrimairContainer", opPrimairContainer},
+        {"primairContainer", primairContainer},
+        {"primairLicht", primair.lighter(115)},
+        {"opPrimair", opPrimair},
+        {"primair", primair},
+        {"opFout", opFout},
+        {"fout", fout},
+    };
+    for (const auto& [naam, waarde] : kleuren)
+        blad.replace(QLatin1Char('{') + QLatin1String(naam) + QLatin1Char('}'), hex(waarde));
+    return blad;
+}
+
+QPalette palet() {
+    using namespace kleur;
+    QPalette p;
+    p.setColor(QPalette::Window, oppervlak);
+    p.setColor(QPalette::WindowText, opOppervlak);
+    p.setColor(QPalette::Base, oppervlak);
+    p.setColor(QPalette::AlternateBase, oppervlakVariant);
+    p.setColor(QPalette::Text, opOppervlak);
+    p.setColor(QPalette::PlaceholderText, opOppervlakVariant);
+    p.setColor(QPalette::Button, oppervlak);
+    p.setColor(QPalette::ButtonText, opOppervlak);
+    p.setColor(QPalette::BrightText, opPrimair);
+    p.setColor(QPalette::Highlight, primair);
+    p.setColor(QPalette::HighlightedText, opPrimair);
+    p.setColor(QPalette::Link, primair);
+    p.setColor(QPalette::ToolTipBase, inverseOppervlak);
+    p.setColor(QPalette::ToolTipText, inverseOpOppervlak);
+    p.setColor(QPalette::Light, oppervlak);
+    p.setColor(QPalette::Midlight, oppervlakVariant);
+    p.setColor(QPalette::Mid, omlijningVariant);
+    p.setColor(QPalette::Dark, omlijning);
+    p.setColor(QPalette::Shadow, opOppervlak);
+    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        QColor uit = opOppervlak;
+        uit.setAlphaF(0.38f);
+        p.setColor(QPalette::Disabled, rol, uit);
+    }
+    return p;
+}
+
+} // namespace
+
+QFont font(int pixels, int gewicht) {
+    QFont f = QApplication::font();
+    f.setPixelSize(pixels);
+    f.setWeight(static_cast<QFont::Weight>(gewicht));
+    return f;
+}
+
+QFont monoFont(int pixels, int gewicht) {
+    QFont f(QStringLiteral("monospace"));
+    f.setStyleHint(QFont::Monospace);
+    f.setPixelSize(pixels);
+    f.setWeight(static_cast<QFont::Weight>(gewicht));
+    return f;
+}
+
+void pasToe(QApplication& app) {
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setPalette(palet());
+    QFont basis = app.font();
+    basis.setPixelSize(letter::body);
+    app.setFont(basis);
+    app.setStyleSheet(stijlblad());
+}
+
+void zetRol(QWidget* knop, const char* rol) {
+    knop->setProperty("rol", QString::fromLatin1(rol));
+}
+
+void zetTekstKleur(QWidget* widget, const QColor& kleur) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, kleur);
+    p.setColor(QPalette::Text, kleur);
+    widget->setPalette(p);
+}
+
+} // namespace veltrano::thema

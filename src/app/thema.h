@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+class QWidget;
+
+namespace veltrano::thema {
+
+// The light colour scheme generated from the seed blue #2196F3.
+namespace kleur {
+inline const QColor primair{0x00, 0x61, 0xA4};
+inline const QColor opPrimair{0xFF, 0xFF, 0xFF};
+inline const QColor primairContainer{0xD1, 0xE4, 0xFF};
+inline const QColor opPrimairContainer{0x00, 0x1D, 0x36};
+inline const QColor secundair{0x53, 0x5F, 0x70};
+inline const QColor secundairContainer{0xD7, 0xE3, 0xF7};
+inline const QColor opSecundairContainer{0x10, 0x1C, 0x2B};
+inline const QColor oppervlak{0xFD, 0xFC, 0xFF};
+inline const QColor opOppervlak{0x1A, 0x1C, 0x1E};
+inline const QColor oppervlakVariant{0xDF, 0xE2, 0xEB};
+inline const QColor opOppervlakVariant{0x43, 0x47, 0x4E};
+inline const QColor omlijning{0x73, 0x77, 0x7F};
+inline const QColor omlijningVariant{0xC3, 0xC7, 0xCF};
+inline const QColor fout{0xBA, 0x1A, 0x1A};
+inline const QColor opFout{0xFF, 0xFF, 0xFF};
+inline const QColor foutContainer{0xFF, 0xDA, 0xD6};
+// Surface raised by one level: the surface with a trace of the primary colour.
+inline const QColor oppervlakVerhoogd{0xF1, 0xF4, 0xFA};
+// Cards on a raised surface.
+inline const QColor kaart{0xFF, 0xFF, 0xFF};
+// Dark bar of the transient messages.
+inline const QColor inverseOppervlak{0x2F, 0x30, 0x33};
+inline const QColor inverseOpOppervlak{0xF1, 0xF0, 0xF4};
+// Neutral grey of empty states.
+inline const QColor grijs{0x9E, 0x9E, 0x9E};
+
+// Colours that carry a meaning in results and hints.
+inline const QColor voldoet{56, 142, 60};
+inline const QColor voldoetAchtergrond{232, 245, 233};
+inline const QColor faalt{211, 47, 47};
+inline const QColor faaltAchtergrond{255, 235, 238};
+inline const QColor waarschuwing{239, 108, 0};
+inline const QColor waarschuwingAchtergrond{255, 243, 224};
+inline const QColor margeWaarschuwing{245, 124, 0};
+} // namespace kleur
+
+// Spacing in logical pixels.
+namespace maat {
+inline constexpr int eenheid = 4;
+inline constexpr int schermMarge = 12;
+inline constexpr int kaartMarge = 6;   // vertical, around a card
+inline constexpr int kaartBinnen = 16; // inside a card
+inline constexpr int kaartHoek = 12;
+inline constexpr int veldHoek = 4;
+inline constexpr int veldBinnenH = 12;
+inline constexpr int veldBinnenV = 10;
+inline constexpr int invoerPaneelBreedte = 430;
+inline constexpr int brededrempel = 720; // wider than this: input and results side by side
+inline constexpr int titelBalkHoogte = 56;
+} // namespace maat
+
+// Type scale, in logical pixels.
+namespace letter {
+inline constexpr int body = 14;
+inline constexpr int bodyKlein = 12;
+inline constexpr int titelKlein = 14;
+inline constexpr int titel = 20;
+} // namespace letter
+
+QFont font(int pixels, int gewicht = QFont::Normal);
+QFont monoFont(int pixels, int gewicht = QFont::Normal);
+
+// Fusion style, the palette, the application font and the style sheet.
+void pasToe(QApplication& app);
+
+// Gives a push button one of the looks of the style sheet: "gevuld" (filled, primary), "gevuldFout"
+// (filled, error colour), "tekst" (text button) or "fab" (floating extended button).
+void zetRol(QWidget* knop, const char* rol);
+
+// Colours a label's text.
+void zetTekstKleur(QWidget* widget, const QColor& kleur);
+
+} // namespace veltrano::thema

@@ -1,0 +1,75 @@
+#include "veltrano_app.h"
+
+#include "omgeving.h"
+#include "screens/gebruiker_selectie_screen.h"
+#include "screens/home_screen.h"
+#include "widgets/melding_balk.h"
+#include "widgets/navigator.h"
+
+#include <QLocale>
+#include <QStackedLayout>
+
+namespace veltrano {
+
+AppRouter::AppRouter(Omgeving& omgeving, QWidget* parent) : QWidget(parent), omg_(omgeving) {
+    auto* laag = new QStackedLayout(this);
+    laag->setContentsMargins(0, 0, 0, 0);
+    abo_ = omg_.gebruikers.luister([this] { kies(); });
+    kies();
+}
+
+void AppRouter::kies() {
+    bool actief = omg_.gebruikers.actieveGebruikerId().has_value();
+    if (scherm_ && actief == actief_) return;
+    actief_ = actief;
+    // Screens opened on top of the old one belong to it.
+    omg_.navigator.popTotBodem();
+    auto* laag = static_cast<QStackedLayout*>(layout());
+    if (scherm_) {
+        // The old screen may be the one whose event changed the profile: it goes once that is handled.
+        laag->removeWidget(scherm_);
+        scherm_->hide();
+        scherm_->deleteLater();
+    }
+    if (actief) {
+        scherm_ = new HomeScreen(omg_);
+    } else {
+        scherm_ = new GebruikerSelectieScreen(omg_);
+    }
+    laag->addWidget(scherm_);
+    laag->setCurrentWidget(scherm_);
+}
+
+VeltranoApp::VeltranoApp(std::unique_ptr<Voorzieningen> voorzieningen, QWidget* parent)
+    : QMainWindow(parent), voorzieningen_(std::move(voorzieningen)) {
+    setWindowTitle(QStringLiteral("Veltrano"));
+    auto* midden = new QWidget;
+    setCentralWidget(midden);
+    navigator_ = new Navigator(midden);
+    auto* laag = new QStackedLayout(midden);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->addWidget(navigator_);
+    melding_ = new MeldingBalk(midden);
+
+    Voorzieningen& v = *voorzieningen_;
+    omgeving_ = std::make_unique<Omgeving>(
+        Omgeving{v.custom, v.taal, v.projecten, v.gebruikers, v.boom, berekening_, *navigator_, *melding_});
+    router_ = new AppRouter(*omgeving_);
+    router_->setObjectName(QStringLiteral("router"));
+    navigator_->push(router_);
+
+    taalAbo_ = v.taal.luister([this] { pasTaalToe(); });
+    pasTaalToe();
+    resize(1200, 800);
+}
+
+VeltranoApp::~VeltranoApp() {
+    // The screens listen to the stores: they go before the stores do.
+    delete takeCentralWidget();
+}
+
+void VeltranoApp::pasTaalToe() {
+    setLocale(QLocale(QString::fromStdString(voorzieningen_->taal.locale())));
+}
+
+} // namespace veltrano

@@ -1,0 +1,57 @@
+#include "widgets/badge.h"
+
+#include "thema.h"
+
+#include <QPainter>
+
+namespace veltrano {
+
+QString beginletter(const QString& naam) {
+    if (naam.isEmpty()) return QStringLiteral("?");
+    // One character, also when it takes two UTF-16 units.
+    int lengte = naam.at(0).isHighSurrogate() && naam.size() > 1 ? 2 : 1;
+    return naam.left(lengte).toUpper();
+}
+
+Badge::Badge(QColor achtergrond, QColor voorgrond, int straal, int letterGrootte, QWidget* parent)
+    : QAbstractButton(parent), achtergrond_(std::move(achtergrond)), voorgrond_(std::move(voorgrond)),
+      straal_(straal), letterGrootte_(letterGrootte) {
+    setText(QStringLiteral("?"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void Badge::zetNaam(const QString& naam) {
+    setText(beginletter(naam));
+    update();
+}
+
+void Badge::zetKlikbaar(bool klikbaar) {
+    klikbaar_ = klikbaar;
+    setAttribute(Qt::WA_Hover, klikbaar);
+    setCursor(klikbaar ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(klikbaar ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+QSize Badge::sizeHint() const {
+    return {straal_ * 2 + 8, straal_ * 2 + 8};
+}
+
+void Badge::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPointF midden = QRectF(rect()).center();
+    if (klikbaar_ && underMouse() && isEnabled()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(thema::kleur::oppervlakVariant);
+        p.drawEllipse(midden, straal_ + 4.0, straal_ + 4.0);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(achtergrond_);
+    p.drawEllipse(midden, straal_, straal_);
+    p.setPen(voorgrond_);
+    p.setFont(thema::font(letterGrootte_, QFont::Bold));
+    p.drawText(QRectF(midden.x() - straal_, midden.y() - straal_, straal_ * 2.0, straal_ * 2.0),
+               Qt::AlignCenter, text());
+}
+
+} // namespace veltrano

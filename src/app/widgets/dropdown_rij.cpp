@@ -1,0 +1,90 @@
+#include "widgets/dropdown_rij.h"
+
+#include "iconen.h"
+#include "thema.h"
+#include "widgets/omlijnd_kader.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace veltrano {
+
+void AfkappendeKeuzeLijst::showPopup() {
+    int breedste = 0;
+    QFontMetrics fm(view()->font());
+    for (int i = 0; i < count(); ++i)
+        breedste = std::max(breedste, fm.horizontalAdvance(itemText(i)));
+    view()->setMinimumWidth(std::max(width(), breedste + 48));
+    QComboBox::showPopup();
+}
+
+void AfkappendeKeuzeLijst::paintEvent(QPaintEvent*) {
+    // Only the chosen text and the arrow: the outlined box around it draws the frame.
+    QPainter p(this);
+    const int pijl = 24;
+    QRect tekstVak = rect().adjusted(2, 0, -pijl - 4, 0); // 2: where a line edit starts its text
+    QColor kleur = thema::kleur::opOppervlak;
+    if (!isEnabled()) kleur.setAlphaF(0.38f);
+    p.setPen(kleur);
+    p.drawText(tekstVak, Qt::AlignLeft | Qt::AlignVCenter,
+               fontMetrics().elidedText(currentText(), Qt::ElideRight, tekstVak.width()));
+    iconen::icoon(QStringLiteral("arrow_drop_down"), thema::kleur::opOppervlakVariant)
+        .paint(&p, QRect(width() - pijl, (height() - pijl) / 2, pijl, pijl));
+}
+
+QSize AfkappendeKeuzeLijst::sizeHint() const {
+    return {QComboBox::sizeHint().width(), std::max(24, fontMetrics().height() + 4)};
+}
+
+QSize AfkappendeKeuzeLijst::minimumSizeHint() const {
+    return {fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM")) + 28, sizeHint().height()};
+}
+
+DropdownRij::DropdownRij(QWidget* parent)
+    : QWidget(parent), kader_(new OmlijndKader(this)), lijst_(new AfkappendeKeuzeLijst) {
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, thema::maat::eenheid, 0, thema::maat::eenheid);
+    kolom->addWidget(kader_);
+
+    lijst_->setObjectName(QStringLiteral("keuze"));
+    lijst_->setFrame(false);
+    lijst_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lijst_->setMinimumContentsLength(6);
+    lijst_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    lijst_->setMaxVisibleItems(12);
+    lijst_->setCursor(Qt::PointingHandCursor);
+    kader_->voegToe(lijst_, 1);
+    kader_->setFocusProxy(lijst_);
+    setFocusProxy(lijst_);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    connect(lijst_, &QComboBox::activated, this, &DropdownRij::bijActivering);
+}
+
+QString DropdownRij::label() const {
+    return kader_->label();
+}
+
+void DropdownRij::stelTeksten(const QString& label, const QStringList& teksten, int index) {
+    kader_->zetLabel(label);
+    QSignalBlocker stil(lijst_);
+    bool zelfde = lijst_->count() == teksten.size();
+    for (int i = 0; zelfde && i < teksten.size(); ++i)
+        zelfde = lijst_->itemText(i) == teksten[i];
+    if (!zelfde) {
+        lijst_->clear();
+        lijst_->addItems(teksten);
+    }
+    if (lijst_->currentIndex() != index) lijst_->setCurrentIndex(index);
+}
+
+void DropdownRij::bijActivering(int index) {
+    if (index < 0) return;
+    // The owner redraws this row while it is told, which replaces the handler: call a copy.
+    auto bijKeuze = bijKeuze_;
+    if (bijKeuze) bijKeuze(index);
+    emit gekozen(index);
+}
+
+} // namespace veltrano

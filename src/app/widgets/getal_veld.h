@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace veltrano {
+
+class OmlijndKader;
+
+// Only the characters a number can be typed with: digits, point, comma and minus.
+QString alleenGetalTekens(const QString& tekst);
+// A typed decimal number, a comma read as a point; nothing for an empty text, a lone point or minus
+// sign, or more than one decimal separator.
+std::optional<double> leesDecimaal(const QString& tekst);
+
+// A labelled numeric field with its unit, limits and number of decimals. It passes on every typed
+// value that reads as a number within the limits (both inclusive) and ignores all others, leaving
+// the text as typed. The owner hands it its value on every redraw; a changed value replaces the
+// text only while the field does not have the keyboard focus.
+class GetalVeld : public QWidget {
+    Q_OBJECT
+public:
+    explicit GetalVeld(QWidget* parent = nullptr);
+
+    void stel(const QString& label, const QString& eenheid, double waarde, double min,
+              std::optional<double> max, int decimalen);
+
+    QLineEdit* tekstVeld() const { return invoer_; }
+    QString tekst() const;
+    QString label() const;
+    QString eenheid() const;
+
+signals:
+    void gewijzigd(double waarde);
+
+private:
+    void bijBewerking(const QString& tekst);
+
+    OmlijndKader* kader_;
+    QLineEdit* invoer_;
+    QLabel* eenheid_;
+    double min_ = 0;
+    std::optional<double> max_;
+    int decimalen_ = 0;
+    std::optional<double> getoond_;
+};
+
+} // namespace veltrano

@@ -1,0 +1,59 @@
+#include "widgets/melding_balk.h"
+
+#include "thema.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+namespace veltrano {
+
+MeldingBalk::MeldingBalk(QWidget* parent) : QFrame(parent), tekst_(new QLabel), timer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("meldingBalk"));
+    auto* rij = new QHBoxLayout(this);
+    rij->setContentsMargins(16, 14, 16, 14);
+    tekst_->setWordWrap(true);
+    thema::zetTekstKleur(tekst_, thema::kleur::inverseOpOppervlak);
+    rij->addWidget(tekst_);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &QWidget::hide);
+    parent->installEventFilter(this);
+    hide();
+}
+
+void MeldingBalk::toon(const QString& tekst, int duurMs) {
+    tekst_->setText(tekst);
+    plaats();
+    show();
+    raise();
+    timer_->start(duurMs);
+}
+
+QString MeldingBalk::tekst() const {
+    return tekst_->text();
+}
+
+bool MeldingBalk::eventFilter(QObject* object, QEvent* event) {
+    if (object == parentWidget() && event->type() == QEvent::Resize && isVisible()) plaats();
+    return QFrame::eventFilter(object, event);
+}
+
+void MeldingBalk::plaats() {
+    QWidget* ouder = parentWidget();
+    int breedte = std::min(ouder->width() - 24, 560);
+    int hoogte = heightForWidth(breedte);
+    if (hoogte < 0) hoogte = sizeHint().height();
+    setGeometry((ouder->width() - breedte) / 2, ouder->height() - hoogte - 12, breedte, hoogte);
+}
+
+void MeldingBalk::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(thema::kleur::inverseOppervlak);
+    p.drawRoundedRect(QRectF(rect()), 4, 4);
+}
+
+} // namespace veltrano

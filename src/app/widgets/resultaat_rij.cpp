@@ -1,0 +1,43 @@
+#include "widgets/resultaat_rij.h"
+
+#include "thema.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace veltrano {
+
+ResultaatRij::ResultaatRij(QWidget* parent) : QWidget(parent), label_(new QLabel), waarde_(new QLabel) {
+    auto* rij = new QGridLayout(this);
+    rij->setContentsMargins(0, thema::maat::eenheid / 2, 0, thema::maat::eenheid / 2);
+    rij->setHorizontalSpacing(thema::maat::eenheid * 2);
+    rij->setColumnStretch(0, 5);
+    rij->setColumnStretch(1, 4);
+    label_->setWordWrap(true);
+    waarde_->setWordWrap(true);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    waarde_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    waarde_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    waarde_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    thema::zetTekstKleur(label_, thema::kleur::opOppervlakVariant);
+    rij->addWidget(label_, 0, 0, Qt::AlignTop);
+    rij->addWidget(waarde_, 0, 1, Qt::AlignTop);
+}
+
+void ResultaatRij::stel(const QString& label, const QString& waarde, std::optional<QColor> kleur, bool vet) {
+    label_->setText(label);
+    waarde_->setText(waarde);
+    waarde_->setFont(thema::monoFont(thema::letter::body - 1, vet ? QFont::Bold : QFont::Normal));
+    thema::zetTekstKleur(waarde_, kleur.value_or(thema::kleur::opOppervlak));
+}
+
+QString ResultaatRij::label() const {
+    return label_->text();
+}
+
+QString ResultaatRij::waarde() const {
+    return waarde_->text();
+}
+
+} // namespace veltrano

@@ -1,0 +1,107 @@
+#include "widgets/schakelaar_rij.h"
+
+#include "thema.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace veltrano {
+
+Schakelaar::Schakelaar(QWidget* parent) : QAbstractButton(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void Schakelaar::zetAan(bool aan) {
+    if (aan == aan_) return;
+    aan_ = aan;
+    update();
+}
+
+QSize Schakelaar::sizeHint() const {
+    return {52 + 4, 32 + 4};
+}
+
+void Schakelaar::paintEvent(QPaintEvent*) {
+    using namespace thema::kleur;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF spoor(2, (height() - 32) / 2.0, 52, 32);
+    qreal straal = spoor.height() / 2;
+    bool uit = !isEnabled();
+
+    if (hasFocus()) {
+        QColor ring = primair;
+        ring.setAlphaF(0.25f);
+        p.setPen(QPen(ring, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(spoor.adjusted(-1, -1, 1, 1), straal + 1, straal + 1);
+    }
+    if (aan_) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(uit ? omlijningVariant : primair);
+        p.drawRoundedRect(spoor, straal, straal);
+        qreal d = isDown() ? 28 : 24;
+        p.setBrush(opPrimair);
+        p.drawEllipse(QPointF(spoor.right() - straal, spoor.center().y()), d / 2, d / 2);
+    } else {
+        p.setPen(QPen(uit ? omlijningVariant : omlijning, 2));
+        p.setBrush(oppervlakVariant);
+        p.drawRoundedRect(spoor.adjusted(1, 1, -1, -1), straal - 1, straal - 1);
+        qreal d = isDown() ? 28 : 16;
+        p.setPen(Qt::NoPen);
+        p.setBrush(uit ? omlijningVariant : omlijning);
+        p.drawEllipse(QPointF(spoor.left() + straal, spoor.center().y()), d / 2, d / 2);
+    }
+}
+
+SchakelaarRij::SchakelaarRij(QWidget* parent)
+    : QWidget(parent), label_(new QLabel), schakelaar_(new Schakelaar) {
+    auto* rij = new QHBoxLayout(this);
+    rij->setContentsMargins(0, thema::maat::eenheid / 2, 0, thema::maat::eenheid / 2);
+    rij->setSpacing(thema::maat::eenheid * 3);
+    label_->setWordWrap(true);
+    label_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    rij->addWidget(label_, 1);
+    rij->addWidget(schakelaar_, 0, Qt::AlignVCenter);
+    schakelaar_->setObjectName(QStringLiteral("schakelaar"));
+    setCursor(Qt::PointingHandCursor);
+    setFocusProxy(schakelaar_);
+    connect(schakelaar_, &QAbstractButton::clicked, this, [this] { emit omgezet(!schakelaar_->aan()); });
+}
+
+void SchakelaarRij::stel(const QString& label, bool waarde) {
+    if (label_->text() != label) label_->setText(label);
+    schakelaar_->zetAan(waarde);
+    schakelaar_->setAccessibleName(label);
+}
+
+bool SchakelaarRij::waarde() const {
+    return schakelaar_->aan();
+}
+
+QString SchakelaarRij::label() const {
+    return label_->text();
+}
+
+void SchakelaarRij::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void SchakelaarRij::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit omgezet(!schakelaar_->aan());
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace veltrano

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QWidget>
+
+class QLabel;
+
+namespace veltrano {
+
+// An on/off switch that shows the position it is given. A click asks for the other position through
+// `clicked`; the switch itself does not move.
+class Schakelaar : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit Schakelaar(QWidget* parent = nullptr);
+
+    void zetAan(bool aan);
+    bool aan() const { return aan_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool aan_ = false;
+};
+
+// A caption filling the width with a switch at its end. Clicking the row or the switch reports the
+// other position; the row shows the value it is given, not its own.
+class SchakelaarRij : public QWidget {
+    Q_OBJECT
+public:
+    explicit SchakelaarRij(QWidget* parent = nullptr);
+
+    void stel(const QString& label, bool waarde);
+    bool waarde() const;
+    QString label() const;
+    Schakelaar* schakelaar() const { return schakelaar_; }
+
+signals:
+    void omgezet(bool nieuw);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* label_;
+    Schakelaar* schakelaar_;
+};
+
+} // namespace veltrano

@@ -1,0 +1,90 @@
+#include "widgets/sectie_card.h"
+
+#include "iconen.h"
+#include "thema.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace veltrano {
+
+namespace {
+
+class Lijn : public QFrame {
+public:
+    explicit Lijn(QWidget* parent) : QFrame(parent) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), thema::kleur::omlijningVariant);
+    }
+};
+
+} // namespace
+
+QFrame* maakScheidingslijn(QWidget* parent) {
+    return new Lijn(parent);
+}
+
+Kaart::Kaart(QWidget* parent) : QFrame(parent), kolom_(new QVBoxLayout(this)) {
+    using namespace thema::maat;
+    kolom_->setContentsMargins(kaartBinnen, kaartBinnen - 4, kaartBinnen, kaartBinnen - 4);
+    kolom_->setSpacing(0);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+}
+
+void Kaart::voegToe(QWidget* kind) {
+    kolom_->addWidget(kind);
+}
+
+void Kaart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(thema::kleur::omlijningVariant, 1));
+    p.setBrush(thema::kleur::kaart);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), thema::maat::kaartHoek,
+                      thema::maat::kaartHoek);
+}
+
+SectieCard::SectieCard(const QString& icoonNaam, QWidget* parent)
+    : Kaart(parent), titel_(new QLabel), inhoud_(new QVBoxLayout) {
+    auto* kop = new QHBoxLayout;
+    kop->setContentsMargins(0, 4, 0, 0);
+    kop->setSpacing(thema::maat::eenheid * 2);
+    auto* icoon = new QLabel;
+    icoon->setPixmap(iconen::icoon(icoonNaam, thema::kleur::primair).pixmap(18, 18));
+    icoon->setFixedSize(18, 18);
+    titel_->setObjectName(QStringLiteral("sectieTitel"));
+    titel_->setFont(thema::font(thema::letter::titelKlein, QFont::Bold));
+    titel_->setWordWrap(true);
+    thema::zetTekstKleur(titel_, thema::kleur::primair);
+    kop->addWidget(icoon, 0, Qt::AlignVCenter);
+    kop->addWidget(titel_, 1);
+    kolom()->addLayout(kop);
+    kolom()->addSpacing(thema::maat::eenheid * 2);
+    kolom()->addWidget(maakScheidingslijn());
+    kolom()->addSpacing(thema::maat::eenheid * 2);
+    inhoud_->setContentsMargins(0, 0, 0, 0);
+    inhoud_->setSpacing(thema::maat::eenheid);
+    kolom()->addLayout(inhoud_);
+}
+
+void SectieCard::zetTitel(const QString& titel) {
+    if (titel_->text() != titel) titel_->setText(titel);
+}
+
+QString SectieCard::titel() const {
+    return titel_->text();
+}
+
+void SectieCard::voegToe(QWidget* kind) {
+    inhoud_->addWidget(kind);
+}
+
+} // namespace veltrano

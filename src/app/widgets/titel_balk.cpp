@@ -1,0 +1,91 @@
+#include "widgets/titel_balk.h"
+
+#include "iconen.h"
+#include "thema.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QToolButton>
+
+namespace veltrano {
+
+AfgekaptLabel::AfgekaptLabel(QWidget* parent) : QLabel(parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void AfgekaptLabel::zetTekst(const QString& tekst) {
+    tekst_ = tekst;
+    setToolTip(QString());
+    kapAf();
+}
+
+QSize AfgekaptLabel::minimumSizeHint() const {
+    return {fontMetrics().horizontalAdvance(QStringLiteral("…")) * 2, QLabel::minimumSizeHint().height()};
+}
+
+void AfgekaptLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    kapAf();
+}
+
+void AfgekaptLabel::kapAf() {
+    QString getoond = fontMetrics().elidedText(tekst_, Qt::ElideRight, std::max(0, width()));
+    if (getoond != text()) setText(getoond);
+}
+
+TitelBalk::TitelBalk(bool metTerugKnop, QWidget* parent)
+    : QWidget(parent), rij_(new QHBoxLayout(this)), titel_(new AfgekaptLabel) {
+    setFixedHeight(thema::maat::titelBalkHoogte);
+    rij_->setContentsMargins(metTerugKnop ? 4 : 16, 0, 8, 0);
+    rij_->setSpacing(2);
+    if (metTerugKnop) {
+        terug_ = new QToolButton;
+        terug_->setObjectName(QStringLiteral("terugKnop"));
+        terug_->setIcon(iconen::icoon(QStringLiteral("arrow_back"), thema::kleur::opOppervlak));
+        terug_->setIconSize({24, 24});
+        terug_->setAutoRaise(true);
+        connect(terug_, &QToolButton::clicked, this, &TitelBalk::terug);
+        rij_->addWidget(terug_);
+        rij_->addSpacing(8);
+    }
+    titel_->setObjectName(QStringLiteral("titel"));
+    titel_->setFont(thema::font(thema::letter::titel));
+    thema::zetTekstKleur(titel_, thema::kleur::opOppervlak);
+    rij_->addWidget(titel_, 1);
+}
+
+void TitelBalk::zetTitel(const QString& titel) {
+    titel_->zetTekst(titel);
+}
+
+QString TitelBalk::titel() const {
+    return titel_->volledigeTekst();
+}
+
+QToolButton* TitelBalk::voegKnopToe(const QString& objectNaam, const QString& icoonNaam) {
+    auto* knop = new QToolButton;
+    knop->setObjectName(objectNaam);
+    knop->setIcon(iconen::icoon(icoonNaam, thema::kleur::opOppervlakVariant));
+    knop->setIconSize({24, 24});
+    knop->setAutoRaise(true);
+    knop->setCursor(Qt::PointingHandCursor);
+    rij_->addWidget(knop);
+    return knop;
+}
+
+void TitelBalk::voegWidgetToe(QWidget* widget) {
+    rij_->addWidget(widget);
+}
+
+void TitelBalk::zetTip(QAbstractButton* knop, const QString& tip) {
+    knop->setToolTip(tip);
+    knop->setAccessibleName(tip);
+}
+
+void TitelBalk::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), thema::kleur::oppervlak);
+    p.fillRect(QRect(0, height() - 1, width(), 1), thema::kleur::omlijningVariant);
+}
+
+} // namespace veltrano

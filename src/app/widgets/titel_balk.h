@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+class QHBoxLayout;
+class QToolButton;
+class QAbstractButton;
+
+namespace veltrano {
+
+// A one-line label that cuts its text off with an ellipsis instead of growing.
+class AfgekaptLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit AfgekaptLabel(QWidget* parent = nullptr);
+    void zetTekst(const QString& tekst);
+    const QString& volledigeTekst() const { return tekst_; }
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void kapAf();
+    QString tekst_;
+};
+
+// The bar at the top of a screen: an optional back button, the title (not centred) and the screen's
+// buttons on the right, each with an icon, a tooltip and the same text as its accessible name.
+class TitelBalk : public QWidget {
+    Q_OBJECT
+public:
+    explicit TitelBalk(bool metTerugKnop, QWidget* parent = nullptr);
+
+    void zetTitel(const QString& titel);
+    QString titel() const;
+    QToolButton* terugKnop() const { return terug_; }
+
+    QToolButton* voegKnopToe(const QString& objectNaam, const QString& icoonNaam);
+    void voegWidgetToe(QWidget* widget);
+
+    static void zetTip(QAbstractButton* knop, const QString& tip);
+
+signals:
+    void terug();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QHBoxLayout* rij_;
+    QToolButton* terug_ = nullptr;
+    AfgekaptLabel* titel_;
+};
+
+} // namespace veltrano

@@ -1,0 +1,276 @@
+#include "thema.h"
+#include "widgets/badge.h"
+#include "widgets/dropdown_rij.h"
+#include "widgets/getal_veld.h"
+#include "widgets/schakelaar_rij.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <cmath>
+#include <optional>
+
+using namespace veltrano;
+
+namespace {
+
+constexpr double geen = std::numeric_limits<double>::quiet_NaN();
+
+std::optional<double> alsOptie(double max) {
+    return std::isnan(max) ? std::nullopt : std::optional<double>(max);
+}
+
+// A window with one numeric field and a second control to move the focus to.
+struct VeldVenster {
+    QWidget venster;
+    GetalVeld* veld = new GetalVeld;
+    QLineEdit* anders = new QLineEdit;
+
+    VeldVenster() {
+        auto* kolom = new QVBoxLayout(&venster);
+        kolom->addWidget(veld);
+        kolom->addWidget(anders);
+        venster.show();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+    }
+};
+
+// Types the text into the emptied field as a user would, one key at a time, and returns what the
+// field passed on for the last key only.
+std::optional<double> typ(GetalVeld* veld, const QString& tekst) {
+    QLineEdit* invoer = veld->tekstVeld();
+    invoer->setFocus();
+    QTest::keyClick(invoer, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(invoer, Qt::Key_Backspace);
+    if (tekst.size() > 1) QTest::keyClicks(invoer, tekst.left(tekst.size() - 1));
+    QSignalSpy spy(veld, &GetalVeld::gewijzigd);
+    if (!tekst.isEmpty()) QTest::keyClicks(invoer, tekst.right(1));
+    if (spy.isEmpty()) return std::nullopt;
+    return spy.last().at(0).toDouble();
+}
+
+} // namespace
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { thema::pasToe(*qApp); }
+
+    void getalVeldToontWaardeMetDecimalen_data() {
+        QTest::addColumn<double>("waarde");
+        QTest::addColumn<int>("decimalen");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("één decimaal") << 32.0 << 1 << "32.0";
+        QTest::newRow("geen decimalen") << 400.0 << 0 << "400";
+        QTest::newRow("drie decimalen") << 0.9 << 3 << "0.900";
+        QTest::newRow("negatief") << -5.0 << 0 << "-5";
+        QTest::newRow("afronding weg van nul") << 0.125 << 2 << "0.13";
+    }
+    void getalVeldToontWaardeMetDecimalen() {
+        QFETCH(double, waarde);
+        QFETCH(int, decimalen);
+        QFETCH(QString, tekst);
+        GetalVeld veld;
+        veld.stel("Label", "A", waarde, -1000, std::nullopt, decimalen);
+        QCOMPARE(veld.tekst(), tekst);
+    }
+
+    // What typing does: the characters that stay, and what is passed on for the text typed.
+    void getalVeldInvoerregels_data() {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<int>("decimalen");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("getoond");
+        QTest::addColumn<double>("doorgegeven"); // NaN: nothing passed on
+
+        QTest::newRow("komma als punt") << 0.1 << geen << 1 << "2,5"
+                                        << "2,5" << 2.5;
+        QTest::newRow("punt") << 0.1 << geen << 1 << "2.5"
+                              << "2.5" << 2.5;
+        QTest::newRow("losse punt") << 0.1 << geen << 1 << "."
+                                    << "." << geen;
+        QTest::newRow("losse komma") << 0.1 << geen << 1 << ","
+                                     << "," << geen;
+        QTest::newRow("los minteken") << -30.0 << 70.0 << 0 << "-"
+                                      << "-" << geen;
+        QTest::newRow("twee punten") << 0.0 << geen << 1 << "1.2.3"
+                                     << "1.2.3" << geen;
+        QTest::newRow("komma en punt") << 0.0 << geen << 1 << "1,000.5"
+                                       << "1,000.5" << geen;
+        QTest::newRow("min teken achteraan") << -30.0 << 70.0 << 0 << "5-"
+                                             << "5-" << geen;
+        QTest::newRow("letters vallen weg") << 0.0 << geen << 0 << "1a2b"
+                                            << "12" << 12.0;
+        QTest::newRow("exponent valt weg") << 0.0 << geen << 0 << "1e3"
+                                           << "13" << 13.0;
+        QTest::newRow("spaties vallen weg") << 0.0 << geen << 0 << "4 5 "
+                                            << "45" << 45.0;
+        QTest::newRow("negatief binnen grenzen") << -30.0 << 70.0 << 0 << "-5"
+                                                 << "-5" << -5.0;
+        QTest::newRow("onder min") << -30.0 << 70.0 << 0 << "-35"
+                                   << "-35" << geen;
+        QTest::newRow("gelijk aan min") << -30.0 << 70.0 << 0 << "-30"
+                                        << "-30" << -30.0;
+        QTest::newRow("gelijk aan max") << 0.1 << 1.0 << 3 << "1.000"
+                                        << "1.000" << 1.0;
+        QTest::newRow("één eenheid boven max") << 0.1 << 1.0 << 3 << "1.001"
+                                               << "1.001" << geen;
+        QTest::newRow("cos phi 1.05") << 0.1 << 1.0 << 3 << "1.05"
+                                      << "1.05" << geen;
+        QTest::newRow("geen bovengrens") << 1.0 << geen << 0 << "250000"
+                                         << "250000" << 250000.0;
+        QTest::newRow("punt zonder cijfer erna") << 0.0 << geen << 1 << "7."
+                                                 << "7." << 7.0;
+        QTest::newRow("punt vooraan") << 0.0 << geen << 2 << ".5"
+                                      << ".5" << 0.5;
+    }
+    void getalVeldInvoerregels() {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(int, decimalen);
+        QFETCH(QString, getypt);
+        QFETCH(QString, getoond);
+        QFETCH(double, doorgegeven);
+        VeldVenster v;
+        v.veld->stel("Veld", "", 1, min, alsOptie(max), decimalen);
+        auto uit = typ(v.veld, getypt);
+        QCOMPARE(v.veld->tekst(), getoond);
+        if (std::isnan(doorgegeven)) {
+            QVERIFY2(!uit, qPrintable(QString("passed on %1").arg(uit.value_or(0))));
+        } else {
+            QVERIFY(uit);
+            QCOMPARE(*uit, doorgegeven);
+        }
+    }
+
+    void getalVeldFiltertGeplakteTekst() {
+        VeldVenster v;
+        v.veld->stel("Veld", "", 1, 0.1, std::nullopt, 1);
+        QLineEdit* invoer = v.veld->tekstVeld();
+        invoer->setFocus();
+        invoer->selectAll();
+        QApplication::clipboard()->setText("ca 12,5 A");
+        QSignalSpy spy(v.veld, &GetalVeld::gewijzigd);
+        QTest::keyClick(invoer, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(v.veld->tekst(), QString("12,5"));
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.last().at(0).toDouble(), 12.5);
+    }
+
+    // The owner's redraws replace the text only while the field does not have the focus.
+    void getalVeldEchoAlleenZonderFocus() {
+        VeldVenster v;
+        v.veld->stel("cos φ", "", 0.95, 0.1, 1.0, 3);
+        QCOMPARE(v.veld->tekst(), QString("0.950"));
+
+        auto uit = typ(v.veld, "0.90");
+        QCOMPARE(uit, std::optional<double>(0.9));
+        QVERIFY(v.veld->tekstVeld()->hasFocus());
+        // The owner redraws with the value the field passed on, and with another one: no echo.
+        v.veld->stel("cos φ", "", 0.9, 0.1, 1.0, 3);
+        QCOMPARE(v.veld->tekst(), QString("0.90"));
+        v.veld->stel("cos φ", "", 0.8, 0.1, 1.0, 3);
+        QCOMPARE(v.veld->tekst(), QString("0.90"));
+
+        v.anders->setFocus();
+        QVERIFY(!v.veld->tekstVeld()->hasFocus());
+        // Without focus an unchanged value leaves the text alone; a changed one rewrites it.
+        v.veld->stel("cos φ", "", 0.8, 0.1, 1.0, 3);
+        QCOMPARE(v.veld->tekst(), QString("0.90"));
+        v.veld->stel("cos φ", "", 0.85, 0.1, 1.0, 3);
+        QCOMPARE(v.veld->tekst(), QString("0.850"));
+    }
+
+    void getalVeldVerworpenTekstBlijftStaan() {
+        VeldVenster v;
+        // An owner that keeps what it is passed and redraws with it, as the screens do.
+        double opgeslagen = 0.95;
+        auto teken = [&] { v.veld->stel("cos φ", "", opgeslagen, 0.1, 1.0, 3); };
+        QObject::connect(v.veld, &GetalVeld::gewijzigd, [&](double w) {
+            opgeslagen = w;
+            teken();
+        });
+        teken();
+        typ(v.veld, "1.05");
+        QCOMPARE(opgeslagen, 1.0); // from "1.0", the last text within the limits
+        v.anders->setFocus();
+        teken();
+        QCOMPARE(v.veld->tekst(), QString("1.05"));
+    }
+
+    void dropdownToontWaardeEnMeldtKeuze() {
+        QWidget venster;
+        auto* rij = new DropdownRij(&venster);
+        std::vector<int> opties{1, 3, 4, 5};
+        std::vector<int> gemeld;
+        auto label = [](const int& n) { return QString("%1-aderig").arg(n); };
+        auto meld = [&](const int& n) { gemeld.push_back(n); };
+        rij->stel<int>("Aantal aders", opties, 4, label, meld);
+        QComboBox* lijst = rij->keuzeLijst();
+        QCOMPARE(lijst->currentText(), QString("4-aderig"));
+
+        // A redraw with another value shows it without reporting anything.
+        rij->stel<int>("Aantal aders", opties, 5, label, meld);
+        QCOMPARE(lijst->currentText(), QString("5-aderig"));
+        QVERIFY(gemeld.empty());
+
+        // Keyboard choice reports the value of the entry.
+        venster.show();
+        lijst->setFocus();
+        QTest::keyClick(lijst, Qt::Key_Up);
+        QCOMPARE(gemeld, std::vector<int>{4});
+        // The owner ignored it: its redraw puts the shown value back.
+        rij->stel<int>("Aantal aders", opties, 5, label, meld);
+        QCOMPARE(lijst->currentText(), QString("5-aderig"));
+    }
+
+    void schakelaarToontGegevenWaarde() {
+        QWidget venster;
+        auto* rij = new SchakelaarRij(&venster);
+        rij->stel("Bundel", false);
+        venster.resize(300, 60);
+        venster.show();
+        QSignalSpy spy(rij, &SchakelaarRij::omgezet);
+
+        QTest::mouseClick(rij->schakelaar(), Qt::LeftButton);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.last().at(0).toBool(), true);
+        // Nobody took the change over: the switch stays where it was.
+        QCOMPARE(rij->waarde(), false);
+
+        rij->stel("Bundel", true);
+        // Clicking the caption asks for the other position too.
+        QTest::mouseClick(rij, Qt::LeftButton, {}, QPoint(10, rij->height() / 2));
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(spy.last().at(0).toBool(), false);
+        QCOMPARE(rij->waarde(), true);
+    }
+
+    void beginletterVanNaam_data() {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("teken");
+        QTest::newRow("kleine letter") << "piet"
+                                       << "P";
+        QTest::newRow("leeg") << ""
+                              << "?";
+        QTest::newRow("accent") << "élise"
+                                << "É";
+        QTest::newRow("buiten BMP") << QString::fromUtf8("\xF0\x9D\x90\x80x")
+                                    << QString::fromUtf8("\xF0\x9D\x90\x80");
+    }
+    void beginletterVanNaam() {
+        QFETCH(QString, naam);
+        QFETCH(QString, teken);
+        QCOMPARE(beginletter(naam), teken);
+    }
+};
+
+QTEST_MAIN(WidgetsTest)
+#include "widgets_test.moc"
