@@ -2,6 +2,7 @@
 
 #include "calc_command.h"
 #include "gedeeld.h"
+#include "network_command.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -17,6 +18,8 @@ int voerCliUit(const std::vector<std::string>& argumenten, CliStromen stromen) {
     // Each subcommand registers its options here and is run below when it was chosen.
     CalcOpties calcOpties;
     CLI::App& calc = voegCalcToe(app, calcOpties);
+    NetwerkOpties netwerkOpties;
+    CLI::App& netwerk = voegNetwerkToe(app, netwerkOpties);
 
     try {
         std::vector<std::string> omgekeerd(argumenten.rbegin(),
@@ -38,6 +41,7 @@ int voerCliUit(const std::vector<std::string>& argumenten, CliStromen stromen) {
     }
 
     if (calc.parsed()) return voerCalcUit(calcOpties, stromen);
+    if (netwerk.parsed()) return voerNetwerkUit(netwerkOpties, stromen);
     meldFout(stromen.fout, "no command given (see --help)");
     return kStatusGebruiksfout;
 }

@@ -1,0 +1,95 @@
+#include "cli_test_hulp.h"
+#include "models/kabel_boom.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace veltrano;
+using namespace veltrano::cli::test;
+
+namespace {
+
+LeidingNode sectie(const char* id, const char* naam, std::optional<std::string> ouder, Invoer invoer = Invoer{}) {
+    LeidingNode n;
+    n.id = id;
+    n.naam = naam;
+    n.parentId = std::move(ouder);
+    n.invoer = std::move(invoer);
+    return n;
+}
+
+// A transformer feeding a main cable, a sub-distribution behind it and a final circuit, plus a
+// second 230 V root.
+KabelBoom voorbeeldNet() {
+    KabelBoom boom;
+    boom.id = "1700000000000000";
+    boom.naam = "Hal 3";
+    boom.aardingsstelsel = Aardingsstelsel::tt;
+    boom.nodes = {
+        sectie("1", "Hoofdkabel", std::nullopt, Invoer{}.copyWith({.stroomA = 160, .lengteM = 40})),
+        sectie("2", "Verdeler", std::string("1"), Invoer{}.copyWith({.stroomA = 63, .lengteM = 30})),
+        sectie("3", "Eindgroep", std::string("2"),
+               Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase, .spanningV = 230, .stroomA = 16,
+                                  .aantalAders = 3})),
+        sectie("4", "Tweede voeding", std::nullopt,
+               Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase, .spanningV = 230, .aantalAders = 3})),
+    };
+    return boom;
+}
+
+} // namespace
+
+class NetworkCommand : public CliTest {};
+
+TEST_F(NetworkCommand, HerberekentVanDeBronNaarBeneden) {
+    const Uitvoer u = draai({"network"}, voorbeeldNet().toJson().dump());
+    ASSERT_EQ(u.status, 0) << u.fout;
+    EXPECT_EQ(u.fout, "");
+    const Json j = Json::parse(u.uit);
+    EXPECT_NEAR(j["ik3fBronA"].get<double>(), 400 / (std::sqrt(3.0) * 0.0256), 1e-6);
+    const Json& nodes = j["nodes"];
+    ASSERT_EQ(nodes.size(), 4u);
+    EXPECT_EQ(nodes[2]["id"], "3");
+    EXPECT_EQ(nodes[2]["naam"], "Eindgroep");
+    EXPECT_EQ(nodes[2]["parentId"], "2");
+    EXPECT_TRUE(nodes[0]["parentId"].is_null());
+    std::vector<std::string> sleutels;
+    for (const auto& [k, v] : nodes[0].items()) sleutels.push_back(k);
+    EXPECT_EQ(sleutels, (std::vector<std::string>{"id", "naam", "parentId", "upstreamMohm", "resultaten"}));
+
+    // Roots get the transformer loop impedance at their own voltage.
+    EXPECT_NEAR(nodes[0]["upstreamMohm"].get<double>(), 51.2, 1e-9);
+    EXPECT_NEAR(nodes[3]["upstreamMohm"].get<double>(), 2 * 0.04 * 230 * 230 / 250000 * 1000, 1e-9);
+    // Children get the loop impedance at their parent's far end.
+    for (int kind : {1, 2}) {
+        const Json& ouder = nodes[kind - 1];
+        EXPECT_NEAR(nodes[kind]["upstreamMohm"].get<double>(),
+                    400 / std::sqrt(3.0) / ouder["resultaten"]["ik1fEindA"].get<double>() * 1000, 1e-9);
+    }
+    // The fault level falls down the tree, and every section carries the network's earthing note.
+    EXPECT_GT(nodes[0]["resultaten"]["ik1fEindA"].get<double>(), nodes[1]["resultaten"]["ik1fEindA"].get<double>());
+    EXPECT_GT(nodes[1]["resultaten"]["ik1fEindA"].get<double>(), nodes[2]["resultaten"]["ik1fEindA"].get<double>());
+    for (const Json& n : nodes) {
+        EXPECT_EQ(n["resultaten"]["waarschuwingen"].back().get<std::string>().rfind("TT-stelsel", 0), 0u);
+    }
+}
+
+TEST_F(NetworkCommand, OnleesbaarDocumentIsEenGebruiksfout) {
+    Json zonderId = voorbeeldNet().toJson();
+    zonderId.erase("id");
+    Json slechteSectie = voorbeeldNet().toJson();
+    slechteSectie["nodes"][1]["invoer"].erase("diepteM");
+    const std::vector<std::pair<std::string, std::string>> gevallen = {
+        {"geen json", "{"}, {"geen object", "[1, 2]"}, {"geen id", zonderId.dump()},
+        {"diepteM", slechteSectie.dump()},
+    };
+    for (const auto& [wat, tekst] : gevallen) {
+        const Uitvoer u = draai({"network"}, tekst);
+        EXPECT_EQ(u.status, 2) << wat;
+        EXPECT_EQ(u.uit, "") << wat;
+        EXPECT_EQ(u.fout.find('\n'), u.fout.size() - 1) << wat << ": " << u.fout;
+    }
+    const Uitvoer metSleutel = draai({"network"}, slechteSectie.dump());
+    EXPECT_NE(metSleutel.fout.find("diepteM"), std::string::npos) << metSleutel.fout;
+    EXPECT_EQ(draai({"network", "/nonexistent/net.json"}).status, 2);
+}
