@@ -1,0 +1,689 @@
+#include "berekening_provider.h"
+#include "omgeving.h"
+#include "screens/gebruiker_selectie_screen.h"
+#include "screens/home_screen.h"
+#include "screens/invoer_screen.h"
+#include "screens/plaats_screen.h"
+#include "screens/resultaten_screen.h"
+#include "sqlite_opslag.h"
+#include "thema.h"
+#include "veltrano_app.h"
+#include "voorzieningen.h"
+#include "widgets/badge.h"
+#include "widgets/dropdown_rij.h"
+#include "widgets/getal_veld.h"
+#include "widgets/navigator.h"
+#include "widgets/schakelaar_rij.h"
+#include "widgets/sectie_card.h"
+#include "widgets/titel_balk.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+using namespace veltrano;
+
+namespace {
+
+// The application on a data folder of its own, as started: stores created and loaded, then the
+// window. `voorbereiding` runs on the loaded stores before the window is made.
+class TestApp {
+public:
+    explicit TestApp(const std::function<void(Voorzieningen&)>& voorbereiding = {},
+                     QSize maat = {1200, 800}) {
+        qputenv("VELTRANO_DATA_DIR", map_.path().toUtf8());
+        auto v = std::make_unique<Voorzieningen>(openVoorkeurOpslag(dataMap()));
+        v->laadAlles();
+        if (voorbereiding) voorbereiding(*v);
+        venster_ = std::make_unique<VeltranoApp>(std::move(v));
+        venster_->resize(maat);
+        venster_->show();
+        venster_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(venster_.get()));
+    }
+
+    VeltranoApp& venster() { return *venster_; }
+    Voorzieningen& v() { return venster_->voorzieningen(); }
+    BerekeningProvider& berekening() { return venster_->berekening(); }
+    QWidget* scherm() { return venster_->router().huidigScherm(); }
+    HomeScreen* home() { return qobject_cast<HomeScreen*>(scherm()); }
+    GebruikerSelectieScreen* selectie() { return qobject_cast<GebruikerSelectieScreen*>(scherm()); }
+    InvoerScreen* invoer() { return home() ? home()->invoerScreen() : nullptr; }
+    template <class T> T* vind(const char* naam) {
+        return venster_->findChild<T*>(QString::fromLatin1(naam));
+    }
+
+    // The stores as a next start would read them from the data file.
+    std::unique_ptr<Voorzieningen> opnieuwGeladen() {
+        auto v = std::make_unique<Voorzieningen>(openVoorkeurOpslag(map_.path().toStdString()));
+        v->laadAlles();
+        return v;
+    }
+
+private:
+    QTemporaryDir map_;
+    std::unique_ptr<VeltranoApp> venster_;
+};
+
+void metProfiel(Voorzieningen& v) {
+    v.gebruikers.maakGebruiker("Marieke");
+}
+
+// Runs `doe` on the modal dialog as soon as it is open; the caller then opens it.
+void bijDialoog(std::function<void(QWidget*)> doe) {
+    auto* klok = new QTimer;
+    klok->setInterval(10);
+    QObject::connect(klok, &QTimer::timeout, [klok, doe] {
+        if (QWidget* dialoog = QApplication::activeModalWidget()) {
+            klok->stop();
+            klok->deleteLater();
+            doe(dialoog);
+        }
+    });
+    klok->start();
+}
+
+void typNaamEnBevestig(QWidget* dialoog, const QString& naam) {
+    auto* veld = dialoog->findChild<QLineEdit*>("naamVeld");
+    QVERIFY(veld);
+    QVERIFY(veld->hasFocus());
+    veld->selectAll();
+    QTest::keyClick(veld, Qt::Key_Backspace);
+    QTest::keyClicks(veld, naam);
+    QTest::keyClick(veld, Qt::Key_Return);
+}
+
+void klikKnop(QWidget* dialoog, const char* naam) {
+    auto* knop = dialoog->findChild<QPushButton*>(naam);
+    QVERIFY(knop);
+    knop->click();
+}
+
+// Types into a numeric field as the user does: the whole text replaced, key by key.
+void typ(GetalVeld* veld, const QString& tekst) {
+    QVERIFY(veld);
+    QLineEdit* invoer = veld->tekstVeld();
+    invoer->setFocus();
+    QVERIFY(invoer->hasFocus());
+    invoer->selectAll();
+    QTest::keyClick(invoer, Qt::Key_Backspace);
+    QTest::keyClicks(invoer, tekst);
+}
+
+// Chooses the entry with the given text as the user does.
+void kies(DropdownRij* rij, const QString& tekst) {
+    QVERIFY(rij);
+    QComboBox* lijst = rij->keuzeLijst();
+    int index = lijst->findText(tekst);
+    QVERIFY2(index >= 0, qPrintable(tekst));
+    lijst->setCurrentIndex(index);
+    emit lijst->activated(index);
+}
+
+QStringList keuzes(DropdownRij* rij) {
+    QStringList uit;
+    for (int i = 0; i < rij->keuzeLijst()->count(); ++i)
+        uit << rij->keuzeLijst()->itemText(i);
+    return uit;
+}
+
+void zet(SchakelaarRij* schakelaar, bool aan) {
+    QVERIFY(schakelaar);
+    if (schakelaar->waarde() != aan) QTest::mouseClick(schakelaar->schakelaar(), Qt::LeftButton);
+    QCOMPARE(schakelaar->waarde(), aan);
+}
+
+bool zichtbaar(QWidget* w) {
+    return w && w->isVisibleTo(w->window());
+}
+
+KabelSpec eigenKabel(const char* naam, Geleidermateriaal geleider, double mm2) {
+    KabelSpec k;
+    k.naam = naam;
+    k.geleider = geleider;
+    k.isolatie = Isolatiemateriaal::pvc;
+    k.doorsnedemm2 = mm2;
+    k.aantalAders = 5;
+    k.buitendiameter = 12;
+    k.rAcPerKm20C = 5;
+    k.xAcPerKm = 0.08;
+    k.izC = 30;
+    k.izE = 37;
+    return k;
+}
+
+} // namespace
+
+class SchermenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { thema::pasToe(*qApp); }
+
+    // ---- start, profiles and the router ----
+
+    void eersteStartLeidtViaNieuwProfielNaarHomeScreen() {
+        TestApp app;
+        QVERIFY(app.selectie());
+        QCOMPARE(app.v().taal.locale(), std::string("nl"));
+        auto* leeg = app.vind<QLabel>("leegTekst");
+        QVERIFY(zichtbaar(leeg));
+        QCOMPARE(leeg->text(), QString("Nog geen gebruikers.\nMaak een nieuw profiel aan."));
+        QVERIFY(!zichtbaar(app.vind<QWidget>("profielLijst")));
+
+        bijDialoog([](QWidget* d) { typNaamEnBevestig(d, "  piet jansen "); });
+        app.vind<QPushButton>("knopNieuwProfiel")->click();
+
+        // Each word got its capital while typed; the blanks around it are not stored.
+        QCOMPARE(app.v().gebruikers.gebruikers().size(), std::size_t(1));
+        QCOMPARE(app.v().gebruikers.gebruikers()[0].naam, std::string("Piet Jansen"));
+        QVERIFY(app.home());
+        QCOMPARE(app.vind<Badge>("profielKnop")->teken(), QString("P"));
+
+        auto volgende = app.opnieuwGeladen();
+        QVERIFY(volgende->gebruikers.actieveGebruiker());
+        QCOMPARE(volgende->gebruikers.actieveGebruiker()->naam, std::string("Piet Jansen"));
+    }
+
+    void naamDialoogZonderNaamDoetNiets_data() {
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<bool>("annuleren");
+        QTest::newRow("alleen spaties") << "   " << false;
+        QTest::newRow("leeg") << "" << false;
+        QTest::newRow("geannuleerd") << "Piet" << true;
+    }
+    void naamDialoogZonderNaamDoetNiets() {
+        QFETCH(QString, getypt);
+        QFETCH(bool, annuleren);
+        TestApp app;
+        bijDialoog([=](QWidget* d) {
+            if (annuleren) {
+                QTest::keyClicks(d->findChild<QLineEdit*>("naamVeld"), getypt);
+                klikKnop(d, "knopAnnuleren");
+            } else {
+                typNaamEnBevestig(d, getypt);
+            }
+        });
+        app.vind<QPushButton>("knopNieuwProfiel")->click();
+        QVERIFY(app.v().gebruikers.gebruikers().empty());
+        QVERIFY(app.selectie());
+    }
+
+    void menuHernoemtEnVerwijdertAlleenDatProfiel() {
+        std::string anna, bert;
+        TestApp app([&](Voorzieningen& v) {
+            anna = v.gebruikers.maakGebruiker("Anna");
+            bert = v.gebruikers.maakGebruiker("Bert");
+            v.gebruikers.wisselGebruiker();
+        });
+        QVERIFY(app.selectie());
+        auto menuRegel = [&](const std::string& id, const char* regel) -> QWidget* {
+            // Rows replaced by the last change go first, as they do between two clicks of a user.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            auto* rij = app.vind<QWidget>(("profiel_" + id).c_str());
+            if (!rij) return nullptr;
+            rij->findChild<QToolButton*>("menuKnop")->click();
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu ? menu->findChild<QWidget*>(regel) : nullptr;
+        };
+
+        QWidget* hernoem = menuRegel(anna, "menuHernoemen");
+        QVERIFY(hernoem);
+        bijDialoog([](QWidget* d) {
+            QCOMPARE(d->findChild<QLineEdit*>("naamVeld")->text(), QString("Anna"));
+            typNaamEnBevestig(d, "Bea");
+        });
+        QTest::mouseClick(hernoem, Qt::LeftButton);
+        QCOMPARE(app.v().gebruikers.gebruikers()[0].naam, std::string("Bea"));
+        QCOMPARE(app.v().gebruikers.gebruikers()[1].naam, std::string("Bert"));
+        QVERIFY(app.selectie());
+
+        // Cancelled: nothing happens; confirmed: only that profile goes.
+        QWidget* verwijder = menuRegel(bert, "menuVerwijderen");
+        QVERIFY(verwijder);
+        bijDialoog([](QWidget* d) { klikKnop(d, "knopAnnuleren"); });
+        QTest::mouseClick(verwijder, Qt::LeftButton);
+        QCOMPARE(app.v().gebruikers.gebruikers().size(), std::size_t(2));
+
+        verwijder = menuRegel(bert, "menuVerwijderen");
+        bijDialoog([](QWidget* d) {
+            QCOMPARE(
+                d->findChild<QLabel*>("dialoogInhoud")->text(),
+                QString("Weet je zeker dat je dit profiel wilt verwijderen? Alle projecten en berekeningen "
+                        "van dit profiel gaan verloren."));
+            klikKnop(d, "knopBevestigen");
+        });
+        QTest::mouseClick(verwijder, Qt::LeftButton);
+        QCOMPARE(app.v().gebruikers.gebruikers().size(), std::size_t(1));
+        QCOMPARE(app.v().gebruikers.gebruikers()[0].id, anna);
+
+        // Deleting the last profile shows the empty text again.
+        verwijder = menuRegel(anna, "menuVerwijderen");
+        bijDialoog([](QWidget* d) { klikKnop(d, "knopBevestigen"); });
+        QTest::mouseClick(verwijder, Qt::LeftButton);
+        QVERIFY(app.v().gebruikers.gebruikers().empty());
+        QVERIFY(zichtbaar(app.vind<QLabel>("leegTekst")));
+    }
+
+    void profielKiezenEnWisselen() {
+        std::string leeg;
+        TestApp app([&](Voorzieningen& v) {
+            v.gebruikers.maakGebruiker("Anna");
+            leeg = v.gebruikers.maakGebruiker("");
+            v.gebruikers.wisselGebruiker();
+        });
+        Invoer eigen = Invoer{}.copyWith({.lengteM = 80});
+        app.berekening().berekenMet(eigen);
+
+        auto* rij = app.vind<QWidget>(("profiel_" + leeg).c_str());
+        QVERIFY(rij);
+        QCOMPARE(rij->findChild<Badge*>("badge")->teken(), QString("?"));
+        QTest::mouseClick(rij, Qt::LeftButton);
+        QVERIFY(app.home());
+        QCOMPARE(app.v().gebruikers.actieveGebruikerId(), std::optional<std::string>(leeg));
+        QCOMPARE(app.vind<Badge>("profielKnop")->teken(), QString("?"));
+
+        // Switching user leaves the calculation as it was.
+        QTest::mouseClick(app.vind<Badge>("profielKnop"), Qt::LeftButton);
+        QVERIFY(app.selectie());
+        QVERIFY(!app.v().gebruikers.actieveGebruikerId());
+        QVERIFY(!app.opnieuwGeladen()->gebruikers.actieveGebruikerId());
+        QCOMPARE(app.berekening().invoer(), eigen);
+        QVERIFY(app.berekening().resultaten());
+    }
+
+    // ---- home screen ----
+
+    void layoutWisseltBij720() {
+        TestApp app(metProfiel, {721, 700});
+        HomeScreen* home = app.home();
+        QVERIFY(home);
+        auto* tabs = home->findChild<QTabBar*>("tabs");
+        auto* boom = home->findChild<QToolButton*>("knopBoom");
+        auto* invoerPaneel = home->invoerScreen()->parentWidget();
+        // Every resize chooses again.
+        for (int breedte : {721, 720, 721, 1400, 600, 400}) {
+            app.venster().resize(breedte, 700);
+            QTRY_COMPARE(home->width(), breedte);
+            // Let the window take the minimum size of the new layout before the next resize.
+            QCoreApplication::sendPostedEvents();
+            bool breed = breedte > 720;
+            QCOMPARE(home->isBreed(), breed);
+            QCOMPARE(zichtbaar(tabs), !breed);
+            QCOMPARE(zichtbaar(boom), breed);
+            QCOMPARE(home->titelBalk()->titel(),
+                     breed ? QString("Orvanta  —  IEC 60364-5-52 / NEN 1010") : QString("Orvanta"));
+            QCOMPARE(zichtbaar(home->resultatenScreen()), breed);
+            if (breed) QCOMPARE(invoerPaneel->width(), 430);
+        }
+        home->kiesTab(1);
+        QVERIFY(!zichtbaar(home->invoerScreen()));
+        QVERIFY(zichtbaar(home->resultatenScreen()));
+    }
+
+    void titelbalkKnoppenOpenenSchermMetTerugknop_data() {
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("privacy") << "knopPrivacy"
+                                 << "privacyScreen"
+                                 << "Privacy Policy"
+                                 << "Privacy Policy";
+        QTest::newRow("uitleg") << "knopUitleg"
+                                << "uitlegScreen"
+                                << "Berekeningswijze"
+                                << "Berekeningswijze  —  IEC 60364 / NEN 1010";
+        QTest::newRow("correctiefactoren") << "knopCorrectiefactoren"
+                                           << "correctiefactorenScreen"
+                                           << "Correctiefactoren"
+                                           << "Correctiefactoren  —  IEC 60364-5-52";
+        QTest::newRow("catalogus") << "knopCatalogus"
+                                   << "catalogusScreen"
+                                   << "Kabelcatalogus"
+                                   << "Kabelcatalogus";
+        QTest::newRow("kabelnet") << "knopBoom"
+                                  << "boomScreen"
+                                  << "Kabelnet (boomstructuur)"
+                                  << "Kabelnet";
+        QTest::newRow("projecten") << "knopProjecten"
+                                   << "projectenScreen"
+                                   << "Projecten"
+                                   << "Projecten";
+    }
+    void titelbalkKnoppenOpenenSchermMetTerugknop() {
+        QFETCH(QString, knop);
+        QFETCH(QString, scherm);
+        QFETCH(QString, tip);
+        QFETCH(QString, titel);
+        TestApp app(metProfiel);
+        auto* k = app.vind<QToolButton>(knop.toLatin1().constData());
+        QVERIFY(k);
+        QCOMPARE(k->toolTip(), tip);
+        k->click();
+        QWidget* boven = app.venster().navigator().bovenste();
+        QCOMPARE(boven->objectName(), scherm);
+        auto* geopend = qobject_cast<PlaatsScreen*>(boven);
+        QVERIFY(geopend);
+        QCOMPARE(geopend->titelBalk()->titel(), titel);
+        geopend->titelBalk()->terugKnop()->click();
+        QCOMPARE(app.venster().navigator().bovenste(), &app.venster().router());
+    }
+
+    void taalWisselVertaaltAllesEnBehoudtInvoer() {
+        TestApp app(metProfiel, {700, 800});
+        InvoerScreen* invoer = app.invoer();
+        typ(invoer->findChild<GetalVeld*>("veldLengte"), "40");
+        QCOMPARE(invoer->werkkopie().lengteM, 40.0);
+        auto* taal = app.vind<QToolButton>("taalKnop");
+        QCOMPARE(taal->text(), QString("EN"));
+
+        taal->click();
+        QCOMPARE(app.v().taal.locale(), std::string("en"));
+        QCOMPARE(app.opnieuwGeladen()->taal.locale(), std::string("en"));
+        QCOMPARE(taal->text(), QString("NL"));
+        QCOMPARE(app.vind<QToolButton>("knopProjecten")->toolTip(), QString("Projects"));
+        QCOMPARE(app.vind<Badge>("profielKnop")->toolTip(), QString("Switch user"));
+        auto* tabs = app.vind<QTabBar>("tabs");
+        QCOMPARE(tabs->tabText(0), QString("Input"));
+        QCOMPARE(tabs->tabText(1), QString("Results"));
+        QCOMPARE(app.vind<SectieCard>("sectSysteem")->titel(), QString("System & Voltage"));
+        QCOMPARE(app.vind<GetalVeld>("veldLengte")->label(), QString("Cable Length"));
+        QCOMPARE(app.vind<QLabel>("resultatenLeeg")->text(),
+                 QString("Fill in the input and press Calculate"));
+        // The same screen, with the same working copy.
+        QCOMPARE(app.invoer(), invoer);
+        QCOMPARE(invoer->werkkopie().lengteM, 40.0);
+        QCOMPARE(app.vind<GetalVeld>("veldLengte")->tekst(), QString("40"));
+
+        taal->click();
+        QCOMPARE(app.v().taal.locale(), std::string("nl"));
+        QCOMPARE(tabs->tabText(0), QString("Invoer"));
+    }
+
+    void startInOpgeslagenTaal() {
+        TestApp app([](Voorzieningen& v) { v.taal.setLocale("en"); });
+        auto volgende = app.opnieuwGeladen();
+        QCOMPARE(volgende->taal.locale(), std::string("en"));
+        QVERIFY(app.selectie());
+        QCOMPARE(app.selectie()->findChild<TitelBalk*>()->titel(), QString("Who are you?"));
+    }
+
+    // ---- input screen ----
+
+    void systeemWissel_data() {
+        QTest::addColumn<int>("vanSysteem");
+        QTest::addColumn<int>("vanAders");
+        QTest::addColumn<int>("vanGeleiders");
+        QTest::addColumn<double>("vanSpanning");
+        QTest::addColumn<QString>("naar");
+        QTest::addColumn<int>("aders");
+        QTest::addColumn<int>("geleiders");
+        QTest::addColumn<double>("spanning");
+        auto ac1 = static_cast<int>(Systeemtype::ac1Fase);
+        auto ac3 = static_cast<int>(Systeemtype::ac3Fase);
+        auto dc2 = static_cast<int>(Systeemtype::dc2Draad);
+        QTest::newRow("3-fase 4 aders naar 1-fase")
+            << ac3 << 4 << 2 << 400.0 << "AC 1-fase (L + N)" << 3 << 2 << 230.0;
+        QTest::newRow("1-fase 3 aders naar 3-fase")
+            << ac1 << 3 << 2 << 230.0 << "AC 3-fase (3L + PE)" << 3 << 2 << 400.0;
+        QTest::newRow("3-fase 5 aders naar DC")
+            << ac3 << 5 << 2 << 400.0 << "DC 2-draad (+ / −)" << 2 << 2 << 400.0;
+        QTest::newRow("singel naar DC houdt geleiders")
+            << ac3 << 1 << 4 << 400.0 << "DC 2-draad (+ / −)" << 1 << 4 << 400.0;
+        QTest::newRow("singel 3-fase naar 1-fase")
+            << ac3 << 1 << 4 << 400.0 << "AC 1-fase (L + N)" << 1 << 2 << 230.0;
+        QTest::newRow("singel 1-fase naar 3-fase")
+            << ac1 << 1 << 2 << 230.0 << "AC 3-fase (3L + PE)" << 1 << 5 << 400.0;
+        QTest::newRow("singel met 3 geleiders naar 3-fase")
+            << ac1 << 1 << 3 << 230.0 << "AC 3-fase (3L + PE)" << 1 << 3 << 400.0;
+        QTest::newRow("DC naar aardretour")
+            << dc2 << 2 << 2 << 110.0 << "DC met aardretour" << 1 << 2 << 110.0;
+    }
+    void systeemWissel() {
+        QFETCH(int, vanSysteem);
+        QFETCH(int, vanAders);
+        QFETCH(int, vanGeleiders);
+        QFETCH(double, vanSpanning);
+        QFETCH(QString, naar);
+        QFETCH(int, aders);
+        QFETCH(int, geleiders);
+        QFETCH(double, spanning);
+        TestApp app(metProfiel);
+        // Another part of the application puts an input into the state: the form starts from it.
+        app.berekening().updateInvoer(Invoer{}.copyWith({.systeem = static_cast<Systeemtype>(vanSysteem),
+                                                         .spanningV = vanSpanning,
+                                                         .aantalAders = vanAders,
+                                                         .geleidersPerKring = vanGeleiders}));
+        InvoerScreen* scherm = app.invoer();
+        kies(scherm->findChild<DropdownRij*>("keuzeSysteem"), naar);
+        const Invoer& i = scherm->werkkopie();
+        QCOMPARE(i.aantalAders, aders);
+        QCOMPARE(i.geleidersPerKring, geleiders);
+        QCOMPARE(i.spanningV, spanning);
+        bool ac = i.systeem == Systeemtype::ac1Fase || i.systeem == Systeemtype::ac3Fase;
+        QCOMPARE(zichtbaar(scherm->findChild<GetalVeld*>("veldCosPhi")), ac);
+        QCOMPARE(zichtbaar(scherm->findChild<GetalVeld*>("veldParallel")), ac);
+        QCOMPARE(zichtbaar(scherm->findChild<DropdownRij*>("keuzeGeleidersPerKring")), ac && aders == 1);
+        QCOMPARE(scherm->findChild<GetalVeld*>("veldSpanning")->tekst(), QString::number(spanning));
+        // The core list follows the system.
+        QStringList verwacht;
+        for (int n : adersOpties(i.systeem))
+            verwacht << QString::fromStdString(adersLabel(n));
+        QCOMPARE(keuzes(scherm->findChild<DropdownRij*>("keuzeAders")), verwacht);
+        // Nothing reaches the calculation state before Calculate.
+        QCOMPARE(app.berekening().invoer().systeem, static_cast<Systeemtype>(vanSysteem));
+    }
+
+    void aderWissel_data() {
+        QTest::addColumn<int>("systeem");
+        QTest::addColumn<int>("vanGeleiders");
+        QTest::addColumn<QString>("keuze");
+        QTest::addColumn<int>("aders");
+        QTest::addColumn<int>("geleiders");
+        QTest::addColumn<QString>("getoondeGeleiders");
+        auto ac1 = static_cast<int>(Systeemtype::ac1Fase);
+        auto ac3 = static_cast<int>(Systeemtype::ac3Fase);
+        QTest::newRow("singel 3-fase met 2 geleiders")
+            << ac3 << 2 << "1-aderig  (singel)" << 1 << 5 << "5  (L1 + L2 + L3 + N + PE)";
+        QTest::newRow("singel 3-fase met 4 geleiders")
+            << ac3 << 4 << "1-aderig  (singel)" << 1 << 4 << "4  (L1 + L2 + L3 + N)";
+        QTest::newRow("singel 1-fase met 3 geleiders")
+            << ac1 << 3 << "1-aderig  (singel)" << 1 << 3 << "3  (L + N + PE)";
+        QTest::newRow("singel 1-fase met 5 geleiders")
+            << ac1 << 5 << "1-aderig  (singel)" << 1 << 2 << "2  (L + N)";
+        QTest::newRow("meeraderig houdt geleiders") << ac3 << 2 << "4-aderig  (3L + N)" << 4 << 2 << "";
+    }
+    void aderWissel() {
+        QFETCH(int, systeem);
+        QFETCH(int, vanGeleiders);
+        QFETCH(QString, keuze);
+        QFETCH(int, aders);
+        QFETCH(int, geleiders);
+        QFETCH(QString, getoondeGeleiders);
+        TestApp app(metProfiel);
+        app.berekening().updateInvoer(Invoer{}.copyWith({.systeem = static_cast<Systeemtype>(systeem),
+                                                         .aantalAders = 3,
+                                                         .geleidersPerKring = vanGeleiders}));
+        InvoerScreen* scherm = app.invoer();
+        kies(scherm->findChild<DropdownRij*>("keuzeAders"), keuze);
+        QCOMPARE(scherm->werkkopie().aantalAders, aders);
+        QCOMPARE(scherm->werkkopie().geleidersPerKring, geleiders);
+        auto* perKring = scherm->findChild<DropdownRij*>("keuzeGeleidersPerKring");
+        QCOMPARE(zichtbaar(perKring), aders == 1);
+        if (aders == 1) {
+            QCOMPARE(perKring->keuzeLijst()->currentText(), getoondeGeleiders);
+            QCOMPARE(scherm->findChild<QLabel*>("tekstSingelTotaal")->text(),
+                     QString("Totaal: %1 singels  (1× kring × %1 geleiders)").arg(geleiders));
+        }
+    }
+
+    void vermogenOfStroom() {
+        TestApp app(metProfiel);
+        InvoerScreen* scherm = app.invoer();
+        auto* schakelaar = scherm->findChild<SchakelaarRij*>("schakelVermogen");
+        auto* veld = scherm->findChild<GetalVeld*>("veldStroom");
+        QCOMPARE(veld->label(), QString("Stroom"));
+        QCOMPARE(veld->tekst(), QString("32.0"));
+
+        zet(schakelaar, true);
+        QCOMPARE(scherm->werkkopie().vermogenW, std::optional<double>(10000));
+        QCOMPARE(scherm->werkkopie().stroomA, 0.0);
+        QCOMPARE(veld->label(), QString("Vermogen"));
+        QCOMPARE(veld->eenheid(), QString("W"));
+        QCOMPARE(veld->tekst(), QString("10000"));
+        typ(veld, "2500");
+        QCOMPARE(scherm->werkkopie().vermogenW, std::optional<double>(2500));
+        // The power field takes no values below 1 W.
+        typ(veld, "0.5");
+        QCOMPARE(scherm->werkkopie().vermogenW, std::optional<double>(2500));
+
+        zet(schakelaar, false);
+        QCOMPARE(scherm->werkkopie().vermogenW, std::nullopt);
+        QCOMPARE(scherm->werkkopie().stroomA, 32.0);
+        QCOMPARE(veld->label(), QString("Stroom"));
+        QCOMPARE(veld->eenheid(), QString("A"));
+        QCOMPARE(veld->tekst(), QString("32.0"));
+    }
+
+    void geforceerdeDoorsnedeMetEigenKabels() {
+        TestApp app(metProfiel);
+        auto& custom = app.v().custom;
+        custom.voegToe(eigenKabel("Cu 3 mm² A", Geleidermateriaal::koper, 3));
+        custom.voegToe(eigenKabel("Cu 16 mm² eigen", Geleidermateriaal::koper, 16));
+        custom.voegToe(eigenKabel("Al 20 mm²", Geleidermateriaal::aluminium, 20));
+        InvoerScreen* scherm = app.invoer();
+        auto* lijst = scherm->findChild<DropdownRij*>("keuzeDoorsnede");
+        QVERIFY(!zichtbaar(lijst));
+
+        zet(scherm->findChild<SchakelaarRij*>("schakelForceer"), true);
+        QCOMPARE(scherm->werkkopie().forceerDoorsnedemm2, std::optional<double>(1.5));
+        QCOMPARE(keuzes(lijst),
+                 QStringList({"1.5 mm²", "2.5 mm²", "3 mm²", "4 mm²", "6 mm²", "10 mm²", "16 mm²", "25 mm²",
+                              "35 mm²", "50 mm²", "70 mm²", "95 mm²", "120 mm²", "150 mm²", "185 mm²",
+                              "240 mm²", "300 mm²", "400 mm²"}));
+        kies(lijst, "3 mm²");
+        QCOMPARE(scherm->werkkopie().forceerDoorsnedemm2, std::optional<double>(3));
+
+        // A cable added while the list is shown joins it, once per cross-section.
+        custom.voegToe(eigenKabel("Cu 3 mm² B", Geleidermateriaal::koper, 3));
+        custom.voegToe(eigenKabel("Cu 7.5 mm²", Geleidermateriaal::koper, 7.5));
+        QCOMPARE(keuzes(lijst).count("3 mm²"), 1);
+        QVERIFY(keuzes(lijst).contains("7.5 mm²"));
+
+        // Aluminium shows its own list; the forced 3 mm² is not in it, so its first entry shows.
+        kies(scherm->findChild<DropdownRij*>("keuzeGeleider"), "Al");
+        QCOMPARE(keuzes(lijst).first(), QString("16 mm²"));
+        QVERIFY(keuzes(lijst).contains("20 mm²"));
+        QVERIFY(!keuzes(lijst).contains("3 mm²"));
+        QCOMPARE(lijst->keuzeLijst()->currentText(), QString("16 mm²"));
+        QCOMPARE(scherm->werkkopie().forceerDoorsnedemm2, std::optional<double>(3));
+
+        zet(scherm->findChild<SchakelaarRij*>("schakelForceer"), false);
+        QCOMPARE(scherm->werkkopie().forceerDoorsnedemm2, std::nullopt);
+        QVERIFY(!zichtbaar(lijst));
+
+        for (KabelSpec k : custom.customKabels())
+            custom.verwijder(k);
+    }
+
+    void parallelKabels_data() {
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<int>("opgeslagen");
+        QTest::newRow("afgerond omhoog") << "2.6" << 3;
+        QTest::newRow("half weg van nul") << "2.5" << 3;
+        QTest::newRow("afgerond omlaag") << "4,4" << 4;
+        QTest::newRow("bovengrens") << "20" << 20;
+        QTest::newRow("boven de grens na de 2") << "25" << 2;
+        QTest::newRow("onder de grens") << "0" << 1;
+    }
+    void parallelKabels() {
+        QFETCH(QString, getypt);
+        QFETCH(int, opgeslagen);
+        TestApp app(metProfiel);
+        InvoerScreen* scherm = app.invoer();
+        typ(scherm->findChild<GetalVeld*>("veldParallel"), getypt);
+        QCOMPARE(scherm->werkkopie().nParallel, opgeslagen);
+        auto* totaal = scherm->findChild<QLabel*>("tekstParallelTotaal");
+        QCOMPARE(zichtbaar(totaal), opgeslagen > 1);
+        if (opgeslagen == 3)
+            QCOMPARE(totaal->text(), QString("Totale I per fase: 32.0 A  →  10.7 A per kabel"));
+    }
+
+    void beveiligingVultKortsluitgegevensIn() {
+        TestApp app(metProfiel);
+        InvoerScreen* scherm = app.invoer();
+        auto* kortsluit = scherm->findChild<SectieCard*>("sectKortsluit");
+        QVERIFY(!zichtbaar(kortsluit));
+
+        zet(scherm->findChild<SchakelaarRij*>("schakelMaxLengte"), true);
+        QCOMPARE(scherm->werkkopie().beveiligingType, std::optional(BeveiligingType::mcbC));
+        QCOMPARE(scherm->werkkopie().beveiligingWaarde, std::optional(16.0));
+        QCOMPARE(scherm->werkkopie().kortsluitduurMs, 100.0);
+        QCOMPARE(scherm->werkkopie().kortsluitstroomA, 160.0);
+        QVERIFY(zichtbaar(kortsluit));
+        QVERIFY(scherm->findChild<SchakelaarRij*>("schakelKortsluit")->waarde());
+
+        auto* type = scherm->findChild<DropdownRij*>("keuzeBeveiliging");
+        kies(type, "gG patroon  (t ≤ 0,4 s)");
+        QCOMPARE(scherm->werkkopie().kortsluitduurMs, 400.0);
+        QCOMPARE(scherm->werkkopie().kortsluitstroomA, *scherm->werkkopie().beveiligingIa());
+        QCOMPARE(scherm->findChild<GetalVeld*>("veldKortsluitduur")->tekst(), QString("400"));
+        // A typed tripping current keeps the duration.
+        kies(type, "Handmatig  (Ia direct invoeren)");
+        QCOMPARE(scherm->werkkopie().kortsluitduurMs, 400.0);
+        typ(scherm->findChild<GetalVeld*>("veldBeveiligingWaarde"), "250");
+        QCOMPARE(scherm->werkkopie().kortsluitstroomA, 250.0);
+
+        zet(scherm->findChild<SchakelaarRij*>("schakelKortsluit"), false);
+        QCOMPARE(scherm->werkkopie().kortsluitstroomA, 0.0);
+        QVERIFY(!zichtbaar(kortsluit));
+        zet(scherm->findChild<SchakelaarRij*>("schakelMaxLengte"), false);
+        QCOMPARE(scherm->werkkopie().beveiligingType, std::nullopt);
+        QCOMPARE(scherm->werkkopie().beveiligingWaarde, std::nullopt);
+    }
+
+    void berekenenZetWerkkopieInDeStaat() {
+        TestApp app(metProfiel, {700, 800});
+        HomeScreen* home = app.home();
+        InvoerScreen* scherm = app.invoer();
+        QCOMPARE(home->gekozenTab(), 0);
+        typ(scherm->findChild<GetalVeld*>("veldLengte"), "40");
+        zet(scherm->findChild<SchakelaarRij*>("schakelZonlicht"), true);
+        QCOMPARE(app.berekening().invoer(), Invoer{});
+        QVERIFY(!app.berekening().resultaten());
+
+        QTest::mouseClick(app.vind<QPushButton>("knopBerekenen"), Qt::LeftButton);
+        QCOMPARE(app.berekening().invoer(), scherm->werkkopie());
+        QCOMPARE(app.berekening().invoer().lengteM, 40.0);
+        QCOMPARE(app.berekening().invoer().zonlichtToeslagK, 15.0);
+        QVERIFY(app.berekening().resultaten());
+        QCOMPARE(home->gekozenTab(), 1);
+        QVERIFY(zichtbaar(home->resultatenScreen()));
+        // The form keeps its switches and its working copy.
+        QCOMPARE(scherm->werkkopieRecord(), app.berekening().invoerRecord());
+        QVERIFY(scherm->findChild<SchakelaarRij*>("schakelZonlicht")->waarde());
+
+        // Another input put into the state resets the form to it.
+        Invoer ander =
+            Invoer{}.copyWith({.lengteM = 12, .kortsluitstroomA = 5000, .derdeHarmonischePct = 20});
+        app.berekening().updateInvoer(ander);
+        QCOMPARE(scherm->werkkopie(), ander);
+        QVERIFY(!scherm->findChild<SchakelaarRij*>("schakelZonlicht")->waarde());
+        QVERIFY(scherm->findChild<SchakelaarRij*>("schakelKortsluit")->waarde());
+        QVERIFY(scherm->findChild<SchakelaarRij*>("schakelHarmonischen")->waarde());
+        QCOMPARE(scherm->findChild<GetalVeld*>("veldLengte")->tekst(), QString("12.0"));
+    }
+};
+
+QTEST_MAIN(SchermenTest)
+#include "schermen_test.moc"
