@@ -7,6 +7,7 @@
 #include "widgets/navigator.h"
 
 #include <QLocale>
+#include <QScreen>
 #include <QStackedLayout>
 
 namespace veltrano {
@@ -60,7 +61,10 @@ VeltranoApp::VeltranoApp(std::unique_ptr<Voorzieningen> voorzieningen, QWidget* 
 
     taalAbo_ = v.taal.luister([this] { pasTaalToe(); });
     pasTaalToe();
-    resize(1200, 800);
+    // Wide enough for input and results side by side, where the screen allows it.
+    QSize maat(1200, 800);
+    if (QScreen* scherm = screen()) maat = maat.boundedTo(scherm->availableGeometry().size());
+    resize(maat);
 }
 
 VeltranoApp::~VeltranoApp() {

@@ -6,6 +6,7 @@
 #include "screens/plaats_screen.h"
 #include "screens/resultaten_screen.h"
 #include "sqlite_opslag.h"
+#include "test_app.h"
 #include "thema.h"
 #include "veltrano_app.h"
 #include "voorzieningen.h"
@@ -13,6 +14,7 @@
 #include "widgets/dropdown_rij.h"
 #include "widgets/getal_veld.h"
 #include "widgets/navigator.h"
+#include "widgets/resultaat_rij.h"
 #include "widgets/schakelaar_rij.h"
 #include "widgets/sectie_card.h"
 #include "widgets/titel_balk.h"
@@ -28,123 +30,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 
 using namespace veltrano;
+using namespace veltrano::test;
 
 namespace {
-
-// The application on a data folder of its own, as started: stores created and loaded, then the
-// window. `voorbereiding` runs on the loaded stores before the window is made.
-class TestApp {
-public:
-    explicit TestApp(const std::function<void(Voorzieningen&)>& voorbereiding = {},
-                     QSize maat = {1200, 800}) {
-        qputenv("VELTRANO_DATA_DIR", map_.path().toUtf8());
-        auto v = std::make_unique<Voorzieningen>(openVoorkeurOpslag(dataMap()));
-        v->laadAlles();
-        if (voorbereiding) voorbereiding(*v);
-        venster_ = std::make_unique<VeltranoApp>(std::move(v));
-        venster_->resize(maat);
-        venster_->show();
-        venster_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(venster_.get()));
-    }
-
-    VeltranoApp& venster() { return *venster_; }
-    Voorzieningen& v() { return venster_->voorzieningen(); }
-    BerekeningProvider& berekening() { return venster_->berekening(); }
-    QWidget* scherm() { return venster_->router().huidigScherm(); }
-    HomeScreen* home() { return qobject_cast<HomeScreen*>(scherm()); }
-    GebruikerSelectieScreen* selectie() { return qobject_cast<GebruikerSelectieScreen*>(scherm()); }
-    InvoerScreen* invoer() { return home() ? home()->invoerScreen() : nullptr; }
-    template <class T> T* vind(const char* naam) {
-        return venster_->findChild<T*>(QString::fromLatin1(naam));
-    }
-
-    // The stores as a next start would read them from the data file.
-    std::unique_ptr<Voorzieningen> opnieuwGeladen() {
-        auto v = std::make_unique<Voorzieningen>(openVoorkeurOpslag(map_.path().toStdString()));
-        v->laadAlles();
-        return v;
-    }
-
-private:
-    QTemporaryDir map_;
-    std::unique_ptr<VeltranoApp> venster_;
-};
-
-void metProfiel(Voorzieningen& v) {
-    v.gebruikers.maakGebruiker("Marieke");
-}
-
-// Runs `doe` on the modal dialog as soon as it is open; the caller then opens it.
-void bijDialoog(std::function<void(QWidget*)> doe) {
-    auto* klok = new QTimer;
-    klok->setInterval(10);
-    QObject::connect(klok, &QTimer::timeout, [klok, doe] {
-        if (QWidget* dialoog = QApplication::activeModalWidget()) {
-            klok->stop();
-            klok->deleteLater();
-            doe(dialoog);
-        }
-    });
-    klok->start();
-}
-
-void typNaamEnBevestig(QWidget* dialoog, const QString& naam) {
-    auto* veld = dialoog->findChild<QLineEdit*>("naamVeld");
-    QVERIFY(veld);
-    QVERIFY(veld->hasFocus());
-    veld->selectAll();
-    QTest::keyClick(veld, Qt::Key_Backspace);
-    QTest::keyClicks(veld, naam);
-    QTest::keyClick(veld, Qt::Key_Return);
-}
-
-void klikKnop(QWidget* dialoog, const char* naam) {
-    auto* knop = dialoog->findChild<QPushButton*>(naam);
-    QVERIFY(knop);
-    knop->click();
-}
-
-// Types into a numeric field as the user does: the whole text replaced, key by key.
-void typ(GetalVeld* veld, const QString& tekst) {
-    QVERIFY(veld);
-    QLineEdit* invoer = veld->tekstVeld();
-    invoer->setFocus();
-    QVERIFY(invoer->hasFocus());
-    invoer->selectAll();
-    QTest::keyClick(invoer, Qt::Key_Backspace);
-    QTest::keyClicks(invoer, tekst);
-}
-
-// Chooses the entry with the given text as the user does.
-void kies(DropdownRij* rij, const QString& tekst) {
-    QVERIFY(rij);
-    QComboBox* lijst = rij->keuzeLijst();
-    int index = lijst->findText(tekst);
-    QVERIFY2(index >= 0, qPrintable(tekst));
-    lijst->setCurrentIndex(index);
-    emit lijst->activated(index);
-}
-
-QStringList keuzes(DropdownRij* rij) {
-    QStringList uit;
-    for (int i = 0; i < rij->keuzeLijst()->count(); ++i)
-        uit << rij->keuzeLijst()->itemText(i);
-    return uit;
-}
-
-void zet(SchakelaarRij* schakelaar, bool aan) {
-    QVERIFY(schakelaar);
-    if (schakelaar->waarde() != aan) QTest::mouseClick(schakelaar->schakelaar(), Qt::LeftButton);
-    QCOMPARE(schakelaar->waarde(), aan);
-}
-
-bool zichtbaar(QWidget* w) {
-    return w && w->isVisibleTo(w->window());
-}
 
 KabelSpec eigenKabel(const char* naam, Geleidermateriaal geleider, double mm2) {
     KabelSpec k;
@@ -682,6 +574,180 @@ private slots:
         QVERIFY(scherm->findChild<SchakelaarRij*>("schakelKortsluit")->waarde());
         QVERIFY(scherm->findChild<SchakelaarRij*>("schakelHarmonischen")->waarde());
         QCOMPARE(scherm->findChild<GetalVeld*>("veldLengte")->tekst(), QString("12.0"));
+    }
+    // ---- optional sections of the input screen ----
+
+    void cyclischProfielEnKringen() {
+        TestApp app(metProfiel);
+        InvoerScreen* scherm = app.invoer();
+        auto* schakelaar = scherm->findChild<SchakelaarRij*>("schakelCyclisch");
+        QVERIFY(!zichtbaar(schakelaar)); // only for buried cables
+        kies(scherm->findChild<DropdownRij*>("keuzeLegging"), "D1  — Direct ingegraven (in grond)");
+        zet(schakelaar, true);
+        QCOMPARE(*scherm->werkkopie().cyclischProfiel, InvoerScreen::dagNachtProfiel());
+        auto* profiel = scherm->findChild<DropdownRij*>("keuzeProfiel");
+        QCOMPARE(profiel->keuzeLijst()->currentText(), QString("Dag-nacht cyclus  (IEC voorbeeld)"));
+        auto* uur3 = scherm->findChild<QLineEdit*>("uur3");
+        QCOMPARE(scherm->findChild<QLineEdit*>("uur6")->text(), QString("0.25"));
+        QCOMPARE(scherm->findChild<QLineEdit*>("uur9")->text(), QString("1"));
+
+        uur3->setFocus();
+        uur3->selectAll();
+        QTest::keyClicks(uur3, "0,5");
+        QCOMPARE(scherm->werkkopie().cyclischProfiel->at(3), 0.5);
+        QCOMPARE(scherm->profielKeuze(), 2);
+        QCOMPARE(profiel->keuzeLijst()->currentText(), QString("Eigen profiel"));
+        QCOMPARE(uur3->text(), QString("0,5"));
+        scherm->findChild<QLineEdit*>("uur4")->setFocus();
+        QCOMPARE(uur3->text(), QString("0.50"));
+        // Values beyond the range are held within it.
+        auto* uur4 = scherm->findChild<QLineEdit*>("uur4");
+        QTest::keyClicks(uur4, "1.5");
+        QCOMPARE(scherm->werkkopie().cyclischProfiel->at(4), 1.0);
+
+        kies(profiel, "Constant  (I/Imax = 1,0)");
+        QCOMPARE(*scherm->werkkopie().cyclischProfiel, std::vector<double>(24, 1.0));
+        QCOMPARE(uur3->text(), QString("1"));
+
+        auto* afstand = scherm->findChild<GetalVeld*>("veldHartOpHartKringen");
+        QVERIFY(!zichtbaar(afstand));
+        typ(scherm->findChild<GetalVeld*>("veldKringen"), "2");
+        QVERIFY(zichtbaar(afstand));
+        QCOMPARE(afstand->tekst(), QString("100"));
+        QCOMPARE(scherm->werkkopie().cyclischHartOpHartMm, 0.0);
+
+        zet(schakelaar, false);
+        QCOMPARE(scherm->werkkopie().cyclischProfiel, std::nullopt);
+        QVERIFY(!zichtbaar(scherm->findChild<SectieCard*>("sectCyclisch")));
+    }
+
+    void bundelTotaalEnStartafstand() {
+        TestApp app(metProfiel);
+        InvoerScreen* scherm = app.invoer();
+        auto* schakelaar = scherm->findChild<SchakelaarRij*>("schakelBundel");
+        zet(schakelaar, true);
+        QCOMPARE(scherm->werkkopie().bundel, std::optional(BundelConfig{2, 1, 60}));
+        typ(scherm->findChild<GetalVeld*>("veldKabelsNaast"), "3");
+        typ(scherm->findChild<GetalVeld*>("veldLagen"), "4");
+        QCOMPARE(scherm->findChild<QLabel*>("tekstBundelTotaal")->text(),
+                 QString("Totaal: 12 kabels  |  Maatgevende positie: (2, 3)"));
+        typ(scherm->findChild<GetalVeld*>("veldKabelsNaast"), "1");
+        typ(scherm->findChild<GetalVeld*>("veldLagen"), "1");
+        QCOMPARE(scherm->findChild<QLabel*>("tekstBundelTotaal")->text(),
+                 QString("Totaal: 1 kabels  |  Maatgevende positie: (1, 1)"));
+
+        // After a calculation the distance starts at the chosen cable's diameter.
+        zet(schakelaar, false);
+        QTest::mouseClick(app.vind<QPushButton>("knopBerekenen"), Qt::LeftButton);
+        const auto& kabel = app.berekening().resultaten()->kabel;
+        QVERIFY(kabel);
+        zet(schakelaar, true);
+        QCOMPARE(scherm->werkkopie().bundel->hartOpHartMm, std::round(kabel->buitendiameter));
+        QVERIFY(zichtbaar(scherm->findChild<QLabel*>("tekstKabeldiameter")));
+    }
+
+    void harmonischeZones_data() {
+        QTest::addColumn<QString>("pct");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("grondslag");
+        QTest::newRow("15") << "15"
+                            << "Zone: 0 – 15%"
+                            << "f = 1,00  |  grondslag: fasestroom";
+        QTest::newRow("33") << "33"
+                            << "Zone: 15 – 33%"
+                            << "f = 0,86  |  grondslag: fasestroom";
+        QTest::newRow("45") << "45"
+                            << "Zone: 33 – 45%"
+                            << "f = 0,86  |  grondslag: nulpuntsstroom";
+        QTest::newRow("45.5") << "45.5"
+                              << "Zone: > 45%"
+                              << "f = 1,00  |  grondslag: nulpuntsstroom";
+        QTest::newRow("0") << "0"
+                           << "Zone: —"
+                           << "Geen correctie";
+    }
+    void harmonischeZones() {
+        QFETCH(QString, pct);
+        QFETCH(QString, zone);
+        QFETCH(QString, grondslag);
+        TestApp app(metProfiel);
+        app.berekening().updateInvoer(Invoer{}.copyWith({.stroomA = 100}));
+        InvoerScreen* scherm = app.invoer();
+        zet(scherm->findChild<SchakelaarRij*>("schakelHarmonischen"), true);
+        QCOMPARE(scherm->werkkopie().derdeHarmonischePct, 15.0);
+        typ(scherm->findChild<GetalVeld*>("veldDerdeHarm"), pct);
+        QCOMPARE(scherm->findChild<QLabel*>("tekstZone")->text(), zone);
+        QCOMPARE(scherm->findChild<QLabel*>("tekstGrondslag")->text(), grondslag);
+        if (pct == "33")
+            QCOMPARE(scherm->findChild<QLabel*>("tekstNulpunt")->text(),
+                     QString("I_N = 3 × 0.33 × 100.0 A = 99.0 A"));
+        // The section needs a three-phase cable with a neutral.
+        kies(scherm->findChild<DropdownRij*>("keuzeAders"), "3-aderig  (L + N + PE  /  3L)");
+        QVERIFY(!zichtbaar(scherm->findChild<SectieCard*>("sectHarmonischen")));
+        QVERIFY(!zichtbaar(scherm->findChild<SchakelaarRij*>("schakelHarmonischen")));
+    }
+
+    void bronimpedantie() {
+        TestApp app(metProfiel);
+        InvoerScreen* scherm = app.invoer();
+        auto* sectie = scherm->findChild<SectieCard*>("sectBron");
+        QVERIFY(!zichtbaar(sectie));
+        zet(scherm->findChild<SchakelaarRij*>("schakelBron"), true);
+        QVERIFY(scherm->werkkopie().bronimpedantieActief);
+        QVERIFY(zichtbaar(sectie));
+        QCOMPARE(scherm->findChild<QLabel*>("infoImpedantie")->text(), QString("Z_b = 25.60 mΩ (per fase)"));
+        QCOMPARE(scherm->findChild<QLabel*>("infoIkBron")->text(),
+                 QString("I_k bron (enkelfasig lus) ≈ 4511 A"));
+        QCOMPARE(scherm->findChild<DropdownRij*>("keuzeTransformator")->keuzeLijst()->count(), 11);
+
+        // Manual entry, then back to the list: a rating in the list keeps it, with its u_cc.
+        auto* handmatig = scherm->findChild<SchakelaarRij*>("schakelTrafoHandmatig");
+        struct Geval {
+            const char* kva;
+            const char* ucc;
+            double naarKva;
+            double naarUcc;
+        };
+        for (auto [kva, ucc, naarKva, naarUcc] : {Geval{"300", "4", 250, 4}, Geval{"630", "5", 630, 6}}) {
+            zet(handmatig, true);
+            typ(scherm->findChild<GetalVeld*>("veldTrafoKva"), kva);
+            typ(scherm->findChild<GetalVeld*>("veldTrafoUcc"), ucc);
+            zet(handmatig, false);
+            QCOMPARE(scherm->werkkopie().transformatorKva, naarKva);
+            QCOMPARE(scherm->werkkopie().transformatorUccPct, naarUcc);
+        }
+
+        kies(scherm->findChild<DropdownRij*>("keuzeAarding"), "IT  (isolé of hoge impedantie aarding)");
+        QVERIFY(scherm->findChild<QLabel*>("hintAarding")->text().startsWith("IT: isolé"));
+
+        // A given upstream impedance replaces the transformer controls.
+        zet(scherm->findChild<SchakelaarRij*>("schakelZUpstream"), true);
+        QVERIFY(!zichtbaar(scherm->findChild<DropdownRij*>("keuzeTransformator")));
+        QVERIFY(!zichtbaar(handmatig));
+        typ(scherm->findChild<GetalVeld*>("veldZUpstream"), "80");
+        QCOMPARE(scherm->findChild<QLabel*>("infoImpedantie")->text(),
+                 QString("Z_upstream = 80.00 mΩ  (½ per fase = 40.00 mΩ)"));
+    }
+
+    void netwerkModusToontBovenliggendeGegevens() {
+        TestApp app(metProfiel);
+        InvoerScreen* scherm = app.invoer();
+        app.berekening().setIsBoomModus(true);
+        app.berekening().updateInvoer(Invoer{}.copyWith({.bronimpedantieActief = true}));
+        QVERIFY(!zichtbaar(scherm->findChild<QWidget*>("kaartBronSchakelaar")));
+        QVERIFY(!zichtbaar(scherm->findChild<SectieCard*>("sectBron")));
+        QVERIFY(!zichtbaar(scherm->findChild<SectieCard*>("sectBoom")));
+
+        app.berekening().updateInvoer(
+            Invoer{}.copyWith({.bronimpedantieActief = true, .zUpstreamHandmatigMohm = 80}));
+        auto* kaart = scherm->findChild<SectieCard*>("sectBoom");
+        QVERIFY(zichtbaar(kaart));
+        QVERIFY(!zichtbaar(scherm->findChild<SectieCard*>("sectBron")));
+        QCOMPARE(scherm->findChild<ResultaatRij*>("rijBoomZ")->waarde(), QString("80.00 mΩ"));
+
+        app.berekening().setIsBoomModus(false);
+        QVERIFY(!zichtbaar(kaart));
+        QVERIFY(zichtbaar(scherm->findChild<SectieCard*>("sectBron")));
     }
 };
 

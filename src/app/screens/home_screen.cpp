@@ -46,7 +46,7 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
     : QWidget(parent), omg_(omgeving), balk_(new TitelBalk(false)),
       profiel_(new Badge(thema::kleur::secundairContainer, thema::kleur::opSecundairContainer, 16, 14)),
       taalKnop_(new QToolButton), tabs_(new TabBalk), invoerPaneel_(new Paneel),
-      scheiding_(maakScheidingslijn()) {
+      scheiding_(maakScheidingslijn(Qt::Vertical)) {
     setObjectName(QStringLiteral("homeScreen"));
 
     profiel_->setObjectName(QStringLiteral("profielKnop"));
@@ -76,8 +76,6 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
     auto* paneelKolom = new QVBoxLayout(invoerPaneel_);
     paneelKolom->setContentsMargins(0, 0, 0, 0);
     paneelKolom->addWidget(invoer_);
-    scheiding_->setFixedWidth(1);
-    scheiding_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
     auto* romp = new QHBoxLayout;
     romp->setContentsMargins(0, 0, 0, 0);

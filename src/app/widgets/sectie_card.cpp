@@ -14,9 +14,14 @@ namespace {
 
 class Lijn : public QFrame {
 public:
-    explicit Lijn(QWidget* parent) : QFrame(parent) {
-        setFixedHeight(1);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Lijn(Qt::Orientation richting, QWidget* parent) : QFrame(parent) {
+        if (richting == Qt::Horizontal) {
+            setFixedHeight(1);
+            setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        } else {
+            setFixedWidth(1);
+            setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        }
     }
 
 protected:
@@ -28,8 +33,8 @@ protected:
 
 } // namespace
 
-QFrame* maakScheidingslijn(QWidget* parent) {
-    return new Lijn(parent);
+QFrame* maakScheidingslijn(Qt::Orientation richting, QWidget* parent) {
+    return new Lijn(richting, parent);
 }
 
 Kaart::Kaart(QWidget* parent) : QFrame(parent), kolom_(new QVBoxLayout(this)) {

@@ -41,7 +41,7 @@ private:
     QVBoxLayout* inhoud_;
 };
 
-// A thin horizontal line.
-QFrame* maakScheidingslijn(QWidget* parent = nullptr);
+// A thin line across the width (or, vertical, across the height).
+QFrame* maakScheidingslijn(Qt::Orientation richting = Qt::Horizontal, QWidget* parent = nullptr);
 
 } // namespace veltrano
