@@ -1,0 +1,41 @@
+#pragma once
+
+#include "berekening/rapport.h"
+#include "l10n/app_localizations.h"
+#include "models/invoer.h"
+#include "models/project.h"
+#include "models/resultaten.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veltrano {
+
+// A saved calculation read back from its stored input and calculated anew. A record whose input can
+// no longer be read (saved by an older version, or damaged) has neither input nor result, and
+// `reden` says what is wrong with it.
+struct HerberekendeBerekening {
+    std::optional<Invoer> invoer;
+    std::optional<Resultaten> resultaten;
+    std::string reden;
+
+    bool leesbaar() const { return resultaten.has_value(); }
+};
+
+// Reads the stored input and runs the designer on it. Never throws.
+HerberekendeBerekening herbereken(const OpgeslaanBerekening& berekening);
+
+// "Opgeslagen invoer onleesbaar: {reden}" / "Stored input unreadable: {reden}".
+std::string onleesbareInvoerTekst(const AppLocalizations& teksten, std::string_view reden);
+
+// The project report: a header, a summary table with one line per saved calculation, then the full
+// calculation report of each, every calculation made afresh from its stored input. A calculation
+// whose input cannot be read is named with the reason and the report goes on with the next.
+std::string projectRapportTekst(const Project& project, const AppLocalizations& teksten,
+                                const LokaalMoment& moment);
+
+// The same, dated with the local clock.
+std::string projectRapportTekst(const Project& project, const AppLocalizations& teksten);
+
+} // namespace veltrano
