@@ -49,6 +49,17 @@ QPushButton[rol="fab"] {
     padding: 16px 20px; font-weight: 600;
 }
 QPushButton[rol="fab"]:hover { background: {secundairContainer}; }
+QComboBox QAbstractItemView {
+    background: {oppervlak}; border: 1px solid {omlijningVariant}; outline: 0; padding: 4px 0;
+}
+QComboBox QAbstractItemView::item,
+QComboBox QAbstractItemView::item:!selected {
+    min-height: 36px; padding: 0 12px; color: {opOppervlak}; border: none;
+}
+QComboBox QAbstractItemView::item:selected {
+    min-height: 36px; padding: 0 12px; border: none; background: {secundairContainer};
+    color: {opSecundairContainer};
+}
 QDialog, QMessageBox { background: {oppervlakVerhoogd}; }
 QLineEdit[rol="kaderInvoer"] { background: transparent; border: none; padding: 0; }
 QLineEdit[rol="uur"] {
@@ -66,6 +77,8 @@ QLineEdit[rol="uur"]:focus { border: 2px solid {primair}; padding: 3px; }
         {"omlijning", omlijning},
         {"secundairContainer", secundairContainer},
         {"opPrimairContainer", opPrimairContainer},
+        {"opSecundairContainer", opSecundairContainer},
+        {"opOppervlak", opOppervlak},
         {"primairContainer", primairContainer},
         {"primairLicht", primair.lighter(115)},
         {"opPrimair", opPrimair},

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace veltrano {
@@ -54,6 +55,8 @@ DropdownRij::DropdownRij(QWidget* parent)
     lijst_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lijst_->setMaxVisibleItems(12);
     lijst_->setCursor(Qt::PointingHandCursor);
+    // A styled delegate, so that the entries of the open list follow the style sheet.
+    lijst_->setItemDelegate(new QStyledItemDelegate(lijst_));
     kader_->voegToe(lijst_, 1);
     kader_->setFocusProxy(lijst_);
     setFocusProxy(lijst_);
