@@ -264,10 +264,11 @@ private slots:
         k->click();
         QWidget* boven = app.venster().navigator().bovenste();
         QCOMPARE(boven->objectName(), scherm);
-        auto* geopend = qobject_cast<PlaatsScreen*>(boven);
-        QVERIFY(geopend);
-        QCOMPARE(geopend->titelBalk()->titel(), titel);
-        geopend->titelBalk()->terugKnop()->click();
+        // Whatever the screen, its title bar carries the title and the back button.
+        auto* balk = boven->findChild<TitelBalk*>();
+        QVERIFY(balk);
+        QCOMPARE(balk->titel(), titel);
+        balk->terugKnop()->click();
         QCOMPARE(app.venster().navigator().bovenste(), &app.venster().router());
     }
 

@@ -7,6 +7,7 @@
 #include "qt_tekst.h"
 #include "screens/invoer_screen.h"
 #include "screens/plaats_screen.h"
+#include "screens/projecten_screen.h"
 #include "screens/resultaten_screen.h"
 #include "thema.h"
 #include "widgets/badge.h"
@@ -114,7 +115,7 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
     connect(boom_, &QToolButton::clicked, this,
             [this] { open("boomScreen", [](const Omgeving& o) { return qs(o.t().titBoomScreen()); }); });
     connect(projecten_, &QToolButton::clicked, this,
-            [this] { open("projectenScreen", [](const Omgeving& o) { return qs(o.t().navProjecten()); }); });
+            [this] { omg_.navigator.push(new ProjectenScreen(omg_)); });
     connect(tabs_, &QTabBar::currentChanged, this, [this] { toonTabInhoud(); });
 
     taalAbo_ = omg_.taal.luister([this] { vertaal(); });

@@ -1,0 +1,566 @@
+#include "berekening/ontwerper.h"
+#include "berekening/project_rapport.h"
+#include "berekening_provider.h"
+#include "klok.h"
+#include "screens/home_screen.h"
+#include "screens/invoer_screen.h"
+#include "screens/project_detail_screen.h"
+#include "screens/projecten_dialogs.h"
+#include "screens/projecten_screen.h"
+#include "sqlite_opslag.h"
+#include "test_app.h"
+#include "thema.h"
+#include "veltrano_app.h"
+#include "voorzieningen.h"
+#include "widgets/melding_balk.h"
+#include "widgets/navigator.h"
+#include "widgets/titel_balk.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+using namespace veltrano;
+using namespace veltrano::test;
+
+namespace {
+
+// With the profile "Marieke" active, then `verder` on the loaded stores.
+std::function<void(Voorzieningen&)> metProfielEn(std::function<void(Voorzieningen&)> verder = {}) {
+    return [verder](Voorzieningen& v) {
+        metProfiel(v);
+        if (verder) verder(v);
+    };
+}
+
+QWidget* boven(TestApp& app) {
+    return app.venster().navigator().bovenste();
+}
+
+const Project& project(TestApp& app, std::size_t i) {
+    return app.v().projecten.projecten().at(i);
+}
+
+// Widgets replaced by the last change go first, as they do between two clicks of a user.
+void afgehandeld() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Opens the projects screen with the title bar button of the home screen.
+ProjectenScreen* openProjecten(TestApp& app) {
+    afgehandeld();
+    auto* knop = app.vind<QToolButton>("knopProjecten");
+    if (!knop) return nullptr;
+    knop->click();
+    return qobject_cast<ProjectenScreen*>(boven(app));
+}
+
+// Then the detail screen of a project by clicking its row.
+ProjectDetailScreen* openProject(TestApp& app, const std::string& id) {
+    if (!openProjecten(app)) return nullptr;
+    QWidget* rij = boven(app)->findChild<QWidget*>(QString::fromStdString("project_" + id));
+    if (!rij) return nullptr;
+    QTest::mouseClick(rij, Qt::LeftButton);
+    return qobject_cast<ProjectDetailScreen*>(boven(app));
+}
+
+QString tekstVan(QWidget* ouder, const char* naam) {
+    auto* label = ouder ? ouder->findChild<QLabel*>(naam) : nullptr;
+    return label ? label->text() : QStringLiteral("<geen %1>").arg(QLatin1String(naam));
+}
+
+OpgeslaanBerekening berekening(const std::string& id, const std::string& naam, const Json& invoerData,
+                               LokaleTijd aangemaakt = systeemTijd().lokaal) {
+    OpgeslaanBerekening b;
+    b.id = id;
+    b.naam = naam;
+    b.aangemaakt = aangemaakt;
+    b.invoerData = invoerData;
+    return b;
+}
+
+// Puts the projects into the store of the active profile as a saved list, and loads them.
+void zetProjecten(Voorzieningen& v, const std::vector<Project>& projecten) {
+    Json lijst = Json::array();
+    for (const auto& p : projecten)
+        lijst.push_back(p.toJson());
+    v.opslag->schrijf(v.projecten.sleutel(), lijst.dump());
+    v.projecten.laadVoorGebruiker(v.projecten.gebruikerId());
+}
+
+Project project(const std::string& id, const std::string& naam, std::vector<OpgeslaanBerekening> berekeningen,
+                LokaleTijd gewijzigd = systeemTijd().lokaal) {
+    Project p;
+    p.id = id;
+    p.naam = naam;
+    p.aangemaakt = gewijzigd;
+    p.gewijzigd = gewijzigd;
+    p.berekeningen = std::move(berekeningen);
+    return p;
+}
+
+// An input as an older or damaged record holds it: one required key missing.
+Json onleesbareInvoer() {
+    Json data = Invoer{}.toJson();
+    data.erase("spanningV");
+    return data;
+}
+
+const Invoer enkelfase = Invoer{}.copyWith(
+    {.systeem = Systeemtype::ac1Fase, .spanningV = 230, .stroomA = 10, .lengteM = 20, .aantalAders = 3});
+// A forced cross-section that the catalogue does not hold: no cable.
+const Invoer zonderKabel = Invoer{}.copyWith({.forceerDoorsnedemm2 = 3.3});
+
+// The lines of a report without the ones that carry the moment it was made.
+QStringList zonderDatum(const QString& rapport) {
+    QStringList uit;
+    for (const QString& regel : rapport.split(QLatin1Char('\n')))
+        if (!regel.startsWith(QStringLiteral("Datum")) && !regel.startsWith(QStringLiteral("Date")))
+            uit << regel;
+    return uit;
+}
+
+} // namespace
+
+class ProjectenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { thema::pasToe(*qApp); }
+
+    void zinsbeginKrijgtHoofdletter_data() {
+        QTest::addColumn<QString>("oud");
+        QTest::addColumn<QString>("nieuw");
+        QTest::addColumn<int>("positie");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("begin") << ""
+                               << "k" << 1 << "K";
+        QTest::newRow("na blanco's aan het begin") << "  "
+                                                   << "  k" << 3 << "  K";
+        QTest::newRow("midden in een zin") << "Kantoor"
+                                           << "Kantoor n" << 9 << "Kantoor n";
+        QTest::newRow("na een punt en blanco") << "Fase 1. "
+                                               << "Fase 1. t" << 9 << "Fase 1. T";
+        QTest::newRow("na een vraagteken") << "Klaar? "
+                                           << "Klaar? j" << 8 << "Klaar? J";
+        QTest::newRow("direct na een punt") << "v1."
+                                            << "v1.2" << 4 << "v1.2";
+        QTest::newRow("letter na punt zonder blanco") << "Nr."
+                                                      << "Nr.a" << 4 << "Nr.a";
+        QTest::newRow("ingevoegd vooraan") << "antoor"
+                                           << "kantoor" << 1 << "Kantoor";
+        QTest::newRow("meer dan een teken") << ""
+                                            << "ka" << 2 << "ka";
+    }
+    void zinsbeginKrijgtHoofdletter() {
+        QFETCH(QString, oud);
+        QFETCH(QString, nieuw);
+        QFETCH(int, positie);
+        QFETCH(QString, verwacht);
+        QCOMPARE(metHoofdletterBijZinsbegin(oud, nieuw, positie), verwacht);
+    }
+
+    // ---- projects screen ----
+
+    void legeStaatEnNieuweProjectenBovenaan() {
+        TestApp app(metProfiel);
+        ProjectenScreen* scherm = openProjecten(app);
+        QVERIFY(scherm);
+        QCOMPARE(scherm->titelBalk()->titel(), QString("Projecten"));
+        auto* leeg = scherm->findChild<QLabel*>("leegTekst");
+        QVERIFY(zichtbaar(leeg));
+        QCOMPARE(leeg->text(), QString("Geen projecten\nMaak een project aan om\nberekeningen op te slaan."));
+        QVERIFY(!zichtbaar(scherm->findChild<QWidget*>("projectLijst")));
+        auto* nieuw = scherm->findChild<QPushButton*>("knopNieuwProject");
+        QCOMPARE(nieuw->toolTip(), QString("Nieuw project"));
+
+        bijDialoog([](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QString("Nieuw project"));
+            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Toevoegen"));
+            typNaamEnBevestig(d, "  kantoor noord. fase 2 ");
+        });
+        nieuw->click();
+        QCOMPARE(app.v().projecten.projecten().size(), std::size_t(1));
+        // The sentence starts got their capital while typed; the blanks around it are not stored.
+        QCOMPARE(project(app, 0).naam, std::string("Kantoor noord. Fase 2"));
+
+        bijDialoog([](QWidget* d) { typNaamEnBevestig(d, "Werkplaats"); });
+        nieuw->click();
+        afgehandeld();
+        QCOMPARE(project(app, 0).naam, std::string("Werkplaats"));
+        QVERIFY(!zichtbaar(leeg));
+        QVERIFY(zichtbaar(scherm->findChild<QWidget*>("projectLijst")));
+        // Rows in the store's order, newest first.
+        auto* lijst = scherm->findChild<QWidget*>("projectLijst");
+        auto* eerste = lijst->findChild<QWidget*>(QString::fromStdString("project_" + project(app, 0).id));
+        auto* tweede = lijst->findChild<QWidget*>(QString::fromStdString("project_" + project(app, 1).id));
+        QVERIFY(eerste && tweede);
+        QTRY_VERIFY(eerste->y() < tweede->y());
+        QCOMPARE(tekstVan(eerste, "naam"), QString("Werkplaats"));
+        QCOMPARE(app.opnieuwGeladen()->projecten.projecten().size(), std::size_t(2));
+
+        scherm->titelBalk()->terugKnop()->click();
+        QCOMPARE(boven(app), &app.venster().router());
+    }
+
+    void naamDialoogZonderNaamDoetNiets_data() {
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<bool>("annuleren");
+        QTest::newRow("alleen spaties") << "   " << false;
+        QTest::newRow("leeg") << "" << false;
+        QTest::newRow("geannuleerd") << "Kelder" << true;
+    }
+    void naamDialoogZonderNaamDoetNiets() {
+        QFETCH(QString, getypt);
+        QFETCH(bool, annuleren);
+        std::string id;
+        TestApp app(metProfielEn([&](Voorzieningen& v) { id = v.projecten.maakProject("Kantoor"); }));
+        ProjectenScreen* scherm = openProjecten(app);
+        auto doe = [=](QWidget* d) {
+            if (annuleren) {
+                QTest::keyClicks(d->findChild<QLineEdit*>("naamVeld"), getypt);
+                klikKnop(d, "knopAnnuleren");
+            } else {
+                typNaamEnBevestig(d, getypt);
+            }
+        };
+        bijDialoog(doe);
+        scherm->nieuwProject();
+        bijDialoog(doe);
+        scherm->hernoemProject(id);
+        QCOMPARE(app.v().projecten.projecten().size(), std::size_t(1));
+        QCOMPARE(project(app, 0).naam, std::string("Kantoor"));
+    }
+
+    void menuHernoemtEnVerwijdert() {
+        std::string eerste, tweede;
+        TestApp app(metProfielEn([&](Voorzieningen& v) {
+            eerste = v.projecten.maakProject("Kantoor");
+            tweede = v.projecten.maakProject("Loods");
+        }));
+        ProjectenScreen* scherm = openProjecten(app);
+        auto menuRegel = [&](const std::string& id, const char* regel) -> QWidget* {
+            afgehandeld();
+            auto* rij = scherm->findChild<QWidget*>(QString::fromStdString("project_" + id));
+            if (!rij) return nullptr;
+            rij->findChild<QToolButton*>("menuKnop")->click();
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu ? menu->findChild<QWidget*>(regel) : nullptr;
+        };
+
+        QWidget* hernoem = menuRegel(eerste, "menuHernoemen");
+        QVERIFY(hernoem);
+        QCOMPARE(tekstVan(hernoem, "tekst"), QString("Hernoemen"));
+        bijDialoog([](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QString("Hernoemen"));
+            QCOMPARE(d->findChild<QLineEdit*>("naamVeld")->text(), QString("Kantoor"));
+            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Opslaan"));
+            typNaamEnBevestig(d, "Kantoor zuid");
+        });
+        QTest::mouseClick(hernoem, Qt::LeftButton);
+        // Renamed in place: the older project stays below the newer one.
+        QCOMPARE(project(app, 0).id, tweede);
+        QCOMPARE(project(app, 1).naam, std::string("Kantoor zuid"));
+        afgehandeld();
+        QCOMPARE(tekstVan(scherm->findChild<QWidget*>(QString::fromStdString("project_" + eerste)), "naam"),
+                 QString("Kantoor zuid"));
+
+        // Cancelled: nothing happens; confirmed: only that project goes.
+        QWidget* verwijder = menuRegel(tweede, "menuVerwijderen");
+        QVERIFY(verwijder);
+        QCOMPARE(tekstVan(verwijder, "tekst"), QString("Project verwijderen"));
+        bijDialoog([](QWidget* d) { klikKnop(d, "knopAnnuleren"); });
+        QTest::mouseClick(verwijder, Qt::LeftButton);
+        QCOMPARE(app.v().projecten.projecten().size(), std::size_t(2));
+
+        verwijder = menuRegel(tweede, "menuVerwijderen");
+        bijDialoog([](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QString("Project verwijderen"));
+            QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
+                     QString("Weet je zeker dat je dit project wilt verwijderen? Alle opgeslagen "
+                             "berekeningen gaan verloren."));
+            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Project verwijderen"));
+            klikKnop(d, "knopBevestigen");
+        });
+        QTest::mouseClick(verwijder, Qt::LeftButton);
+        QCOMPARE(app.v().projecten.projecten().size(), std::size_t(1));
+        QCOMPARE(project(app, 0).id, eerste);
+        QCOMPARE(app.opnieuwGeladen()->projecten.projecten().size(), std::size_t(1));
+    }
+
+    void ondertitelMetAantalEnLeeftijd_data() {
+        QTest::addColumn<QString>("taal");
+        QTest::addColumn<int>("minutenGeleden");
+        QTest::addColumn<int>("aantal");
+        QTest::addColumn<QString>("verwacht"); // with %1 for a time or date the test computes
+        QTest::newRow("nl 30 minuten") << "nl" << 30 << 0 << "0 berekeningen  ·  Gewijzigd: %1";
+        QTest::newRow("nl 25 uur") << "nl" << 25 * 60 << 1 << "1 berekening  ·  Gewijzigd: 1 dag geleden";
+        QTest::newRow("nl 3 dagen") << "nl" << 3 * 24 * 60 << 2
+                                    << "2 berekeningen  ·  Gewijzigd: 3 dagen geleden";
+        QTest::newRow("nl 7 dagen") << "nl" << 7 * 24 * 60 << 2 << "2 berekeningen  ·  Gewijzigd: %1";
+        QTest::newRow("en 30 minuten") << "en" << 30 << 1 << "1 calculation  ·  Modified: %1";
+        QTest::newRow("en 25 uur") << "en" << 25 * 60 << 0 << "0 calculations  ·  Modified: 1 day ago";
+        QTest::newRow("en 3 dagen") << "en" << 3 * 24 * 60 << 2 << "2 calculations  ·  Modified: 3 days ago";
+    }
+    void ondertitelMetAantalEnLeeftijd() {
+        QFETCH(QString, taal);
+        QFETCH(int, minutenGeleden);
+        QFETCH(int, aantal);
+        QFETCH(QString, verwacht);
+        const LokaleTijd moment = systeemTijd().lokaal - std::chrono::minutes(minutenGeleden);
+        std::vector<OpgeslaanBerekening> lijst;
+        for (int i = 0; i < aantal; ++i)
+            lijst.push_back(berekening(std::to_string(100 + i), "B", Invoer{}.toJson(), moment));
+        TestApp app(metProfielEn([&](Voorzieningen& v) {
+            v.taal.setLocale(taal.toStdString());
+            zetProjecten(v, {project("1", "Kantoor", lijst, moment)});
+        }));
+        ProjectenScreen* scherm = openProjecten(app);
+        QVERIFY(scherm);
+        // Within a day the time, after a week the date, both as shown in the row.
+        const auto dag = std::chrono::floor<std::chrono::days>(moment);
+        const std::chrono::hh_mm_ss tijd{std::chrono::floor<std::chrono::minutes>(moment - dag)};
+        const std::chrono::year_month_day datum{dag};
+        const QString tijdOfDatum =
+            minutenGeleden < 24 * 60
+                ? QString::asprintf("%02d:%02d", int(tijd.hours().count()), int(tijd.minutes().count()))
+                : QString::asprintf("%u-%u-%d", unsigned(datum.day()), unsigned(datum.month()),
+                                    int(datum.year()));
+        QCOMPARE(tekstVan(scherm->findChild<QWidget*>("project_1"), "ondertitel"),
+                 verwacht.contains("%1") ? verwacht.arg(tijdOfDatum) : verwacht);
+    }
+
+    void taalWisselVertaaltProjectenScherm() {
+        TestApp app(metProfielEn([](Voorzieningen& v) { v.projecten.maakProject("Kantoor"); }));
+        ProjectenScreen* scherm = openProjecten(app);
+        app.v().taal.setLocale("en");
+        QCOMPARE(scherm->titelBalk()->titel(), QString("Projects"));
+        QCOMPARE(scherm->findChild<QPushButton*>("knopNieuwProject")->toolTip(), QString("New project"));
+        afgehandeld();
+        QVERIFY(tekstVan(scherm, "ondertitel").startsWith("0 calculations  ·  Modified: "));
+        app.v().projecten.verwijderProject(project(app, 0).id);
+        QCOMPARE(scherm->findChild<QLabel*>("leegTekst")->text(),
+                 QString("No projects\nCreate a project to\nsave calculations."));
+    }
+
+    // ---- project detail screen ----
+
+    void detailToontBerekeningenMetHunOordeel() {
+        const Json onleesbaar = onleesbareInvoer();
+        TestApp app(metProfielEn([&](Voorzieningen& v) {
+            zetProjecten(v, {project("1", "Kantoor",
+                                     {berekening("11", "Aanvoer", enkelfase.toJson()),
+                                      berekening("12", "Te dun", zonderKabel.toJson()),
+                                      berekening("13", "Oud record", onleesbaar,
+                                                 systeemTijd().lokaal - std::chrono::hours(48))}),
+                             project("2", "Leeg project", {})});
+        }));
+        ProjectDetailScreen* scherm = openProject(app, "1");
+        QVERIFY(scherm);
+        QCOMPARE(scherm->titelBalk()->titel(), QString("Kantoor"));
+        auto* kopieer = scherm->findChild<QToolButton*>("knopKopieerAlles");
+        QVERIFY(zichtbaar(kopieer));
+        QCOMPARE(kopieer->toolTip(), QString("Kopieer alle berekeningen"));
+        QVERIFY(!zichtbaar(scherm->findChild<QLabel*>("leegTekst")));
+
+        auto* goed = scherm->findChild<QWidget*>("berekening_11");
+        auto* fout = scherm->findChild<QWidget*>("berekening_12");
+        auto* oud = scherm->findChild<QWidget*>("berekening_13");
+        QVERIFY(goed && fout && oud);
+        QTRY_VERIFY(goed->y() < fout->y() && fout->y() < oud->y());
+
+        // A passing calculation: check mark, summary, cable line and the time it was saved.
+        const Resultaten res = KabelOntwerper(enkelfase).bereken();
+        QVERIFY(res.voldoet && res.kabel);
+        QCOMPARE(goed->findChild<IcoonBadge*>("badge")->icoonNaam(), QString("check"));
+        QCOMPARE(tekstVan(goed, "naam"), QString("Aanvoer"));
+        QCOMPARE(tekstVan(goed, "samenvatting"), QString("AC 1-fase (L + N)  ·  10.0 A  ·  20 m"));
+        QCOMPARE(tekstVan(goed, "kabel"), QString::fromStdString(res.kabel->naam) + "  ·  I_z " +
+                                              QString::number(res.iz, 'f', 1) + " A  ·  ΔU " +
+                                              QString::number(res.deltaUPct, 'f', 2) + " %");
+        QVERIFY(QRegularExpression("^\\d\\d:\\d\\d$").match(tekstVan(goed, "datum")).hasMatch());
+
+        // No cable: a cross and no cable line.
+        QCOMPARE(fout->findChild<IcoonBadge*>("badge")->icoonNaam(), QString("close"));
+        QVERIFY(!fout->findChild<QLabel*>("kabel"));
+        QVERIFY(tekstVan(fout, "samenvatting").startsWith("AC 3-fase"));
+
+        // An input that cannot be read: said so with the reason, saved two days ago so with its date.
+        QCOMPARE(oud->findChild<IcoonBadge*>("badge")->icoonNaam(), QString("priority_high"));
+        QVERIFY(!oud->findChild<QLabel*>("samenvatting"));
+        const QString reden = tekstVan(oud, "onleesbaar");
+        QVERIFY2(reden.startsWith("Opgeslagen invoer onleesbaar: ") && reden.contains("spanningV"),
+                 qPrintable(reden));
+        QVERIFY(QRegularExpression("^\\d{1,2}-\\d{1,2}-\\d{4}$").match(tekstVan(oud, "datum")).hasMatch());
+        // Clicking it offers nothing to load.
+        QTest::mouseClick(oud, Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(boven(app), scherm);
+
+        app.v().taal.setLocale("en");
+        afgehandeld();
+        QVERIFY(tekstVan(scherm->findChild<QWidget*>("berekening_13"), "onleesbaar")
+                    .startsWith("Stored input unreadable: "));
+        QCOMPARE(kopieer->toolTip(), QString("Copy all calculations"));
+        QCOMPARE(scherm->findChild<QWidget*>("berekening_11")
+                     ->findChild<QToolButton*>("knopVerwijderen")
+                     ->toolTip(),
+                 QString("Delete calculation"));
+
+        // A project without calculations: the empty text and no copy button.
+        scherm->titelBalk()->terugKnop()->click();
+        afgehandeld();
+        QTest::mouseClick(boven(app)->findChild<QWidget*>("project_2"), Qt::LeftButton);
+        auto* leegScherm = qobject_cast<ProjectDetailScreen*>(boven(app));
+        QVERIFY(leegScherm);
+        QCOMPARE(leegScherm->findChild<QLabel*>("leegTekst")->text(),
+                 QString("No calculations saved.\nRun a calculation and save it."));
+        QVERIFY(zichtbaar(leegScherm->findChild<QLabel*>("leegTekst")));
+        QVERIFY(!zichtbaar(leegScherm->findChild<QToolButton*>("knopKopieerAlles")));
+    }
+
+    void herladenEnBerekenenGeeftHetzelfdeResultaat() {
+        TestApp app(metProfiel);
+        // A calculation made and saved as the results screen does it.
+        const Invoer eigen = Invoer{}.copyWith({.stroomA = 63,
+                                                .lengteM = 85,
+                                                .kortsluitstroomA = 6000,
+                                                .derdeHarmonischePct = 20,
+                                                .nParallel = 2});
+        app.berekening().berekenMet(eigen);
+        const Resultaten voorOpslaan = *app.berekening().resultaten();
+        const std::string projectId = app.v().projecten.maakProject("Kantoor");
+        const std::string id = *app.v().projecten.voegBerekeningToe(projectId, "Hoofdkabel", eigen);
+        // Other work since.
+        app.berekening().berekenMet(Invoer{});
+
+        ProjectDetailScreen* scherm = openProject(app, projectId);
+        QVERIFY(scherm);
+        auto* rij = scherm->findChild<QWidget*>(QString::fromStdString("berekening_" + id));
+        // Cancelled: the current work stays.
+        bijDialoog([](QWidget* d) { klikKnop(d, "knopAnnuleren"); });
+        QTest::mouseClick(rij, Qt::LeftButton);
+        QCOMPARE(app.berekening().invoer(), Invoer{});
+        QVERIFY(app.berekening().resultaten());
+        QCOMPARE(boven(app), scherm);
+
+        bijDialoog([](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QString("Berekening laden"));
+            QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
+                     QString("Huidige invoer wordt overschreven. Doorgaan?"));
+            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Berekening laden"));
+            klikKnop(d, "knopBevestigen");
+        });
+        QTest::mouseClick(rij, Qt::LeftButton);
+        // Back on the home screen with the stored input and no result.
+        QCOMPARE(boven(app), &app.venster().router());
+        QCOMPARE(app.berekening().invoer(), eigen);
+        QVERIFY(!app.berekening().resultaten());
+        auto* home = qobject_cast<HomeScreen*>(app.venster().router().huidigScherm());
+        QVERIFY(home);
+        QCOMPARE(home->invoerScreen()->werkkopie(), eigen);
+
+        QTest::mouseClick(app.venster().findChild<QPushButton*>("knopBerekenen"), Qt::LeftButton);
+        QVERIFY(app.berekening().resultaten());
+        QCOMPARE(*app.berekening().resultaten(), voorOpslaan);
+    }
+
+    void berekeningVerwijderenNaBevestiging() {
+        TestApp app(metProfielEn([&](Voorzieningen& v) {
+            zetProjecten(v, {project("1", "Kantoor",
+                                     {berekening("11", "Aanvoer", enkelfase.toJson()),
+                                      berekening("12", "Oud record", onleesbareInvoer())})});
+        }));
+        ProjectDetailScreen* scherm = openProject(app, "1");
+        QVERIFY(scherm);
+        auto wis = [&](const char* rij) {
+            afgehandeld();
+            scherm->findChild<QWidget*>(rij)->findChild<QToolButton*>("knopVerwijderen")->click();
+        };
+        bijDialoog([](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QString("Berekening verwijderen"));
+            QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(), QString("Oud record?"));
+            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Berekening verwijderen"));
+            klikKnop(d, "knopAnnuleren");
+        });
+        wis("berekening_12");
+        QCOMPARE(project(app, 0).berekeningen.size(), std::size_t(2));
+
+        // The unreadable record can go like any other.
+        bijDialoog([](QWidget* d) { klikKnop(d, "knopBevestigen"); });
+        wis("berekening_12");
+        QCOMPARE(project(app, 0).berekeningen.size(), std::size_t(1));
+        QCOMPARE(project(app, 0).berekeningen[0].id, std::string("11"));
+        afgehandeld();
+        QVERIFY(!scherm->findChild<QWidget*>("berekening_12"));
+
+        bijDialoog([](QWidget* d) { klikKnop(d, "knopBevestigen"); });
+        wis("berekening_11");
+        afgehandeld();
+        QVERIFY(project(app, 0).berekeningen.empty());
+        QVERIFY(zichtbaar(scherm->findChild<QLabel*>("leegTekst")));
+        QVERIFY(!zichtbaar(scherm->findChild<QToolButton*>("knopKopieerAlles")));
+        QVERIFY(app.opnieuwGeladen()->projecten.projecten().at(0).berekeningen.empty());
+    }
+
+    void verwijderdProjectSluitDetailScherm() {
+        std::string id;
+        TestApp app(metProfielEn([&](Voorzieningen& v) { id = v.projecten.maakProject("Kantoor"); }));
+        ProjectDetailScreen* scherm = openProject(app, id);
+        QVERIFY(scherm);
+        QPointer<ProjectDetailScreen> bewaakt(scherm);
+        // Deleted from elsewhere: nothing shown, and the screen goes right after.
+        app.v().projecten.verwijderProject(id);
+        QCOMPARE(scherm->titelBalk()->titel(), QString());
+        QTRY_VERIFY(qobject_cast<ProjectenScreen*>(boven(app)));
+        QTRY_VERIFY(!bewaakt);
+        QVERIFY(zichtbaar(boven(app)->findChild<QLabel*>("leegTekst")));
+    }
+
+    void kopieerAllesZetProjectrapportOpKlembord_data() {
+        QTest::addColumn<QString>("taal");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("nl") << "nl"
+                            << "Berekeningen gekopieerd";
+        QTest::newRow("en") << "en"
+                            << "Calculations copied";
+    }
+    void kopieerAllesZetProjectrapportOpKlembord() {
+        QFETCH(QString, taal);
+        QFETCH(QString, melding);
+        TestApp app(metProfielEn([&](Voorzieningen& v) {
+            v.taal.setLocale(taal.toStdString());
+            zetProjecten(v, {project("1", "Kantoor",
+                                     {berekening("11", "Aanvoer", enkelfase.toJson()),
+                                      berekening("12", "Oud record", onleesbareInvoer()),
+                                      berekening("13", "Te dun", zonderKabel.toJson())})});
+        }));
+        ProjectDetailScreen* scherm = openProject(app, "1");
+        QVERIFY(scherm);
+        QGuiApplication::clipboard()->clear();
+        scherm->findChild<QToolButton*>("knopKopieerAlles")->click();
+
+        const QString geplakt = QGuiApplication::clipboard()->text();
+        const QString verwacht = QString::fromStdString(
+            projectRapportTekst(project(app, 0), AppLocalizations(taal.toStdString())));
+        QCOMPARE(zonderDatum(geplakt), zonderDatum(verwacht));
+        // The unreadable record is named and the report goes on past it.
+        QVERIFY(geplakt.contains("\n2. Oud record\n"));
+        QVERIFY(geplakt.contains("\n3. Te dun\n"));
+        QCOMPARE(app.venster().melding().tekst(), melding);
+        QVERIFY(zichtbaar(&app.venster().melding()));
+    }
+};
+
+QTEST_MAIN(ProjectenTest)
+#include "projecten_test.moc"
