@@ -9,6 +9,7 @@
 #include "screens/plaats_screen.h"
 #include "screens/projecten_screen.h"
 #include "screens/resultaten_screen.h"
+#include "sneltoetsen.h"
 #include "thema.h"
 #include "widgets/badge.h"
 #include "widgets/navigator.h"
@@ -73,6 +74,7 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
     tabs_->voegTabToe(QStringLiteral("bar_chart"));
 
     invoer_ = new InvoerScreen(omg_, *this);
+    voegBerekenSneltoetsToe(invoer_);
     resultaten_ = new ResultatenScreen(omg_);
     auto* paneelKolom = new QVBoxLayout(invoerPaneel_);
     paneelKolom->setContentsMargins(0, 0, 0, 0);

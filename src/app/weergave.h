@@ -1,0 +1,41 @@
+#pragma once
+
+#include "models/enums.h"
+
+#include <QString>
+
+namespace veltrano::weergave {
+
+// How figures of a result are written on screen. Every rule uses the core's fixed-point formatting
+// (a point, no grouping, ties away from zero).
+
+// A number with a fixed number of decimals.
+QString getal(double waarde, int decimalen);
+
+// A signed number: "+" in front when it is 0 or more, its own minus sign otherwise.
+QString metTeken(double waarde, int decimalen);
+
+// An impedance given in ohms: from 1 Ω up (and for a value that is not a number) in ohms with 4
+// decimals, below that in milliohms with 2 decimals. 0.0256 -> "25.60 mΩ", 1.2 -> "1.2000 Ω".
+QString impedantie(double ohm);
+
+// A current given in amperes: from 1000 A up in kiloamperes with 2 decimals, below that in amperes
+// without decimals. 4510.5 -> "4.51 kA", 850.4 -> "850 A".
+QString stroom(double ampere);
+
+// A fault current at the cable end below 100 A may not trip the protective device in time: it is shown
+// in the warning colour with a warning line.
+bool isLageFoutstroom(double ampere);
+
+// A cross-section in its shortest exact form with at least one decimal, then " mm²": "2.5 mm²",
+// "16.0 mm²".
+QString doorsnede(double mm2);
+
+// The short code of an installation method: its description up to the first double blank ("A1", "C").
+QString leggingCode(Leggingswijze legging);
+
+// The conductors of one circuit of single-core cables, in Dutch for both languages:
+// "4 geleiders per kring  (L1 + L2 + L3 + N)". Empty for a system that is not AC.
+QString singelConfiguratie(Systeemtype systeem, int geleidersPerKring);
+
+} // namespace veltrano::weergave

@@ -1,0 +1,801 @@
+// The results screen: what it shows for a result and how, the copy and save actions with their
+// dialogs, the keyboard shortcuts, and the display rules for impedances, currents and signs.
+
+#include "berekening/rapport.h"
+#include "berekening_provider.h"
+#include "data/catalogus.h"
+#include "screens/home_screen.h"
+#include "screens/invoer_screen.h"
+#include "screens/resultaten_screen.h"
+#include "sqlite_opslag.h"
+#include "thema.h"
+#include "util/getal_format.h"
+#include "veltrano_app.h"
+#include "voorzieningen.h"
+#include "weergave.h"
+#include "widgets/dropdown_rij.h"
+#include "widgets/getal_veld.h"
+#include "widgets/melding_balk.h"
+#include "widgets/resultaat_rij.h"
+#include "widgets/sectie_card.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+
+using namespace veltrano;
+
+namespace {
+
+QString qs(std::string_view tekst) {
+    return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+}
+
+// The application on a data folder of its own with one active profile, as started.
+class App {
+public:
+    explicit App(QSize maat = {1300, 860}, const std::function<void(Voorzieningen&)>& voorbereiding = {}) {
+        qputenv("VELTRANO_DATA_DIR", map_.path().toUtf8());
+        auto v = std::make_unique<Voorzieningen>(openVoorkeurOpslag(dataMap()));
+        v->laadAlles();
+        v->gebruikers.maakGebruiker("Marieke");
+        if (voorbereiding) voorbereiding(*v);
+        venster_ = std::make_unique<VeltranoApp>(std::move(v));
+        venster_->resize(maat);
+        venster_->show();
+        venster_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(venster_.get()));
+    }
+
+    VeltranoApp& venster() { return *venster_; }
+    Voorzieningen& v() { return venster_->voorzieningen(); }
+    BerekeningProvider& berekening() { return venster_->berekening(); }
+    HomeScreen* home() { return qobject_cast<HomeScreen*>(venster_->router().huidigScherm()); }
+    ResultatenScreen* scherm() { return home()->resultatenScreen(); }
+    const Resultaten& resultaat() { return *berekening().resultaten(); }
+
+    void bereken(const Invoer& invoer) { berekening().berekenMet(invoer); }
+    void taal(const char* code) { v().taal.setLocale(code); }
+
+    template <class T = QWidget> T* vind(const char* naam) {
+        return scherm()->findChild<T*>(QString::fromLatin1(naam));
+    }
+    bool zichtbaar(const char* naam) {
+        QWidget* w = vind(naam);
+        return w && w->isVisibleTo(scherm());
+    }
+    // A shown row of a section, or null.
+    ResultaatRij* rij(const char* sectie, const char* naam) {
+        auto* kaart = vind<SectieCard>(sectie);
+        if (!kaart || !kaart->isVisibleTo(scherm())) return nullptr;
+        auto* r = kaart->findChild<ResultaatRij*>(QString::fromLatin1(naam));
+        return r && r->isVisibleTo(scherm()) ? r : nullptr;
+    }
+
+private:
+    QTemporaryDir map_;
+    std::unique_ptr<VeltranoApp> venster_;
+};
+
+// The value label of a row: its colour and weight are what the user sees.
+QLabel* waardeLabel(ResultaatRij* rij) {
+    const auto labels = rij->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : labels)
+        if (label->text() == rij->waarde()) return label;
+    return nullptr;
+}
+
+QColor kleurVan(QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+}
+
+QColor waardeKleur(ResultaatRij* rij) {
+    return kleurVan(waardeLabel(rij));
+}
+
+bool waardeVet(ResultaatRij* rij) {
+    return waardeLabel(rij)->font().bold();
+}
+
+// Runs `doe` on the modal dialog with the given name as soon as it is open.
+void bijDialoog(const char* naam, std::function<void(QWidget*)> doe) {
+    auto* klok = new QTimer;
+    klok->setInterval(10);
+    QObject::connect(klok, &QTimer::timeout, [klok, naam, doe] {
+        QWidget* dialoog = QApplication::activeModalWidget();
+        // Once it is open and has the keyboard.
+        if (dialoog && dialoog->objectName() == QLatin1String(naam) && dialoog->isActiveWindow()) {
+            klok->stop();
+            klok->deleteLater();
+            QPointer<QWidget> open(dialoog);
+            doe(dialoog);
+            // A check that failed halfway leaves the dialog open: close it, so that the test ends.
+            if (open && open->isVisible()) open->close();
+        }
+    });
+    klok->start();
+}
+
+void typ(QWidget* dialoog, const QString& tekst) {
+    auto* veld = dialoog->findChild<QLineEdit*>("naamVeld");
+    QVERIFY(veld);
+    QVERIFY(veld->hasFocus());
+    QTest::keyClicks(veld, tekst);
+}
+
+void klik(QWidget* dialoog, const char* naam) {
+    auto* knop = dialoog->findChild<QPushButton*>(naam);
+    QVERIFY(knop);
+    knop->click();
+}
+
+// A forced cable loaded with the given multiple of its corrected capacity: margin (1/f − 1)·100.
+Invoer belastMetFactor(App& app, double factor) {
+    Invoer basis = Invoer{}.copyWith({.forceerDoorsnedemm2 = 16});
+    app.bereken(basis);
+    return basis.copyWith({.stroomA = app.resultaat().iz * factor});
+}
+
+// A source impedance from the standard 250 kVA transformer, with the given earthing system.
+Invoer metBron(Aardingsstelsel stelsel = Aardingsstelsel::tnS) {
+    return Invoer{}.copyWith({.bronimpedantieActief = true, .aardingsstelsel = stelsel});
+}
+
+} // namespace
+
+class ResultatenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { thema::pasToe(*qApp); }
+
+    // ---- display rules ----
+
+    void impedantieRegel_data() {
+        QTest::addColumn<double>("ohm");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("milliohm") << 0.0256 << "25.60 mΩ";
+        QTest::newRow("lus") << 0.0512 << "51.20 mΩ";
+        QTest::newRow("net onder 1") << 0.999996 << "1000.00 mΩ";
+        QTest::newRow("precies 1") << 1.0 << "1.0000 Ω";
+        QTest::newRow("ohm") << 1.2 << "1.2000 Ω";
+        QTest::newRow("nul") << 0.0 << "0.00 mΩ";
+        QTest::newRow("geen getal") << std::nan("") << "nan Ω";
+        QTest::newRow("oneindig") << HUGE_VAL << "inf Ω";
+    }
+    void impedantieRegel() {
+        QFETCH(double, ohm);
+        QFETCH(QString, tekst);
+        QCOMPARE(weergave::impedantie(ohm), tekst);
+    }
+
+    void stroomRegel_data() {
+        QTest::addColumn<double>("ampere");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("laag");
+        QTest::newRow("87 A") << 87.0 << "87 A" << true;
+        QTest::newRow("net onder 100") << 99.6 << "100 A" << true;
+        QTest::newRow("100 A") << 100.0 << "100 A" << false;
+        QTest::newRow("afgerond") << 850.4 << "850 A" << false;
+        QTest::newRow("net onder 1000") << 999.4 << "999 A" << false;
+        QTest::newRow("1000 A") << 1000.0 << "1.00 kA" << false;
+        QTest::newRow("1250 A") << 1250.0 << "1.25 kA" << false;
+        QTest::newRow("kiloampère") << 4510.5 << "4.51 kA" << false;
+    }
+    void stroomRegel() {
+        QFETCH(double, ampere);
+        QFETCH(QString, tekst);
+        QFETCH(bool, laag);
+        QCOMPARE(weergave::stroom(ampere), tekst);
+        QCOMPARE(weergave::isLageFoutstroom(ampere), laag);
+    }
+
+    void tekenRegel_data() {
+        QTest::addColumn<double>("waarde");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("positief") << 12.34 << "+12.3";
+        QTest::newRow("nul") << 0.0 << "+0.0";
+        QTest::newRow("negatief") << -4.2 << "-4.2";
+        QTest::newRow("klein negatief") << -0.04 << "-0.0";
+    }
+    void tekenRegel() {
+        QFETCH(double, waarde);
+        QFETCH(QString, tekst);
+        QCOMPARE(weergave::metTeken(waarde, 1), tekst);
+    }
+
+    void vasteLabels() {
+        QCOMPARE(weergave::doorsnede(16), QStringLiteral("16.0 mm²"));
+        QCOMPARE(weergave::doorsnede(2.5), QStringLiteral("2.5 mm²"));
+        QCOMPARE(weergave::leggingCode(Leggingswijze::a1), QStringLiteral("A1"));
+        QCOMPARE(weergave::leggingCode(Leggingswijze::c), QStringLiteral("C"));
+        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac3Fase, 3),
+                 QStringLiteral("3 geleiders per kring  (L1 + L2 + L3)"));
+        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac3Fase, 4),
+                 QStringLiteral("4 geleiders per kring  (L1 + L2 + L3 + N)"));
+        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac3Fase, 5),
+                 QStringLiteral("5 geleiders per kring  (L1 + L2 + L3 + N + PE)"));
+        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac1Fase, 2),
+                 QStringLiteral("2 geleiders per kring  (L + N)"));
+        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac1Fase, 3),
+                 QStringLiteral("3 geleiders per kring  (L + N + PE)"));
+    }
+
+    // ---- frame ----
+
+    void leegZonderResultaat() {
+        App app;
+        QVERIFY(app.zichtbaar("resultatenLeeg"));
+        QVERIFY(!app.zichtbaar("resultatenScroll"));
+        QCOMPARE(app.vind<QLabel>("resultatenLeeg")->text(),
+                 QStringLiteral("Vul de invoer in en druk op Berekenen"));
+        app.taal("en");
+        QCOMPARE(app.vind<QLabel>("resultatenLeeg")->text(),
+                 QStringLiteral("Fill in the input and press Calculate"));
+
+        app.bereken(Invoer{});
+        QVERIFY(!app.zichtbaar("resultatenLeeg"));
+        QVERIFY(app.zichtbaar("resultatenScroll"));
+        QVERIFY(app.zichtbaar("knopOpslaan"));
+        QVERIFY(app.zichtbaar("knopKopieren"));
+
+        // A loaded calculation has no result until it is calculated.
+        app.berekening().updateInvoer(Invoer{}.copyWith({.stroomA = 20}));
+        QVERIFY(app.zichtbaar("resultatenLeeg"));
+        QVERIFY(!app.zichtbaar("resultatenScroll"));
+    }
+
+    void eindoordeelEnMeldingen() {
+        App app;
+        app.bereken(Invoer{});
+        const Resultaten& goed = app.resultaat();
+        QVERIFY(goed.voldoet);
+        QCOMPARE(app.vind<QLabel>("eindTitel")->text(), QStringLiteral("VOLDOET AAN ALLE EISEN"));
+        QCOMPARE(kleurVan(app.vind<QLabel>("eindTitel")), thema::kleur::voldoet);
+        QCOMPARE(app.vind<QLabel>("eindKabel")->text(), qs(goed.kabel->naam));
+        QVERIFY(!app.zichtbaar("eindPerKabel"));
+        QVERIFY(!app.zichtbaar("foutKaart"));
+
+        // The voltage drop fails: every error appears once, in order, as written.
+        app.bereken(Invoer{}.copyWith({.lengteM = 400, .maxSpanningsvalPct = 1}));
+        const Resultaten& fout = app.resultaat();
+        QVERIFY(!fout.voldoet);
+        QCOMPARE(app.vind<QLabel>("eindTitel")->text(), QStringLiteral("CONTROLES GEFAALD"));
+        QCOMPARE(kleurVan(app.vind<QLabel>("eindTitel")), thema::kleur::faalt);
+        QVERIFY(app.zichtbaar("foutKaart"));
+        QCOMPARE(app.vind<QLabel>("foutTitel")->text(), QStringLiteral("FOUTEN"));
+        auto regels = app.vind("foutKaart")->findChildren<QLabel*>("melding");
+        QStringList getoond;
+        for (QLabel* regel : regels)
+            if (regel->isVisibleTo(app.scherm())) getoond << regel->text();
+        QStringList verwacht;
+        for (const std::string& melding : fout.fouten)
+            verwacht << QStringLiteral("• ") + qs(melding);
+        QCOMPARE(getoond, verwacht);
+
+        // Other language: the labels change, the messages of the calculation do not.
+        app.taal("en");
+        QCOMPARE(app.vind<QLabel>("eindTitel")->text(), QStringLiteral("CHECKS FAILED"));
+        QCOMPARE(app.vind<QLabel>("foutTitel")->text(), QStringLiteral("ERRORS"));
+        QCOMPARE(regels.first()->text(), verwacht.first());
+    }
+
+    void waarschuwingenOnvertaald() {
+        App app;
+        app.taal("en");
+        app.bereken(metBron(Aardingsstelsel::tt));
+        const Resultaten& r = app.resultaat();
+        QVERIFY(!r.waarschuwingen.empty());
+        QVERIFY(app.zichtbaar("waarschuwingKaart"));
+        QCOMPARE(app.vind<QLabel>("waarschuwingTitel")->text(), QStringLiteral("WARNINGS"));
+        QCOMPARE(kleurVan(app.vind<QLabel>("waarschuwingTitel")), thema::kleur::waarschuwing);
+        auto regels = app.vind("waarschuwingKaart")->findChildren<QLabel*>("melding");
+        QCOMPARE(regels.first()->text(), QStringLiteral("⚠ ") + qs(r.waarschuwingen.front()));
+    }
+
+    void zonderKabelAlleenOordeelEnMeldingen() {
+        App app;
+        app.bereken(Invoer{}.copyWith({.stroomA = 50000}));
+        QVERIFY(!app.resultaat().kabel);
+        QVERIFY(app.zichtbaar("eindoordeel"));
+        QVERIFY(!app.zichtbaar("eindKabel"));
+        QVERIFY(app.zichtbaar("foutKaart"));
+        QVERIFY(app.zichtbaar("knopOpslaan"));
+        QVERIFY(app.zichtbaar("knopKopieren"));
+        for (const char* sectie : {"sectGeselecteerdeKabel", "sectCorrectiefactoren", "sectBelastbaarheid",
+                                   "sectBundelPosities", "sectSpanningsval", "sectTemperatuur",
+                                   "sectKortsluitvastheid", "sectMaxLengte", "sectBronimpedantie"})
+            QVERIFY2(!app.zichtbaar(sectie), sectie);
+    }
+
+    // ---- cable, factors, capacity ----
+
+    void drieParalleleKabels() {
+        App app;
+        app.bereken(Invoer{}.copyWith({.stroomA = 240, .nParallel = 3}));
+        const Resultaten& r = app.resultaat();
+        QCOMPARE(r.nParallel, 3);
+        QCOMPARE(app.vind<QLabel>("eindKabel")->text(), QStringLiteral("3 × ") + qs(r.kabel->naam));
+        QVERIFY(app.zichtbaar("eindPerKabel"));
+        QCOMPARE(app.vind<QLabel>("eindPerKabel")->text(), QStringLiteral("I per kabel: 80.0 A"));
+
+        ResultaatRij* configuratie = app.rij("sectBelastbaarheid", "rijConfiguratie");
+        QVERIFY(configuratie);
+        QCOMPARE(configuratie->waarde(), QStringLiteral("3 kabels parallel"));
+        QVERIFY(waardeVet(configuratie));
+        QCOMPARE(app.rij("sectBelastbaarheid", "rijITotaal")->waarde(), QStringLiteral("240.0 A"));
+        QCOMPARE(app.rij("sectBelastbaarheid", "rijIPerKabel")->waarde(), QStringLiteral("80.00 A"));
+        QVERIFY(!app.rij("sectBelastbaarheid", "rijIGevraagd"));
+
+        // Back to one cable: the configuration rows go, the required current comes.
+        app.bereken(Invoer{});
+        QVERIFY(!app.zichtbaar("eindPerKabel"));
+        QVERIFY(!app.rij("sectBelastbaarheid", "rijConfiguratie"));
+        QCOMPARE(app.rij("sectBelastbaarheid", "rijIGevraagd")->waarde(), QStringLiteral("32.00 A"));
+    }
+
+    void singelsInDrieFase() {
+        App app;
+        app.bereken(
+            Invoer{}.copyWith({.stroomA = 200, .nParallel = 2, .aantalAders = 1, .geleidersPerKring = 4}));
+        QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijSingelConfig")->waarde(),
+                 QStringLiteral("4 geleiders per kring  (L1 + L2 + L3 + N)"));
+        QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijTotaalSingels")->waarde(),
+                 QStringLiteral("8 stuks  (2× parallel)"));
+        app.bereken(Invoer{});
+        QVERIFY(!app.rij("sectGeselecteerdeKabel", "rijSingelConfig"));
+        QVERIFY(!app.rij("sectGeselecteerdeKabel", "rijTotaalSingels"));
+    }
+
+    void kabelgegevens() {
+        App app;
+        app.taal("en");
+        app.bereken(Invoer{}.copyWith({.forceerDoorsnedemm2 = 16}));
+        const KabelSpec& k = *app.resultaat().kabel;
+        QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijDoorsnede")->waarde(), QStringLiteral("16.0 mm²"));
+        QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijIsolatie")->waarde(),
+                 QStringLiteral("PVC  (max 70 °C)"));
+        QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijRAc")->waarde(),
+                 qs(vast(k.rAcPerKm20C, 4)) + QStringLiteral(" Ω/km"));
+        QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijDoorsnede")->label(), QStringLiteral("Cross-section"));
+    }
+
+    void veiligheidsmarge_data() {
+        QTest::addColumn<double>("factor"); // load as a multiple of the corrected capacity
+        QTest::addColumn<QString>("marge");
+        QTest::addColumn<bool>("voldoet");
+        QTest::newRow("negatief") << 1.0 / 0.958 << "-4.2%" << false;
+        QTest::newRow("nul") << 1.0 << "+0.0%" << true;
+        QTest::newRow("positief") << 0.5 << "+100.0%" << true;
+    }
+    void veiligheidsmarge() {
+        QFETCH(double, factor);
+        QFETCH(QString, marge);
+        QFETCH(bool, voldoet);
+        App app;
+        app.bereken(belastMetFactor(app, factor));
+        ResultaatRij* rij = app.rij("sectBelastbaarheid", "rijVeiligheidsmarge");
+        QVERIFY(rij);
+        QCOMPARE(rij->waarde(), marge);
+        QCOMPARE(waardeKleur(rij), voldoet ? thema::kleur::voldoet : thema::kleur::faalt);
+        QVERIFY(waardeVet(rij));
+    }
+
+    void zonlichtNoot_data() {
+        QTest::addColumn<double>("omgeving");
+        QTest::addColumn<double>("zonlicht");
+        QTest::addColumn<QString>("theta");
+        QTest::newRow("zonlicht 15 K") << 30.0 << 15.0 << "45.0 °C  (incl. zonlicht)";
+        QTest::newRow("45 °C omgeving") << 45.0 << 0.0 << "45.0 °C  (incl. zonlicht)";
+        QTest::newRow("30 °C") << 30.0 << 0.0 << "30.0 °C";
+        QTest::newRow("koeler") << 20.0 << 0.0 << "20.0 °C";
+    }
+    void zonlichtNoot() {
+        QFETCH(double, omgeving);
+        QFETCH(double, zonlicht);
+        QFETCH(QString, theta);
+        App app;
+        app.bereken(Invoer{}.copyWith({.omgevingstempC = omgeving, .zonlichtToeslagK = zonlicht}));
+        QCOMPARE(app.rij("sectCorrectiefactoren", "rijThetaEff")->waarde(), theta);
+    }
+
+    void factorenMetLeggingEnHarmonischen() {
+        App app;
+        app.bereken(Invoer{}.copyWith({.legging = Leggingswijze::b1, .derdeHarmonischePct = 40}));
+        const Resultaten& r = app.resultaat();
+        QVERIFY(r.nulpuntsstroomMaatgevend);
+        QCOMPARE(app.rij("sectCorrectiefactoren", "rijFLegging")->label(), QStringLiteral("f_legging  (B1)"));
+        QCOMPARE(app.rij("sectCorrectiefactoren", "rijGrondslag")->waarde(),
+                 QStringLiteral("nulpuntsstroom  (h3 > 33%)"));
+        QVERIFY(app.rij("sectCorrectiefactoren", "rijFHarm"));
+        // The neutral governs: its row replaces the required current, the phase current follows.
+        QVERIFY(app.rij("sectBelastbaarheid", "rijINMaatgevend"));
+        QVERIFY(app.rij("sectBelastbaarheid", "rijIFase"));
+        QVERIFY(!app.rij("sectBelastbaarheid", "rijIGevraagd"));
+
+        app.bereken(Invoer{});
+        QVERIFY(!app.rij("sectCorrectiefactoren", "rijFHarm"));
+        QVERIFY(!app.rij("sectCorrectiefactoren", "rijMCyclisch"));
+        QVERIFY(!app.rij("sectBelastbaarheid", "rijINMaatgevend"));
+    }
+
+    // ---- bundle ----
+
+    void bundelVergelijking_data() {
+        QTest::addColumn<int>("naast");
+        QTest::addColumn<int>("lagen");
+        QTest::addColumn<bool>("vergelijking");
+        QTest::newRow("1 × 1") << 1 << 1 << false;
+        QTest::newRow("3 × 2") << 3 << 2 << true;
+        QTest::newRow("2 × 1") << 2 << 1 << true;
+    }
+    void bundelVergelijking() {
+        QFETCH(int, naast);
+        QFETCH(int, lagen);
+        QFETCH(bool, vergelijking);
+        App app;
+        app.bereken(Invoer{}.copyWith({.bundel = BundelConfig{naast, lagen, 30}}));
+        const Resultaten& r = app.resultaat();
+        QCOMPARE(app.zichtbaar("sectBundelPosities"), vergelijking);
+        QCOMPARE(app.rij("sectCorrectiefactoren", "rijFH") != nullptr, vergelijking);
+        QCOMPARE(app.rij("sectCorrectiefactoren", "rijFV") != nullptr, vergelijking);
+        QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijHartOpHart2xd") != nullptr, naast * lagen > 1);
+        if (!vergelijking) return;
+
+        auto [kolom, laag] = *r.maatgevendePositie;
+        QCOMPARE(app.rij("sectCorrectiefactoren", "rijMaatgevendeKabel")->waarde(),
+                 QStringLiteral("positie (%1, %2)  — centrum bundel").arg(kolom).arg(laag));
+        QCOMPARE(app.vind<QLabel>("bundelCentrum_fBundel")->text(), qs(vast(r.fBundel, 3)));
+        QCOMPARE(app.vind<QLabel>("bundelHoek_iz")->text(), qs(vast(r.izHoek, 1)));
+        QLabel* marge = app.vind<QLabel>("bundelHoek_marge");
+        QCOMPARE(marge->text(), weergave::metTeken(r.margeHoekPct, 1) + QStringLiteral(" %"));
+        QCOMPARE(kleurVan(marge), r.margeHoekPct >= 0 ? thema::kleur::voldoet : thema::kleur::faalt);
+        QCOMPARE(app.zichtbaar("bundelGelijkwaardig"), std::abs(r.fBundelHoek - r.fBundel) <= 0.001);
+        QVERIFY(app.zichtbaar("bundelTempIndicatief"));
+    }
+
+    // ---- checks ----
+
+    void spanningsvalStatus() {
+        App app;
+        app.bereken(Invoer{});
+        ResultaatRij* status = app.rij("sectSpanningsval", "rijStatus");
+        QCOMPARE(status->waarde(), QStringLiteral("✓  VOLDOET"));
+        QCOMPARE(waardeKleur(status), thema::kleur::voldoet);
+        app.taal("en");
+        app.bereken(Invoer{}.copyWith({.lengteM = 400}));
+        status = app.rij("sectSpanningsval", "rijStatus");
+        QCOMPARE(status->waarde(), QStringLiteral("✗  EXCEEDED"));
+        QCOMPARE(waardeKleur(status), thema::kleur::faalt);
+        QCOMPARE(app.rij("sectSpanningsval", "rijDeltaUPct")->waarde(),
+                 qs(vast(app.resultaat().deltaUPct, 3)) + QStringLiteral("%"));
+    }
+
+    void temperatuurMargeVolgtDeToets_data() {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("ruim") << 0.5;
+        QTest::newRow("overbelast") << 2.5;
+    }
+    void temperatuurMargeVolgtDeToets() {
+        QFETCH(double, factor);
+        App app;
+        app.bereken(belastMetFactor(app, factor));
+        const Resultaten& r = app.resultaat();
+        QCOMPARE(r.temperatuurOk, factor < 1); // both colours are seen
+        ResultaatRij* marge = app.rij("sectTemperatuur", "rijMarge");
+        QCOMPARE(marge->waarde(), weergave::metTeken(r.tMax - r.tGeleider, 1) + QStringLiteral(" K"));
+        QCOMPARE(waardeKleur(marge),
+                 r.temperatuurOk ? thema::kleur::voldoet : thema::kleur::margeWaarschuwing);
+        QVERIFY(!waardeVet(marge));
+    }
+
+    void kortsluitEnMaxLengteAlleenAlsUitgevoerd() {
+        App app;
+        app.bereken(Invoer{});
+        QVERIFY(!app.zichtbaar("sectKortsluitvastheid"));
+        QVERIFY(!app.zichtbaar("sectMaxLengte"));
+        QVERIFY(!app.zichtbaar("sectBronimpedantie"));
+
+        app.bereken(Invoer{}.copyWith({.kortsluitstroomA = 3000,
+                                       .kortsluitduurMs = 100,
+                                       .beveiligingType = BeveiligingType::mcbC,
+                                       .beveiligingWaarde = 32}));
+        const Resultaten& r = app.resultaat();
+        QVERIFY(app.zichtbaar("sectKortsluitvastheid"));
+        QCOMPARE(app.rij("sectKortsluitvastheid", "rijMaxToegestaan")->waarde(), QStringLiteral("160 °C"));
+        QCOMPARE(app.rij("sectKortsluitvastheid", "rijStatus")->waarde(),
+                 *r.kortsluitOk ? QStringLiteral("✓  VOLDOET") : QStringLiteral("✗  FAALT"));
+        QVERIFY(app.zichtbaar("sectMaxLengte"));
+        QCOMPARE(app.rij("sectMaxLengte", "rijMaxLengte")->waarde(), qs(vast(*r.maxLengteM, 1)) + " m");
+        QCOMPARE(app.rij("sectMaxLengte", "rijStatus")->waarde(),
+                 *r.maxLengteOk ? QStringLiteral("Lengte voldoet") : QStringLiteral("Lengte overschreden"));
+    }
+
+    void bronimpedantieVanTransformator() {
+        App app;
+        app.bereken(metBron());
+        QCOMPARE(app.rij("sectBronimpedantie", "rijTransformator")->waarde(),
+                 QStringLiteral("250 kVA  (u_cc = 4%)"));
+        QCOMPARE(app.rij("sectBronimpedantie", "rijZbPerFase")->waarde(), QStringLiteral("25.60 mΩ"));
+        QCOMPARE(app.rij("sectBronimpedantie", "rijZBronLus")->waarde(), QStringLiteral("51.20 mΩ"));
+        QVERIFY(!app.rij("sectBronimpedantie", "rijZNet"));
+        QVERIFY(!app.rij("sectBronimpedantie", "rijZUpstream"));
+        QCOMPARE(app.vind<QLabel>("bronFormule")->text(),
+                 QStringLiteral("Z_b = (u_cc/100) × (U²_sec / S_n)  |  U_sec = 400 V  |  Primaire Z_net "
+                                "verwaarloosd (∞ Sk)"));
+
+        app.taal("en");
+        app.bereken(metBron().copyWith({.skNetOneindig = false, .skNetMva = 100}));
+        QVERIFY(app.rij("sectBronimpedantie", "rijZNet"));
+        QVERIFY(app.rij("sectBronimpedantie", "rijZbTotaal"));
+        QCOMPARE(app.vind<QLabel>("bronFormule")->text(),
+                 QStringLiteral("Z_b = Z_trafo + Z_net  |  Z_net = U²_sec / S_k_net"));
+    }
+
+    void bronimpedantieHandmatig() {
+        App app;
+        app.taal("en");
+        app.bereken(metBron().copyWith({.zUpstreamHandmatigMohm = 80}));
+        const Resultaten& r = app.resultaat();
+        ResultaatRij* gegeven = app.rij("sectBronimpedantie", "rijZUpstream");
+        QVERIFY(gegeven);
+        QCOMPARE(gegeven->waarde(), QStringLiteral("80.00 mΩ"));
+        QVERIFY(waardeVet(gegeven));
+        for (const char* rij : {"rijTransformator", "rijZbPerFase", "rijZNet", "rijZbTotaal"})
+            QVERIFY2(!app.rij("sectBronimpedantie", rij), rij);
+        QVERIFY(app.rij("sectBronimpedantie", "rijAardingsstelsel"));
+        QCOMPARE(app.rij("sectBronimpedantie", "rijZBronLus")->waarde(), weergave::impedantie(2 * *r.zbOhm));
+        QCOMPARE(app.rij("sectBronimpedantie", "rijZTotaalLus")->waarde(),
+                 weergave::impedantie(2 * *r.zbOhm + *r.zKabelLusOhm));
+        QCOMPARE(app.rij("sectBronimpedantie", "rijIk1fEind")->waarde(), weergave::stroom(*r.ik1fEindA));
+        QCOMPARE(
+            app.vind<QLabel>("bronFormule")->text(),
+            QStringLiteral("I_k1f = U_phase / (Z_upstream + Z_cable_loop)  |  Z_upstream entered manually"));
+    }
+
+    void aardingsstelsel_data() {
+        QTest::addColumn<int>("stelsel");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("opvallend");
+        QTest::newRow("TN-S") << static_cast<int>(Aardingsstelsel::tnS) << "TN-S" << false;
+        QTest::newRow("TN-C-S") << static_cast<int>(Aardingsstelsel::tnCS) << "TN-C-S" << false;
+        QTest::newRow("TT") << static_cast<int>(Aardingsstelsel::tt) << "TT" << true;
+        QTest::newRow("IT") << static_cast<int>(Aardingsstelsel::it) << "IT" << true;
+    }
+    void aardingsstelsel() {
+        QFETCH(int, stelsel);
+        QFETCH(QString, code);
+        QFETCH(bool, opvallend);
+        App app;
+        app.bereken(metBron(static_cast<Aardingsstelsel>(stelsel)));
+        ResultaatRij* rij = app.rij("sectBronimpedantie", "rijAardingsstelsel");
+        QCOMPARE(rij->waarde(), code);
+        QCOMPARE(waardeVet(rij), opvallend);
+        QCOMPARE(waardeKleur(rij), opvallend ? thema::kleur::waarschuwing : thema::kleur::opOppervlak);
+    }
+
+    void lageFoutstroomAanKabeleinde_data() {
+        QTest::addColumn<double>("lengte");
+        QTest::newRow("kort") << 20.0;
+        QTest::newRow("lang") << 900.0;
+    }
+    void lageFoutstroomAanKabeleinde() {
+        QFETCH(double, lengte);
+        App app;
+        app.bereken(metBron().copyWith({.lengteM = lengte, .forceerDoorsnedemm2 = 1.5}));
+        double ik = *app.resultaat().ik1fEindA;
+        bool laag = weergave::isLageFoutstroom(ik);
+        QCOMPARE(laag, lengte > 100); // the cases lie on both sides of the limit
+        ResultaatRij* rij = app.rij("sectBronimpedantie", "rijIk1fEind");
+        QCOMPARE(rij->waarde(), weergave::stroom(ik));
+        QVERIFY(waardeVet(rij));
+        QCOMPARE(waardeKleur(rij), laag ? thema::kleur::waarschuwing : thema::kleur::opOppervlak);
+        QCOMPARE(app.zichtbaar("ikLaagWaarschuwing"), laag);
+        if (laag)
+            QCOMPARE(
+                app.vind<QLabel>("ikLaagWaarschuwing")->text(),
+                QStringLiteral("⚠  I_k < 100 A aan kabeluiteinde — controleer beveiligingsaanspreking."));
+    }
+
+    // ---- copy ----
+
+    void kopierenTweemaalGelijk() {
+        App app;
+        app.taal("en");
+        Invoer invoer = Invoer{}.copyWith({.stroomA = 50, .bundel = BundelConfig{2, 2, 30}});
+        app.bereken(invoer);
+        // The report carries the minute; build the expectation on both sides of the copies.
+        std::string voor = berekeningRapportTekst(invoer, app.resultaat(), AppLocalizations("en"));
+        app.vind<QPushButton>("knopKopieren")->click();
+        QString eerste = QGuiApplication::clipboard()->text();
+        QGuiApplication::clipboard()->setText(QStringLiteral("iets anders"));
+        app.vind<QPushButton>("knopKopieren")->click();
+        QString tweede = QGuiApplication::clipboard()->text();
+        std::string na = berekeningRapportTekst(invoer, app.resultaat(), AppLocalizations("en"));
+        if (voor != na) QSKIP("the minute changed during the copies");
+        QCOMPARE(eerste, qs(voor));
+        QCOMPARE(tweede, eerste);
+        QVERIFY(eerste.contains(QStringLiteral("SELECTED CABLE")));
+        QCOMPARE(app.venster().melding().tekst(), QStringLiteral("Report copied to clipboard"));
+        QVERIFY(app.venster().melding().isVisible());
+    }
+
+    void kopieerSneltoets() {
+        App app({560, 860});
+        HomeScreen* home = app.home();
+        QVERIFY(!home->isBreed());
+        QGuiApplication::clipboard()->setText(QStringLiteral("leeg"));
+        // No result yet: nothing to copy.
+        home->kiesTab(1);
+        QTest::keyClick(&app.venster(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("leeg"));
+
+        app.bereken(Invoer{});
+        // While the input tab is shown the results are not, and nothing is copied.
+        home->kiesTab(0);
+        QTest::keyClick(&app.venster(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("leeg"));
+
+        home->kiesTab(1);
+        QTest::keyClick(&app.venster(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(qs(AppLocalizations("nl").rapportTitel())));
+    }
+
+    // ---- calculate from the keyboard ----
+
+    void berekenenMetCtrlEnter() {
+        App app({560, 860});
+        HomeScreen* home = app.home();
+        QCOMPARE(home->gekozenTab(), 0);
+        auto* stroom = home->invoerScreen()->findChild<GetalVeld*>("veldStroom");
+        QVERIFY(stroom);
+        QLineEdit* veld = stroom->tekstVeld();
+        veld->setFocus();
+        QVERIFY(veld->hasFocus());
+        veld->selectAll();
+        QTest::keyClick(veld, Qt::Key_Backspace);
+        QTest::keyClicks(veld, QStringLiteral("47"));
+        QTest::keyClick(veld, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(app.berekening().resultaten().has_value());
+        QCOMPARE(app.berekening().invoer().stroomA, 47.0);
+        QCOMPARE(home->gekozenTab(), 1);
+        QCOMPARE(app.rij("sectBelastbaarheid", "rijIGevraagd")->waarde(), QStringLiteral("47.00 A"));
+
+        // The Enter of the keypad does the same.
+        app.berekening().updateInvoer(app.berekening().invoer());
+        home->kiesTab(0);
+        veld->setFocus();
+        QTest::keyClick(veld, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+        QVERIFY(app.berekening().resultaten().has_value());
+    }
+
+    void ctrlEnterAlleenInDeInvoer() {
+        App app;
+        QVERIFY(app.home()->isBreed());
+        auto* taal = app.home()->findChild<QWidget*>("taalKnop");
+        taal->setFocus();
+        QVERIFY(taal->hasFocus());
+        QTest::keyClick(taal, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(!app.berekening().resultaten().has_value());
+
+        auto* lengte = app.home()->invoerScreen()->findChild<GetalVeld*>("veldLengte");
+        lengte->tekstVeld()->setFocus();
+        QTest::keyClick(lengte->tekstVeld(), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(app.berekening().resultaten().has_value());
+    }
+
+    // ---- save ----
+
+    void opslaanZonderProjectMaaktEerstEenProject() {
+        App app;
+        app.taal("en");
+        Invoer invoer = Invoer{}.copyWith({.stroomA = 40, .lengteM = 60});
+        app.bereken(invoer);
+        QVERIFY(app.v().projecten.projecten().empty());
+
+        bool nieuwGezien = false;
+        bool opslaanGezien = false;
+        bijDialoog("nieuwProjectDialoog", [&](QWidget* dialoog) {
+            nieuwGezien = true;
+            QCOMPARE(dialoog->windowTitle(), QStringLiteral("New project"));
+            bijDialoog("opslaanInProjectDialoog", [&](QWidget* tweede) {
+                opslaanGezien = true;
+                auto* keuze = tweede->findChild<DropdownRij*>("projectKeuze");
+                QVERIFY(keuze);
+                QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Office block"));
+                typ(tweede, QStringLiteral("supply floor 1"));
+                klik(tweede, "knopBevestigen");
+            });
+            typ(dialoog, QStringLiteral("  office block "));
+            QTest::keyClick(dialoog->findChild<QLineEdit*>("naamVeld"), Qt::Key_Return);
+        });
+        app.vind<QPushButton>("knopOpslaan")->click();
+        QVERIFY(nieuwGezien);
+        QVERIFY(opslaanGezien);
+
+        const auto& projecten = app.v().projecten.projecten();
+        QCOMPARE(projecten.size(), std::size_t{1});
+        QCOMPARE(qs(projecten[0].naam), QStringLiteral("Office block"));
+        QCOMPARE(projecten[0].berekeningen.size(), std::size_t{1});
+        const OpgeslaanBerekening& opgeslagen = projecten[0].berekeningen[0];
+        // Typed at the start of a sentence, the first letter became a capital.
+        QCOMPARE(qs(opgeslagen.naam), QStringLiteral("Supply floor 1"));
+        QVERIFY(Invoer::fromJson(opgeslagen.invoerData) == invoer);
+        QCOMPARE(app.venster().melding().tekst(), QStringLiteral("Save to project"));
+    }
+
+    void opslaanInGekozenProject() {
+        App app({1300, 860}, [](Voorzieningen& v) {
+            v.projecten.maakProject("Eerste");
+            v.projecten.maakProject("Tweede"); // newest first: shown at the top
+        });
+        app.bereken(Invoer{});
+        std::string tweedeId = app.v().projecten.projecten()[0].id;
+        std::string eersteId = app.v().projecten.projecten()[1].id;
+
+        bool gezien = false;
+        bijDialoog("opslaanInProjectDialoog", [&](QWidget* dialoog) {
+            gezien = true;
+            auto* keuze = dialoog->findChild<DropdownRij*>("projectKeuze");
+            QStringList namen;
+            for (int i = 0; i < keuze->keuzeLijst()->count(); ++i)
+                namen << keuze->keuzeLijst()->itemText(i);
+            QCOMPARE(namen, (QStringList{"Tweede", "Eerste"}));
+            QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Tweede"));
+            emit keuze->keuzeLijst()->activated(1);
+            QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Eerste"));
+            // Enter does not confirm, and blanks are no name.
+            typ(dialoog, QStringLiteral("   "));
+            QTest::keyClick(dialoog->findChild<QLineEdit*>("naamVeld"), Qt::Key_Return);
+            klik(dialoog, "knopBevestigen");
+            QVERIFY(dialoog->isVisible());
+            typ(dialoog, QStringLiteral("Hal  "));
+            klik(dialoog, "knopBevestigen");
+        });
+        app.vind<QPushButton>("knopOpslaan")->click();
+        QVERIFY(gezien);
+
+        for (const Project& p : app.v().projecten.projecten()) {
+            if (p.id == eersteId) {
+                QCOMPARE(p.berekeningen.size(), std::size_t{1});
+                QCOMPARE(qs(p.berekeningen[0].naam), QStringLiteral("Hal"));
+            } else {
+                QCOMPARE(p.id, tweedeId);
+                QVERIFY(p.berekeningen.empty());
+            }
+        }
+        QCOMPARE(app.venster().melding().tekst(), QStringLiteral("Opslaan in project"));
+        // Saved in the preference store as well, for the next start.
+        auto opnieuw = std::make_unique<Voorzieningen>(openVoorkeurOpslag(dataMap()));
+        opnieuw->laadAlles();
+        QCOMPARE(opnieuw->projecten.projecten()[1].berekeningen.size(), std::size_t{1});
+    }
+
+    void opslaanAnnulerenVerandertNiets() {
+        App app;
+        app.bereken(Invoer{});
+        bool gezien = false;
+        bijDialoog("nieuwProjectDialoog", [&](QWidget* dialoog) {
+            gezien = true;
+            typ(dialoog, QStringLiteral("Werk"));
+            klik(dialoog, "knopAnnuleren");
+        });
+        app.vind<QPushButton>("knopOpslaan")->click();
+        QVERIFY(gezien);
+        QVERIFY(app.v().projecten.projecten().empty());
+        QVERIFY(!app.venster().melding().isVisible());
+    }
+};
+
+QTEST_MAIN(ResultatenTest)
+#include "resultaten_test.moc"
