@@ -44,8 +44,10 @@ Json getalOfNull(std::optional<double> w) {
 CLI::App& voegNetwerkToe(CLI::App& app, NetwerkOpties& opties) {
     CLI::App* netwerk = app.add_subcommand("network", "Recalculate every section of a cable network.");
     netwerk->footer(kVoettekst);
-    netwerk->add_option("FILE", opties.bestand,
-                        "Network file; standard input when absent or \"-\". Example: veltrano-cli network net.json")
+    netwerk
+        ->add_option(
+            "FILE", opties.bestand,
+            "Network file; standard input when absent or \"-\". Example: veltrano-cli network net.json")
         ->type_name("");
     return *netwerk;
 }

@@ -9,7 +9,8 @@ using namespace veltrano::cli::test;
 
 namespace {
 
-LeidingNode sectie(const char* id, const char* naam, std::optional<std::string> ouder, Invoer invoer = Invoer{}) {
+LeidingNode sectie(const char* id, const char* naam, std::optional<std::string> ouder,
+                   Invoer invoer = Invoer{}) {
     LeidingNode n;
     n.id = id;
     n.naam = naam;
@@ -29,8 +30,8 @@ KabelBoom voorbeeldNet() {
         sectie("1", "Hoofdkabel", std::nullopt, Invoer{}.copyWith({.stroomA = 160, .lengteM = 40})),
         sectie("2", "Verdeler", std::string("1"), Invoer{}.copyWith({.stroomA = 63, .lengteM = 30})),
         sectie("3", "Eindgroep", std::string("2"),
-               Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase, .spanningV = 230, .stroomA = 16,
-                                  .aantalAders = 3})),
+               Invoer{}.copyWith(
+                   {.systeem = Systeemtype::ac1Fase, .spanningV = 230, .stroomA = 16, .aantalAders = 3})),
         sectie("4", "Tweede voeding", std::nullopt,
                Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase, .spanningV = 230, .aantalAders = 3})),
     };
@@ -54,7 +55,8 @@ TEST_F(NetworkCommand, HerberekentVanDeBronNaarBeneden) {
     EXPECT_EQ(nodes[2]["parentId"], "2");
     EXPECT_TRUE(nodes[0]["parentId"].is_null());
     std::vector<std::string> sleutels;
-    for (const auto& [k, v] : nodes[0].items()) sleutels.push_back(k);
+    for (const auto& [k, v] : nodes[0].items())
+        sleutels.push_back(k);
     EXPECT_EQ(sleutels, (std::vector<std::string>{"id", "naam", "parentId", "upstreamMohm", "resultaten"}));
 
     // Roots get the transformer loop impedance at their own voltage.
@@ -67,8 +69,10 @@ TEST_F(NetworkCommand, HerberekentVanDeBronNaarBeneden) {
                     400 / std::sqrt(3.0) / ouder["resultaten"]["ik1fEindA"].get<double>() * 1000, 1e-9);
     }
     // The fault level falls down the tree, and every section carries the network's earthing note.
-    EXPECT_GT(nodes[0]["resultaten"]["ik1fEindA"].get<double>(), nodes[1]["resultaten"]["ik1fEindA"].get<double>());
-    EXPECT_GT(nodes[1]["resultaten"]["ik1fEindA"].get<double>(), nodes[2]["resultaten"]["ik1fEindA"].get<double>());
+    EXPECT_GT(nodes[0]["resultaten"]["ik1fEindA"].get<double>(),
+              nodes[1]["resultaten"]["ik1fEindA"].get<double>());
+    EXPECT_GT(nodes[1]["resultaten"]["ik1fEindA"].get<double>(),
+              nodes[2]["resultaten"]["ik1fEindA"].get<double>());
     for (const Json& n : nodes) {
         EXPECT_EQ(n["resultaten"]["waarschuwingen"].back().get<std::string>().rfind("TT-stelsel", 0), 0u);
     }
@@ -80,7 +84,9 @@ TEST_F(NetworkCommand, OnleesbaarDocumentIsEenGebruiksfout) {
     Json slechteSectie = voorbeeldNet().toJson();
     slechteSectie["nodes"][1]["invoer"].erase("diepteM");
     const std::vector<std::pair<std::string, std::string>> gevallen = {
-        {"geen json", "{"}, {"geen object", "[1, 2]"}, {"geen id", zonderId.dump()},
+        {"geen json", "{"},
+        {"geen object", "[1, 2]"},
+        {"geen id", zonderId.dump()},
         {"diepteM", slechteSectie.dump()},
     };
     for (const auto& [wat, tekst] : gevallen) {

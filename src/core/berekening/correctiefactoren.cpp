@@ -1,25 +1,29 @@
 #include "berekening/correctiefactoren.h"
 
+#include "data/materiaal_data.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
-
-#include "data/materiaal_data.h"
 
 namespace veltrano {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::pair<int, double>, 12> horizontaalTabel{{
     {1, 1.0}, {2, 0.8}, {3, 0.7}, {4, 0.65}, {5, 0.6}, {6, 0.57}, {7, 0.54}, {8, 0.52}, {9, 0.5},
     {12, 0.45}, {16, 0.41}, {20, 0.38},
 }};
+// clang-format on
 
 constexpr std::array<double, 10> verticaalTabel{1.0, 0.87, 0.79, 0.72, 0.66, 0.61, 0.57, 0.53, 0.5, 0.47};
 
+// clang-format off
 constexpr std::array<std::pair<double, double>, 6> grondTabel{{
     {0.5, 1.28}, {0.7, 1.13}, {1.0, 1.0}, {1.5, 0.86}, {2.0, 0.76}, {2.5, 0.68},
 }};
+// clang-format on
 
 } // namespace
 
@@ -65,7 +69,8 @@ double effectieveOmgevingstemp(const Invoer& invoer) {
 
 double fTemperatuur(double thetaMax, double thetaEff) {
     // 30 °C is the reference temperature of the capacity tables.
-    if (thetaMax - 30 > 0 && thetaMax - thetaEff > 0) return std::sqrt((thetaMax - thetaEff) / (thetaMax - 30));
+    if (thetaMax - 30 > 0 && thetaMax - thetaEff > 0)
+        return std::sqrt((thetaMax - thetaEff) / (thetaMax - 30));
     return 0;
 }
 

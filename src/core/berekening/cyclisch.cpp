@@ -10,10 +10,12 @@ namespace veltrano {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::pair<double, double>, 11> diffusiviteitTabel{{
     {0.5, 8e-7}, {0.6, 7e-7}, {0.7, 6e-7}, {0.8, 6e-7}, {0.9, 5e-7}, {1.0, 5e-7},
     {1.2, 4e-7}, {1.5, 4e-7}, {2.0, 3e-7}, {2.5, 2e-7}, {3.0, 2e-7},
 }};
+// clang-format on
 
 // Above this many circuits the image-factor product is continued by its asymptotic tail, so that an
 // absurd circuit count cannot stall the calculation; the terms there differ from 1 by less than 1e-10
@@ -74,8 +76,8 @@ double CyclischeFactor::_gamma(int nKringen, double t, double de, double df, dou
     return 0;
 }
 
-double CyclischeFactor::bereken(int n, bool aanliggend, std::span<const double> profiel, double diepteM, double w,
-                                double de, double s, double grondtempC, double tMaxC, double xi) {
+double CyclischeFactor::bereken(int n, bool aanliggend, std::span<const double> profiel, double diepteM,
+                                double w, double de, double s, double grondtempC, double tMaxC, double xi) {
     if (profiel.size() != 24 || n <= 0 || !(de > 0) || !(diepteM > 0) || !(xi > 0)) return 1;
 
     std::array<double, 24> y{};
@@ -114,7 +116,8 @@ double CyclischeFactor::bereken(int n, bool aanliggend, std::span<const double> 
 
     // Largest profile value; with equal maxima the latest hour is the peak.
     double yMax = profiel[0];
-    for (double v : profiel) yMax = std::max(yMax, v);
+    for (double v : profiel)
+        yMax = std::max(yMax, v);
     if (!(yMax > 0)) return 1;
     int piek = 0;
     for (int h = 23; h >= 0; --h) {

@@ -12,8 +12,9 @@ namespace CyclischeFactor {
 // nKringen circuits, touching or spaced; 24 hourly values I/Imax; depth L (m); loss W (W/m) at maximum
 // temperature; outer diameter De (m); circuit spacing s (m); soil temperature, maximum conductor
 // temperature (°C) and soil thermal resistivity ξ (K·m/W).
-double bereken(int nKringen, bool aanliggend, std::span<const double> profiel, double diepteM, double verliesWPerM,
-               double buitendiameterM, double hartOpHartM, double grondtempC, double tMaxC, double xi);
+double bereken(int nKringen, bool aanliggend, std::span<const double> profiel, double diepteM,
+               double verliesWPerM, double buitendiameterM, double hartOpHartM, double grondtempC,
+               double tMaxC, double xi);
 
 // Exponential integral −Ei(−x) = E1(x) (Abramowitz and Stegun 5.1.53 and 5.1.56).
 double _negEi(double x);

@@ -1,9 +1,9 @@
 #include "berekening/kortsluit.h"
 
+#include "data/materiaal_data.h"
+
 #include <cmath>
 #include <limits>
-
-#include "data/materiaal_data.h"
 
 namespace veltrano {
 
@@ -37,12 +37,13 @@ double Kortsluit::lusweerstandPerM(const Invoer& invoer, const KabelSpec& kabel,
     const IsolatieProp& iso = isolatieProps(invoer.isolatie);
     const double s = kabel.doorsnedemm2;
     const double gemiddeldeTemp = (iso.tMaxKortsluit + iso.tMaxBedrijf) / 2;
-    return iec60228R20PerM(invoer.geleider, s) * 2 * (1 + geleiderProps(invoer.geleider).alpha20 * (gemiddeldeTemp - 20)) *
-           reactantieToeslag(s) / nParallel;
+    return iec60228R20PerM(invoer.geleider, s) * 2 *
+           (1 + geleiderProps(invoer.geleider).alpha20 * (gemiddeldeTemp - 20)) * reactantieToeslag(s) /
+           nParallel;
 }
 
 std::optional<Kortsluit::MaxLengte> Kortsluit::maxLengte(const Invoer& invoer, const KabelSpec& kabel,
-                                                        int nParallel) {
+                                                         int nParallel) {
     const std::optional<double> ia = invoer.beveiligingIa();
     if (!ia || !(*ia > 0)) return std::nullopt;
     const double r = lusweerstandPerM(invoer, kabel, nParallel);

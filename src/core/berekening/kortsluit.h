@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "models/invoer.h"
 #include "models/kabel_spec.h"
+
+#include <optional>
 
 namespace veltrano {
 

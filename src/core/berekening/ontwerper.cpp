@@ -1,8 +1,5 @@
 #include "berekening/ontwerper.h"
 
-#include <cmath>
-#include <string>
-
 #include "berekening/correctiefactoren.h"
 #include "berekening/cyclisch.h"
 #include "berekening/kortsluit.h"
@@ -11,6 +8,9 @@
 #include "data/catalogus.h"
 #include "data/materiaal_data.h"
 #include "util/getal_format.h"
+
+#include <cmath>
+#include <string>
 
 namespace veltrano {
 
@@ -97,9 +97,9 @@ Resultaten KabelOntwerper::bereken() const {
 
     // 5. Minimum cross-section for the typed fault current.
     const double tKortsluit = in.kortsluitduurMs / 1000;
-    const double aMin = in.kortsluitstroomA > 0
-                            ? Kortsluit::minDoorsnede(in.geleider, in.isolatie, in.kortsluitstroomA / n, tKortsluit)
-                            : 0.0;
+    const double aMin = in.kortsluitstroomA > 0 ? Kortsluit::minDoorsnede(in.geleider, in.isolatie,
+                                                                          in.kortsluitstroomA / n, tKortsluit)
+                                                : 0.0;
     r.aMinKortsluit = aMin;
 
     // 6. Cyclic rating, evaluated per cable because it depends on its diameter and losses.
@@ -109,8 +109,8 @@ Resultaten KabelOntwerper::bereken() const {
         const double w = iFase * iFase * Thermisch::rDcOpTemp(k);
         const double de = k.buitendiameter / 1000;
         const double s = in.cyclischHartOpHartMm > 0 ? in.cyclischHartOpHartMm / 1000 : de;
-        return CyclischeFactor::bereken(in.cyclischNKringen, in.cyclischAanliggend, *in.cyclischProfiel, in.diepteM,
-                                        w, de, s, in.grondtempC, thetaMax, in.lambdaGrond);
+        return CyclischeFactor::bereken(in.cyclischNKringen, in.cyclischAanliggend, *in.cyclischProfiel,
+                                        in.diepteM, w, de, s, in.grondtempC, thetaMax, in.lambdaGrond);
     };
     const bool enkelAders3Fase = in.aantalAders == 1 && in.systeem == Systeemtype::ac3Fase;
     auto iz0VoorKabel = [&](const KabelSpec& k) { return enkelAders3Fase ? k.izC3 : k.izC; };
@@ -141,7 +141,8 @@ Resultaten KabelOntwerper::bereken() const {
                     gekozen = true;
                     break;
                 }
-                waarschuwingen.push_back(kaal(s) + " mm² voldoet aan stroomeis maar niet aan kortsluit-eis (min. " +
+                waarschuwingen.push_back(kaal(s) +
+                                         " mm² voldoet aan stroomeis maar niet aan kortsluit-eis (min. " +
                                          vast(aMin, 2) + " mm²).");
             }
         }
@@ -154,7 +155,8 @@ Resultaten KabelOntwerper::bereken() const {
             std::string basis = harm.nulpuntMaatgevend ? "I_N=" + vast(iDesign, 1) + " A (nulpuntsstroom)"
                                                        : "I_per_kabel=" + vast(iDesign, 1) + " A";
             r.fouten.push_back("Geen geschikte kabel gevonden voor " + basis + " (I_totaal=" + vast(iTot, 1) +
-                               " A / " + std::to_string(n) + ") met f_totaal=" + vast(fComb * harm.fHarm, 3) + ".");
+                               " A / " + std::to_string(n) + ") met f_totaal=" + vast(fComb * harm.fHarm, 3) +
+                               ".");
             r.waarschuwingen = std::move(waarschuwingen);
             return r;
         }
@@ -164,8 +166,8 @@ Resultaten KabelOntwerper::bereken() const {
         const KabelSpec* k = catalogus.zoek({in.geleider, in.isolatie, sF, in.aantalAders});
         if (!k) {
             r.fouten.push_back("Doorsnede " + kaal(sF) + " mm² niet beschikbaar voor " +
-                               std::string(omschrijving(in.geleider)) + " " + std::string(omschrijving(in.isolatie)) +
-                               ".");
+                               std::string(omschrijving(in.geleider)) + " " +
+                               std::string(omschrijving(in.isolatie)) + ".");
             return r;
         }
         kabel = *k;
@@ -173,14 +175,14 @@ Resultaten KabelOntwerper::bereken() const {
         m = mVoorKabel(kabel);
         iz = iz0 * fComb * m * harm.fHarm;
         if (iz < iDesign) {
-            std::string tekst = "Geforceerde doorsnede onderdimensioneerd: I_z=" + vast(iz, 1) + " A < " + basisNaam +
-                                "=" + vast(iDesign, 1) + " A";
+            std::string tekst = "Geforceerde doorsnede onderdimensioneerd: I_z=" + vast(iz, 1) + " A < " +
+                                basisNaam + "=" + vast(iDesign, 1) + " A";
             if (n >= 2) tekst += " (I_totaal=" + vast(iTot, 1) + " A / " + std::to_string(n) + ")";
             fouten.push_back(tekst + ".");
         }
         if (sF < aMin) {
-            fouten.push_back("Geforceerde doorsnede " + kaal(sF) + " mm² < kortsluit-minimum " + vast(aMin, 2) +
-                             " mm².");
+            fouten.push_back("Geforceerde doorsnede " + kaal(sF) + " mm² < kortsluit-minimum " +
+                             vast(aMin, 2) + " mm².");
         }
     }
 
@@ -206,7 +208,8 @@ Resultaten KabelOntwerper::bereken() const {
     r.deltaUPct = sv.deltaUPct;
     r.spanningsvalOk = sv.deltaUPct <= in.maxSpanningsvalPct;
     if (!r.spanningsvalOk) {
-        fouten.push_back("Spanningsval " + vast(sv.deltaUPct, 2) + "% > " + vast(in.maxSpanningsvalPct, 2) + "%.");
+        fouten.push_back("Spanningsval " + vast(sv.deltaUPct, 2) + "% > " + vast(in.maxSpanningsvalPct, 2) +
+                         "%.");
     }
 
     // 11. Conductor temperature (simplified steady state); only ever a warning.
@@ -238,8 +241,8 @@ Resultaten KabelOntwerper::bereken() const {
         r.ikEindA = ml->ikEindA;
         r.maxLengteOk = ml->ok;
         if (!ml->ok) {
-            fouten.push_back("Leidinglengte " + vast(in.lengteM, 1) + " m > maximale lengte " + vast(ml->maxLengteM, 1) +
-                             " m (I_a=" + vast(*in.beveiligingIa(), 1) + " A).");
+            fouten.push_back("Leidinglengte " + vast(in.lengteM, 1) + " m > maximale lengte " +
+                             vast(ml->maxLengteM, 1) + " m (I_a=" + vast(*in.beveiligingIa(), 1) + " A).");
         }
     }
 

@@ -1,16 +1,16 @@
 #include "berekening/rapport.h"
 
-#include <algorithm>
-#include <cmath>
-#include <ctime>
-#include <string_view>
-
 #include "berekening/correctiefactoren.h"
 #include "berekening/spanningsval.h"
 #include "berekening/thermisch.h"
 #include "data/catalogus.h"
 #include "data/materiaal_data.h"
 #include "util/getal_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <string_view>
 
 namespace veltrano {
 
@@ -21,7 +21,8 @@ constexpr int labelBreedte = 26;
 std::string herhaal(std::string_view teken, int n) {
     std::string uit;
     uit.reserve(teken.size() * static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) uit += teken;
+    for (int i = 0; i < n; ++i)
+        uit += teken;
     return uit;
 }
 
@@ -30,8 +31,8 @@ const std::string dubbel = herhaal("=", 64);
 
 // Characters, not bytes: labels hold Greek letters and symbols.
 std::size_t tekens(std::string_view tekst) {
-    return static_cast<std::size_t>(
-        std::count_if(tekst.begin(), tekst.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        tekst.begin(), tekst.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string links(std::string tekst, std::size_t breedte) {
@@ -52,7 +53,9 @@ std::string geheel(double waarde) {
     return std::to_string(static_cast<long long>(waarde));
 }
 
-std::string plus(double waarde) { return waarde >= 0 ? "+" : ""; }
+std::string plus(double waarde) {
+    return waarde >= 0 ? "+" : "";
+}
 
 class Rapport {
 public:
@@ -84,7 +87,9 @@ std::string singelSuffix(Systeemtype systeem, int g) {
     return "  (L1 + L2 + L3 + N + PE)";
 }
 
-bool isAc(Systeemtype s) { return s == Systeemtype::ac1Fase || s == Systeemtype::ac3Fase; }
+bool isAc(Systeemtype s) {
+    return s == Systeemtype::ac1Fase || s == Systeemtype::ac3Fase;
+}
 
 void invoerSectie(Rapport& r, const Invoer& in, const AppLocalizations& t) {
     r.kop(t.rapportInvoer());
@@ -111,11 +116,13 @@ void invoerSectie(Rapport& r, const Invoer& in, const AppLocalizations& t) {
         r.rij("Grondtemperatuur", vast(in.grondtempC, 0) + " °C");
         r.rij("Bodemweerstand λ", vast(in.lambdaGrond, 2) + " K·m/W");
         if (in.cyclischProfiel) {
-            r.rij("Cyclisch profiel", t.rapportCyclischIngeschakeld(in.cyclischNKringen, in.cyclischAanliggend));
+            r.rij("Cyclisch profiel",
+                  t.rapportCyclischIngeschakeld(in.cyclischNKringen, in.cyclischAanliggend));
         }
     } else {
         r.rij("Omgevingstemperatuur", vast(in.omgevingstempC, 0) + " °C");
-        if (in.zonlichtToeslagK > 0) r.rij("Zonlichttoeslag", "+" + vast(in.zonlichtToeslagK, 0) + " K  (NEN 1010)");
+        if (in.zonlichtToeslagK > 0)
+            r.rij("Zonlichttoeslag", "+" + vast(in.zonlichtToeslagK, 0) + " K  (NEN 1010)");
     }
     if (in.nParallel > 1) {
         r.rij("Parallel kabels", std::to_string(in.nParallel) + " " + std::string(t.rapportParallelKabels()));
@@ -137,8 +144,9 @@ void invoerSectie(Rapport& r, const Invoer& in, const AppLocalizations& t) {
     if (in.forceerDoorsnedemm2) r.rij("Geforceerde doorsnede", kaal(*in.forceerDoorsnedemm2) + " mm²");
     if (in.bundel) {
         const BundelConfig& b = *in.bundel;
-        r.rij("Bundeling", std::to_string(b.nHorizontaal) + " naast × " + std::to_string(b.nVerticaal) + " hoog  (" +
-                               std::to_string(static_cast<long long>(b.nHorizontaal) * b.nVerticaal) + " kabels)");
+        r.rij("Bundeling",
+              std::to_string(b.nHorizontaal) + " naast × " + std::to_string(b.nVerticaal) + " hoog  (" +
+                  std::to_string(static_cast<long long>(b.nHorizontaal) * b.nVerticaal) + " kabels)");
     }
 }
 
@@ -149,8 +157,8 @@ void kabelSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppL
     r.rij("Type", k.naam);
     r.rij("Doorsnede", kaal(k.doorsnedemm2) + " mm²");
     r.rij("Geleider", omschrijving(k.geleider));
-    r.rij("Isolatie", std::string(omschrijving(k.isolatie)) + "  (max. " + geheel(iso.tMaxBedrijf) + " °C continu, " +
-                          geheel(iso.tMaxKortsluit) + " °C KS)");
+    r.rij("Isolatie", std::string(omschrijving(k.isolatie)) + "  (max. " + geheel(iso.tMaxBedrijf) +
+                          " °C continu, " + geheel(iso.tMaxKortsluit) + " °C KS)");
     r.rij("Aantal aders", std::to_string(k.aantalAders) + "×");
     if (in.aantalAders == 1 && isAc(in.systeem)) {
         const int g = in.geleidersPerKring;
@@ -171,9 +179,10 @@ void factorSectie(Rapport& r, const Invoer& in, const Resultaten& res, const App
     const std::string tMax = geheel(isolatieProps(in.isolatie).tMaxBedrijf);
     r.kop(t.rapportCF());
     const double omgeving = ingegraven ? in.grondtempC : in.omgevingstempC;
-    r.rij("θ_eff (omgeving)", vast(res.thetaEff, 1) + " °C" + (res.thetaEff > omgeving ? "  (incl. zonlicht)" : ""));
-    r.rij("f_T  (temperatuur)", vast(res.fTemperatuur, 4) + "  = √[(" + tMax + "−" + vast(res.thetaEff, 1) + ")/(" +
-                                    tMax + "−30)]");
+    r.rij("θ_eff (omgeving)",
+          vast(res.thetaEff, 1) + " °C" + (res.thetaEff > omgeving ? "  (incl. zonlicht)" : ""));
+    r.rij("f_T  (temperatuur)", vast(res.fTemperatuur, 4) + "  = √[(" + tMax + "−" + vast(res.thetaEff, 1) +
+                                    ")/(" + tMax + "−30)]");
     if (!res.maatgevendePositie) {
         r.rij("f_bundel", vast(res.fBundel, 4) + "  [geen bundeling]");
     } else {
@@ -183,8 +192,8 @@ void factorSectie(Rapport& r, const Invoer& in, const Resultaten& res, const App
         r.rij("  Maatg. positie", "(" + std::to_string(res.maatgevendePositie->first) + ", " +
                                       std::to_string(res.maatgevendePositie->second) + ")  — centrum bundel");
     }
-    r.rij("f_grond", vast(res.fGrond, 4) +
-                         (ingegraven ? "  (λ=" + vast(in.lambdaGrond, 2) + " K·m/W)" : std::string("  [bovengronds]")));
+    r.rij("f_grond", vast(res.fGrond, 4) + (ingegraven ? "  (λ=" + vast(in.lambdaGrond, 2) + " K·m/W)"
+                                                       : std::string("  [bovengronds]")));
     if (res.mCyclisch != 1) r.rij("M  (cyclisch)", vast(res.mCyclisch, 4) + "  (NEN IEC 60583-1:2002)");
     if (res.iNulpunt > 0) {
         r.rij("f_harm  (harmonischen)", vast(res.fHarm, 4) + "  (NEN 1010 Bijlage 52.E.1)");
@@ -216,7 +225,8 @@ void cyclischSectie(Rapport& r, const Invoer& in, const Resultaten& res, const A
     // Only the values that exist are written; a profile of another length than 24 is shown as it is.
     for (int blok = 0; blok < 4; ++blok) {
         const int eerste = blok * 6;
-        std::string lijn = "  Uur " + rechts(std::to_string(eerste), 2) + "–" + rechts(std::to_string(eerste + 5), 2) + ":  ";
+        std::string lijn = "  Uur " + rechts(std::to_string(eerste), 2) + "–" +
+                           rechts(std::to_string(eerste + 5), 2) + ":  ";
         for (int h = eerste; h < eerste + 6 && h < static_cast<int>(profiel.size()); ++h) {
             if (h > eerste) lijn += "  ";
             lijn += rechts(vast(profiel[static_cast<std::size_t>(h)], 2), 5);
@@ -225,7 +235,8 @@ void cyclischSectie(Rapport& r, const Invoer& in, const Resultaten& res, const A
     }
     r.regel();
     double somKwadraten = 0;
-    for (double v : profiel) somKwadraten += v * v;
+    for (double v : profiel)
+        somKwadraten += v * v;
     const double piek = profiel.empty() ? 0.0 : *std::max_element(profiel.begin(), profiel.end());
     r.rij("μ  (gem. Yi = (I/Imax)²)", vast(somKwadraten / 24, 4));
     r.rij("Piekwaarde I/Imax", vast(piek, 2));
@@ -233,7 +244,8 @@ void cyclischSectie(Rapport& r, const Invoer& in, const Resultaten& res, const A
     r.rij("Toelichting", t.rapportMHogerBelasting());
 }
 
-void harmonischenSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t, int nummer) {
+void harmonischenSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t,
+                        int nummer) {
     r.kop(t.rapportHarmNr(nummer));
     r.regel("Tabel E.52.1: correctiefactoren voor 4- of 5-aderige 3-fase kabels");
     r.regel("  h3 (%)    Grondslag        f_harm");
@@ -249,18 +261,21 @@ void harmonischenSectie(Rapport& r, const Invoer& in, const Resultaten& res, con
           res.nulpuntsstroomMaatgevend ? "nulpuntsstroom  (h3 > 33%)" : "fasestroom  (h3 ≤ 33%)");
 }
 
-void belastbaarheidSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t, int nummer) {
+void belastbaarheidSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t,
+                          int nummer) {
     const int n = res.nParallel;
     r.kop(t.rapportBelNrVan(nummer));
     if (n > 1) {
         r.rij("Configuratie", std::to_string(n) + " kabels parallel per fase");
         r.rij("I_totaal", vast(res.stroomTotaal, 2) + " A");
-        r.rij("I per kabel", vast(res.iPerKabel, 2) + " A  = " + vast(res.stroomTotaal, 2) + " / " + std::to_string(n));
+        r.rij("I per kabel",
+              vast(res.iPerKabel, 2) + " A  = " + vast(res.stroomTotaal, 2) + " / " + std::to_string(n));
     }
     const bool vrijeLucht = in.legging == Leggingswijze::e || in.legging == Leggingswijze::g;
     r.rij("I_z0  (tabel, 30°C)", vast(res.iz0, 1) + " A  per kabel  [methode " +
                                      (vrijeLucht ? "E (vrije lucht)" : "C (in buis/wand)") + "]");
-    r.rij("I_z  (gecorrigeerd)", vast(res.iz, 1) + " A  = " + vast(res.iz0, 1) + " × " + vast(res.fTotaal, 4));
+    r.rij("I_z  (gecorrigeerd)",
+          vast(res.iz, 1) + " A  = " + vast(res.iz0, 1) + " × " + vast(res.fTotaal, 4));
     // The margin is taken over the design basis: the neutral current when that governs.
     double basis = res.iPerKabel;
     if (res.nulpuntsstroomMaatgevend) {
@@ -274,7 +289,8 @@ void belastbaarheidSectie(Rapport& r, const Invoer& in, const Resultaten& res, c
                                   vast(basis, 2) + " − 1) × 100");
 }
 
-void spanningsvalSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t, int nummer) {
+void spanningsvalSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t,
+                        int nummer) {
     const KabelSpec& k = *res.kabel;
     const std::string theta = geheel(isolatieProps(k.isolatie).tMaxBedrijf);
     const std::string l = vast(in.lengteM, 1);
@@ -293,12 +309,13 @@ void spanningsvalSectie(Rapport& r, const Invoer& in, const Resultaten& res, con
     case Systeemtype::ac1Fase:
     case Systeemtype::ac3Fase: {
         const bool drie = in.systeem == Systeemtype::ac3Fase;
-        r.regel(drie ? "Formule:  ΔU = √3 · I · L · (R·cosφ + X·sinφ)" : "Formule:  ΔU = 2 · I · L · (R·cosφ + X·sinφ)");
+        r.regel(drie ? "Formule:  ΔU = √3 · I · L · (R·cosφ + X·sinφ)"
+                     : "Formule:  ΔU = 2 · I · L · (R·cosφ + X·sinφ)");
         r.rij("R_AC @ " + theta + "°C", vast(z.r, 6) + " Ω/m");
         r.rij("X", vast(z.x, 6) + " Ω/m");
         r.rij("sin φ", vast(z.sinPhi, 4));
-        r.regel((drie ? "ΔU = √3 × " : "ΔU = 2 × ") + i + " × " + l + " × (" + vast(z.r, 6) + "×" + vast(in.cosPhi, 3) +
-                " + " + vast(z.x, 6) + "×" + vast(z.sinPhi, 4) + ")");
+        r.regel((drie ? "ΔU = √3 × " : "ΔU = 2 × ") + i + " × " + l + " × (" + vast(z.r, 6) + "×" +
+                vast(in.cosPhi, 3) + " + " + vast(z.x, 6) + "×" + vast(z.sinPhi, 4) + ")");
         break;
     }
     }
@@ -308,10 +325,12 @@ void spanningsvalSectie(Rapport& r, const Invoer& in, const Resultaten& res, con
     r.rij("Status", res.spanningsvalOk ? (t.isNL() ? "VOLDOET" : "PASSES") : t.rapportOverschreden());
 }
 
-void temperatuurSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t, int nummer) {
+void temperatuurSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t,
+                       int nummer) {
     const KabelSpec& k = *res.kabel;
     r.kop(t.rapportTempNr(nummer));
-    r.rij("R_DC @ " + geheel(isolatieProps(k.isolatie).tMaxBedrijf) + "°C", vast(Thermisch::rDcOpTemp(k), 6) + " Ω/m");
+    r.rij("R_DC @ " + geheel(isolatieProps(k.isolatie).tMaxBedrijf) + "°C",
+          vast(Thermisch::rDcOpTemp(k), 6) + " Ω/m");
     r.rij("I²R-verlies", vast(res.verliesWPerM, 4) + " W/m");
     if (isIngegraven(in.legging)) {
         r.regel("Formule:  ΔT = P · (λ/2π) · ln(4u/d)  [IEC 60287-2-1]");
@@ -329,7 +348,8 @@ void temperatuurSectie(Rapport& r, const Invoer& in, const Resultaten& res, cons
     r.rij("Status", res.temperatuurOk ? (t.isNL() ? "VOLDOET" : "PASSES") : t.rapportWaarschuwingTemp());
 }
 
-void kortsluitSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t, int nummer) {
+void kortsluitSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t,
+                     int nummer) {
     const KabelSpec& k = *res.kabel;
     const IsolatieProp& iso = isolatieProps(k.isolatie);
     const int n = res.nParallel;
@@ -339,7 +359,8 @@ void kortsluitSectie(Rapport& r, const Invoer& in, const Resultaten& res, const 
     std::string ik = vast(in.kortsluitstroomA / n, 0) + " A";
     if (n >= 2) ik += "  = " + vast(in.kortsluitstroomA, 0) + "/" + std::to_string(n);
     r.rij("I_k (per kabel)", ik);
-    r.rij("t (kortsluitduur)", vast(in.kortsluitduurMs / 1000, 3) + " s  (" + vast(in.kortsluitduurMs, 0) + " ms)");
+    r.rij("t (kortsluitduur)",
+          vast(in.kortsluitduurMs / 1000, 3) + " s  (" + vast(in.kortsluitduurMs, 0) + " ms)");
     r.rij("k (materiaalconstante)", kaal(kWaarden(k.geleider, k.isolatie)) + "  [" +
                                         std::string(omschrijving(k.geleider)) + " " +
                                         std::string(omschrijving(k.isolatie)) + "]");
@@ -365,7 +386,9 @@ void maxLengteSectie(Rapport& r, const Invoer& in, const Resultaten& res, const 
     r.rij("Status", *res.maxLengteOk ? t.rapportVoldoet() : t.rapportFaalt());
 }
 
-std::string twee(int waarde) { return (waarde < 10 && waarde >= 0 ? "0" : "") + std::to_string(waarde); }
+std::string twee(int waarde) {
+    return (waarde < 10 && waarde >= 0 ? "0" : "") + std::to_string(waarde);
+}
 
 } // namespace
 
@@ -411,19 +434,22 @@ std::string berekeningRapportTekst(const Invoer& in, const Resultaten& res, cons
     if (!res.fouten.empty()) {
         r.regel();
         r.regel(t.rapportFouten());
-        for (const auto& f : res.fouten) r.regel("  • " + f);
+        for (const auto& f : res.fouten)
+            r.regel("  • " + f);
     }
     if (!res.waarschuwingen.empty()) {
         r.regel();
         r.regel(t.rapportWaarschuwingen());
-        for (const auto& w : res.waarschuwingen) r.regel("  ⚠ " + w);
+        for (const auto& w : res.waarschuwingen)
+            r.regel("  ⚠ " + w);
     }
     r.regel();
     r.regel(t.rapportFooter());
     return std::move(r).tekst();
 }
 
-std::string berekeningRapportTekst(const Invoer& invoer, const Resultaten& resultaten, const AppLocalizations& teksten) {
+std::string berekeningRapportTekst(const Invoer& invoer, const Resultaten& resultaten,
+                                   const AppLocalizations& teksten) {
     return berekeningRapportTekst(invoer, resultaten, teksten, lokaalMomentNu());
 }
 

@@ -1,8 +1,8 @@
 #include "berekening/spanningsval.h"
 
-#include <cmath>
-
 #include "data/materiaal_data.h"
+
+#include <cmath>
 
 namespace veltrano {
 

@@ -18,9 +18,9 @@ double _rOpTemp(Geleidermateriaal geleider, double rAcPerKm20C, double temperatu
 // The three resistances and the reactance a drop is computed from, for the chosen cable at its
 // maximum conductor temperature.
 struct Impedanties {
-    double r = 0;    // AC resistance, Ω/m
-    double x = 0;    // reactance, Ω/m
-    double rDc = 0;  // DC resistance, Ω/m
+    double r = 0;   // AC resistance, Ω/m
+    double x = 0;   // reactance, Ω/m
+    double rDc = 0; // DC resistance, Ω/m
     double sinPhi = 0;
 };
 Impedanties impedanties(const Invoer& invoer, const KabelSpec& kabel);

@@ -1,9 +1,9 @@
 #include "berekening/thermisch.h"
 
+#include "data/materiaal_data.h"
+
 #include <cmath>
 #include <numbers>
-
-#include "data/materiaal_data.h"
 
 namespace veltrano {
 

@@ -1,11 +1,11 @@
 #include "data/catalogus.h"
 
+#include "util/getal_format.h"
+
 #include <array>
 #include <cmath>
 #include <functional>
 #include <span>
-
-#include "util/getal_format.h"
 
 namespace veltrano {
 
@@ -13,10 +13,10 @@ namespace {
 
 struct BasisRij {
     double mm2;
-    double r20;   // Ω/km
-    double x;     // Ω/km
-    double d;     // mm, three-core PVC cable
-    double kSkin; // skin-effect factor (copper only)
+    double r20;                          // Ω/km
+    double x;                            // Ω/km
+    double d;                            // mm, three-core PVC cable
+    double kSkin;                        // skin-effect factor (copper only)
     double pvc2b, pvc3b, xlpe2b, xlpe3b; // method C capacities, A
 };
 
@@ -66,7 +66,8 @@ constexpr double aderFactor(int aders) {
     }
 }
 
-void voegMateriaalToe(std::vector<KabelSpec>& uit, Geleidermateriaal geleider, std::span<const BasisRij> basis) {
+void voegMateriaalToe(std::vector<KabelSpec>& uit, Geleidermateriaal geleider,
+                      std::span<const BasisRij> basis) {
     const bool koper = geleider == Geleidermateriaal::koper;
     for (const BasisRij& rij : basis) {
         for (int n = 1; n <= 5; ++n) {
@@ -79,8 +80,8 @@ void voegMateriaalToe(std::vector<KabelSpec>& uit, Geleidermateriaal geleider, s
                 const double factorE = xlpe ? 1.3 : 1.25;
 
                 KabelSpec k;
-                k.naam = doorsnedeLabel(rij.mm2) + (koper ? " mm² Cu " : " mm² Al ") + (xlpe ? "XLPE " : "PVC ") +
-                         std::to_string(n) + "×";
+                k.naam = doorsnedeLabel(rij.mm2) + (koper ? " mm² Cu " : " mm² Al ") +
+                         (xlpe ? "XLPE " : "PVC ") + std::to_string(n) + "×";
                 k.doorsnedemm2 = rij.mm2;
                 k.aantalAders = n;
                 k.geleider = geleider;

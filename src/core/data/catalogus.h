@@ -1,12 +1,12 @@
 #pragma once
 
+#include "models/enums.h"
+#include "models/kabel_spec.h"
+
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include "models/enums.h"
-#include "models/kabel_spec.h"
 
 namespace veltrano {
 

@@ -44,8 +44,9 @@ double kWaarden(Geleidermateriaal geleider, Isolatiemateriaal isolatie) {
 }
 
 double iec60228R20PerM(Geleidermateriaal geleider, double doorsnedeMm2) {
-    std::span<const TabelRij> tabel = geleider == Geleidermateriaal::koper ? std::span<const TabelRij>(_iec60228Cu)
-                                                                           : std::span<const TabelRij>(_iec60228Al);
+    std::span<const TabelRij> tabel = geleider == Geleidermateriaal::koper
+                                          ? std::span<const TabelRij>(_iec60228Cu)
+                                          : std::span<const TabelRij>(_iec60228Al);
     for (const auto& [s, ohmPerKm] : tabel) {
         if (s == doorsnedeMm2) return ohmPerKm / 1000;
     }

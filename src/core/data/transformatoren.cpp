@@ -1,8 +1,8 @@
 #include "data/transformatoren.h"
 
-#include <cmath>
-
 #include "util/getal_format.h"
+
+#include <cmath>
 
 namespace veltrano {
 

@@ -16,9 +16,11 @@ struct TransformatorSpec {
     bool operator==(const TransformatorSpec&) const = default;
 };
 
+// clang-format off
 inline constexpr std::array<TransformatorSpec, 11> standaardTransformatoren{{
     {50, 4}, {100, 4}, {160, 4}, {250, 4}, {400, 4}, {630, 6},
     {800, 6}, {1000, 6}, {1250, 6}, {1600, 6}, {2000, 6},
 }};
+// clang-format on
 
 } // namespace veltrano

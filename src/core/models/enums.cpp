@@ -28,8 +28,10 @@ double berekenIa(BeveiligingType type, double inA) {
 std::string_view code(Aardingsstelsel stelsel) {
     std::string_view tekst = omschrijving(stelsel);
     tekst = tekst.substr(0, tekst.find("  "));
-    while (!tekst.empty() && tekst.back() == ' ') tekst.remove_suffix(1);
-    while (!tekst.empty() && tekst.front() == ' ') tekst.remove_prefix(1);
+    while (!tekst.empty() && tekst.back() == ' ')
+        tekst.remove_suffix(1);
+    while (!tekst.empty() && tekst.front() == ' ')
+        tekst.remove_prefix(1);
     return tekst;
 }
 

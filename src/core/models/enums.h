@@ -87,7 +87,9 @@ template <> struct EnumTabel<Aardingsstelsel> {
     }};
 };
 
-template <class E> constexpr int positie(E e) { return static_cast<int>(e); }
+template <class E> constexpr int positie(E e) {
+    return static_cast<int>(e);
+}
 
 template <class E> constexpr std::string_view identifier(E e) {
     return EnumTabel<E>::waarden[static_cast<std::size_t>(e)].identifier;
@@ -101,7 +103,8 @@ template <class E> constexpr std::string_view omschrijving(E e) {
 template <class E> constexpr auto alleWaarden() {
     constexpr auto& tabel = EnumTabel<E>::waarden;
     std::array<E, tabel.size()> uit{};
-    for (std::size_t i = 0; i < tabel.size(); ++i) uit[i] = tabel[i].waarde;
+    for (std::size_t i = 0; i < tabel.size(); ++i)
+        uit[i] = tabel[i].waarde;
     return uit;
 }
 

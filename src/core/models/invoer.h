@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "models/bundel_config.h"
 #include "models/enums.h"
 #include "util/json.h"
+
+#include <optional>
+#include <vector>
 
 namespace veltrano {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "models/enums.h"
 #include "util/json.h"
+
+#include <string>
 
 namespace veltrano {
 

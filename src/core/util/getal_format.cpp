@@ -62,9 +62,9 @@ std::string kaal(double waarde) {
     double grootte = std::fabs(waarde);
     bool wetenschappelijk = grootte != 0 && (grootte >= 1e21 || grootte < 1e-6);
     std::array<char, 64> buf;
-    auto [eind, fout] = std::to_chars(buf.data(), buf.data() + buf.size(), waarde,
-                                      wetenschappelijk ? std::chars_format::scientific
-                                                       : std::chars_format::fixed);
+    auto [eind, fout] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), waarde,
+                      wetenschappelijk ? std::chars_format::scientific : std::chars_format::fixed);
     std::string tekst(buf.data(), fout == std::errc{} ? eind : buf.data());
     if (wetenschappelijk) {
         // 1e+21 and 1.5e-07 are written 1e+21 and 1.5e-7.

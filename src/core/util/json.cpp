@@ -40,7 +40,8 @@ int alsGeheel(const Json& w, std::string_view sleutel) {
     }
     if (!w.is_number_integer()) fout(sleutel, "must be an integer");
     auto v = w.get<std::int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) fout(sleutel, "is out of range");
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        fout(sleutel, "is out of range");
     return static_cast<int>(v);
 }
 
@@ -56,10 +57,18 @@ std::string alsTekst(const Json& w, std::string_view sleutel) {
 
 } // namespace
 
-double getal(const Json& obj, std::string_view sleutel) { return alsGetal(vereist(obj, sleutel), sleutel); }
-int geheel(const Json& obj, std::string_view sleutel) { return alsGeheel(vereist(obj, sleutel), sleutel); }
-bool waarheid(const Json& obj, std::string_view sleutel) { return alsWaarheid(vereist(obj, sleutel), sleutel); }
-std::string tekst(const Json& obj, std::string_view sleutel) { return alsTekst(vereist(obj, sleutel), sleutel); }
+double getal(const Json& obj, std::string_view sleutel) {
+    return alsGetal(vereist(obj, sleutel), sleutel);
+}
+int geheel(const Json& obj, std::string_view sleutel) {
+    return alsGeheel(vereist(obj, sleutel), sleutel);
+}
+bool waarheid(const Json& obj, std::string_view sleutel) {
+    return alsWaarheid(vereist(obj, sleutel), sleutel);
+}
+std::string tekst(const Json& obj, std::string_view sleutel) {
+    return alsTekst(vereist(obj, sleutel), sleutel);
+}
 
 std::optional<double> optioneelGetal(const Json& obj, std::string_view sleutel) {
     const Json* w = veld(obj, sleutel);

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "models/enums.h"
+
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
-
-#include "models/enums.h"
 
 namespace veltrano {
 
@@ -57,7 +56,9 @@ template <class E> std::optional<E> optioneleEnum(const Json& obj, std::string_v
 }
 
 // A real as a JSON number that keeps its decimal point (400.0); non-finite values become null.
-inline Json reeel(double waarde) { return Json(waarde); }
+inline Json reeel(double waarde) {
+    return Json(waarde);
+}
 
 } // namespace json
 } // namespace veltrano

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "berekening/kortsluit.h"
 #include "berekening/spanningsval.h"
 #include "berekening/thermisch.h"
 #include "data/catalogus.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 using namespace veltrano;
 
@@ -26,9 +25,10 @@ TEST(Thermisch, WeerstandOpMaximumTemperatuur) {
 TEST(Thermisch, TemperatuurStijging) {
     const Invoer lucht;
     EXPECT_NEAR(Thermisch::temperatuurStijging(lucht, 5, 20), 5 / (M_PI * 0.02 * 10), 1e-12);
-    const Invoer grond = Invoer{}.copyWith({.legging = Leggingswijze::d1, .lambdaGrond = 1.5, .diepteM = 0.8});
-    EXPECT_NEAR(Thermisch::temperatuurStijging(grond, 5, 20), 5 * (1.5 / (2 * M_PI)) * std::log(8 * 0.8 / 0.02),
-                1e-12);
+    const Invoer grond =
+        Invoer{}.copyWith({.legging = Leggingswijze::d1, .lambdaGrond = 1.5, .diepteM = 0.8});
+    EXPECT_NEAR(Thermisch::temperatuurStijging(grond, 5, 20),
+                5 * (1.5 / (2 * M_PI)) * std::log(8 * 0.8 / 0.02), 1e-12);
     EXPECT_EQ(Thermisch::temperatuurStijging(grond.copyWith({.diepteM = 0}), 5, 20), 0);
     EXPECT_EQ(Thermisch::temperatuurStijging(grond, 5, 0), 0);
     EXPECT_EQ(Thermisch::temperatuurStijging(lucht, 5, -3), 0);
@@ -64,12 +64,14 @@ TEST(Kortsluit, MinimumDoorsnedeEnEindtemperatuur) {
     const double aMin = Kortsluit::minDoorsnede(Geleidermateriaal::koper, Isolatiemateriaal::pvc, 6000, 0.1);
     EXPECT_NEAR(aMin, 6000 * std::sqrt(0.1) / 115, 1e-12);
     EXPECT_NEAR(aMin, 16.50, 0.005);
-    EXPECT_NEAR(Kortsluit::minDoorsnede(Geleidermateriaal::koper, Isolatiemateriaal::pvc, 3000, 0.1), aMin / 2,
-                1e-12);
-    const double dT = Kortsluit::tempStijging(Geleidermateriaal::koper, Isolatiemateriaal::pvc, 3000, 0.5, 16);
+    EXPECT_NEAR(Kortsluit::minDoorsnede(Geleidermateriaal::koper, Isolatiemateriaal::pvc, 3000, 0.1),
+                aMin / 2, 1e-12);
+    const double dT =
+        Kortsluit::tempStijging(Geleidermateriaal::koper, Isolatiemateriaal::pvc, 3000, 0.5, 16);
     EXPECT_NEAR(dT, 9e6 * 0.5 / (13225.0 * 256), 1e-12);
     EXPECT_NEAR(70 + dT, 71.3, 0.05);
-    EXPECT_TRUE(std::isinf(Kortsluit::tempStijging(Geleidermateriaal::koper, Isolatiemateriaal::pvc, 3000, 0.5, 0)));
+    EXPECT_TRUE(
+        std::isinf(Kortsluit::tempStijging(Geleidermateriaal::koper, Isolatiemateriaal::pvc, 3000, 0.5, 0)));
     EXPECT_EQ(Kortsluit::kWaarde(Geleidermateriaal::aluminium, Isolatiemateriaal::xlpe), 94);
 }
 
@@ -77,14 +79,17 @@ TEST(Kortsluit, ReactantieToeslag) {
     struct Geval {
         double s, kx;
     };
-    const Geval gevallen[] = {{400, 1.3}, {300, 1.3}, {295, 1.25}, {240, 1.25}, {185, 1.2},
-                              {150, 1.15}, {149.9, 1.0}, {1.5, 1.0}};
-    for (const auto& g : gevallen) EXPECT_EQ(Kortsluit::reactantieToeslag(g.s), g.kx) << g.s;
+    const Geval gevallen[] = {{400, 1.3}, {300, 1.3},  {295, 1.25},  {240, 1.25},
+                              {185, 1.2}, {150, 1.15}, {149.9, 1.0}, {1.5, 1.0}};
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Kortsluit::reactantieToeslag(g.s), g.kx) << g.s;
 }
 
 TEST(Kortsluit, MaximaleLengte) {
-    const Invoer mcb = Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase, .spanningV = 230,
-                                          .beveiligingType = BeveiligingType::mcbC, .beveiligingWaarde = 16});
+    const Invoer mcb = Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase,
+                                          .spanningV = 230,
+                                          .beveiligingType = BeveiligingType::mcbC,
+                                          .beveiligingWaarde = 16});
     const KabelSpec k = catalogusKabel(2.5, 3);
     const double r = 0.00741 * 2 * (1 + 0.00393 * 95);
     EXPECT_NEAR(Kortsluit::lusweerstandPerM(mcb, k, 1), r, 1e-15);

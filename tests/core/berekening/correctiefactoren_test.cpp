@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "berekening/correctiefactoren.h"
 
 #include <cmath>
-
-#include "berekening/correctiefactoren.h"
+#include <gtest/gtest.h>
 
 using namespace veltrano;
 using namespace veltrano::Correctiefactoren;
@@ -12,10 +11,16 @@ TEST(Correctiefactoren, Temperatuur) {
         double thetaMax, thetaEff, fT;
     };
     const Geval gevallen[] = {
-        {70, 30, 1.0}, {70, 40, std::sqrt(30.0 / 40)}, {90, 40, std::sqrt(50.0 / 60)}, {70, 70, 0},
-        {70, 85, 0},   {70, 10, std::sqrt(60.0 / 40)}, {30, 20, 0},
+        {70, 30, 1.0},
+        {70, 40, std::sqrt(30.0 / 40)},
+        {90, 40, std::sqrt(50.0 / 60)},
+        {70, 70, 0},
+        {70, 85, 0},
+        {70, 10, std::sqrt(60.0 / 40)},
+        {30, 20, 0},
     };
-    for (const auto& g : gevallen) EXPECT_DOUBLE_EQ(fTemperatuur(g.thetaMax, g.thetaEff), g.fT) << g.thetaEff;
+    for (const auto& g : gevallen)
+        EXPECT_DOUBLE_EQ(fTemperatuur(g.thetaMax, g.thetaEff), g.fT) << g.thetaEff;
     EXPECT_NEAR(fTemperatuur(70, 40), 0.866, 5e-4);
     EXPECT_NEAR(fTemperatuur(90, 40), 0.9129, 5e-5);
 }
@@ -48,9 +53,19 @@ TEST(Correctiefactoren, Bundeling) {
         double fh, fv;
     };
     const Geval gevallen[] = {
-        {-3, 1.0, 1.0}, {0, 1.0, 1.0}, {1, 1.0, 1.0}, {2, 0.8, 0.87}, {9, 0.5, 0.5}, {10, 0.5 - 0.05 / 3, 0.47},
-        {11, 0.5 - 0.1 / 3, 0.47 * std::exp(-0.05)}, {12, 0.45, 0.47 * std::exp(-0.1)},
-        {13, 0.45 - 0.01, 0.47 * std::exp(-0.15)}, {14, 0.45 - 0.02, 0.4}, {20, 0.38, 0.4}, {25, 0.38, 0.4}, {1000000, 0.38, 0.4},
+        {-3, 1.0, 1.0},
+        {0, 1.0, 1.0},
+        {1, 1.0, 1.0},
+        {2, 0.8, 0.87},
+        {9, 0.5, 0.5},
+        {10, 0.5 - 0.05 / 3, 0.47},
+        {11, 0.5 - 0.1 / 3, 0.47 * std::exp(-0.05)},
+        {12, 0.45, 0.47 * std::exp(-0.1)},
+        {13, 0.45 - 0.01, 0.47 * std::exp(-0.15)},
+        {14, 0.45 - 0.02, 0.4},
+        {20, 0.38, 0.4},
+        {25, 0.38, 0.4},
+        {1000000, 0.38, 0.4},
     };
     for (const auto& g : gevallen) {
         EXPECT_NEAR(fHorizontaalBundeling(g.n), g.fh, 1e-12) << g.n;
@@ -87,10 +102,11 @@ TEST(Correctiefactoren, Grond) {
         double lambda, f;
     };
     const Geval gevallen[] = {
-        {0.3, 1.28}, {0.5, 1.28}, {0.6, 1.205}, {1.0, 1.0}, {1.2, 1.0 + 0.4 * -0.14}, {2.0, 0.76}, {2.5, 0.68},
-        {3.0, 0.68}, {-1, 1.28},
+        {0.3, 1.28}, {0.5, 1.28}, {0.6, 1.205}, {1.0, 1.0}, {1.2, 1.0 + 0.4 * -0.14},
+        {2.0, 0.76}, {2.5, 0.68}, {3.0, 0.68},  {-1, 1.28},
     };
-    for (const auto& g : gevallen) EXPECT_NEAR(fGrond(g.lambda), g.f, 1e-12) << g.lambda;
+    for (const auto& g : gevallen)
+        EXPECT_NEAR(fGrond(g.lambda), g.f, 1e-12) << g.lambda;
     EXPECT_NEAR(fGrond(1.2), 0.944, 1e-12);
 }
 
@@ -102,7 +118,7 @@ TEST(Correctiefactoren, DerdeHarmonische) {
     };
     const double iFase = 32;
     const Geval gevallen[] = {
-        {0, 1.0, 32, false},   {15, 1.0, 32, false},  {15.1, 0.86, 32, false},  {33, 0.86, 32, false},
+        {0, 1.0, 32, false},    {15, 1.0, 32, false},   {15.1, 0.86, 32, false}, {33, 0.86, 32, false},
         {40, 0.86, 38.4, true}, {45, 0.86, 43.2, true}, {50, 1.0, 48, true},
     };
     const Invoer vierAders = Invoer{}.copyWith({.aantalAders = 4});
@@ -114,8 +130,9 @@ TEST(Correctiefactoren, DerdeHarmonische) {
         EXPECT_NEAR(r.iNeutraal, 3 * g.h / 100 * iFase, 1e-12);
     }
     // Only three-phase cables with four or five cores.
-    for (const Invoer& zonder : {vierAders.copyWith({.derdeHarmonischePct = 40, .aantalAders = 3}),
-                                 vierAders.copyWith({.systeem = Systeemtype::ac1Fase, .derdeHarmonischePct = 40})}) {
+    for (const Invoer& zonder :
+         {vierAders.copyWith({.derdeHarmonischePct = 40, .aantalAders = 3}),
+          vierAders.copyWith({.systeem = Systeemtype::ac1Fase, .derdeHarmonischePct = 40})}) {
         const auto r = derdeHarmonische(zonder, iFase);
         EXPECT_EQ(r.fHarm, 1);
         EXPECT_EQ(r.iNeutraal, 0);

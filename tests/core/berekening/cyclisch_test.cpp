@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "berekening/cyclisch.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
-
-#include "berekening/cyclisch.h"
 
 using namespace veltrano;
 using namespace veltrano::CyclischeFactor;
@@ -17,7 +16,8 @@ double mVoor(const std::vector<double>& profiel, int n = 1, double s = 0.05) {
 
 std::vector<double> profielMetPiek(std::initializer_list<int> piekUren, double rest = 0.5) {
     std::vector<double> p(24, rest);
-    for (int h : piekUren) p[static_cast<std::size_t>(h)] = 1.0;
+    for (int h : piekUren)
+        p[static_cast<std::size_t>(h)] = 1.0;
     return p;
 }
 
@@ -26,8 +26,8 @@ std::vector<double> profielMetPiek(std::initializer_list<int> piekUren, double r
 TEST(Cyclisch, NegEiEnDiffusiviteit) {
     EXPECT_NEAR(_negEi(1), 0.2194, 5e-5);
     EXPECT_NEAR(_negEi(2), 0.0489, 5e-5);
-    EXPECT_NEAR(_negEi(0.01), -std::log(0.01) - 0.5772 + 0.01 - 0.2499e-4 + 0.0552e-6 - 0.0098e-8 + 0.0011e-10,
-                1e-12);
+    EXPECT_NEAR(_negEi(0.01),
+                -std::log(0.01) - 0.5772 + 0.01 - 0.2499e-4 + 0.0552e-6 - 0.0098e-8 + 0.0011e-10, 1e-12);
     EXPECT_EQ(_negEi(0), 0);
     EXPECT_EQ(_negEi(-3), 0);
     EXPECT_EQ(_negEi(1000), 0); // e^x overflows: the denominator is not finite
@@ -52,12 +52,12 @@ TEST(Cyclisch, OntaardeInvoerGeeftEen) {
     EXPECT_EQ(mVoor({}), 1);
     EXPECT_EQ(mVoor(std::vector<double>(24, 0.0)), 1);
     EXPECT_EQ(mVoor(goed, 0), 1);
-    EXPECT_EQ(bereken(1, true, goed, 0, 30, 0.035, 0.035, 20, 90, 1), 1);      // depth 0
-    EXPECT_EQ(bereken(1, true, goed, 0.8, 30, 0, 0, 20, 90, 1), 1);            // no diameter
-    EXPECT_EQ(bereken(1, true, goed, 0.8, 30, 0.035, 0.035, 20, 90, 0), 1);    // ξ 0
-    EXPECT_EQ(bereken(1, true, goed, 0.8, 0, 0.035, 0.035, 20, 90, 1), 1);     // no loss
-    EXPECT_EQ(bereken(1, true, goed, 0.8, 30, 0.035, 0.035, 90, 90, 1), 1);    // no temperature room
-    EXPECT_EQ(bereken(1, true, goed, 0.01, 30, 0.035, 0.035, 20, 90, 1), 1);   // cable above ground level
+    EXPECT_EQ(bereken(1, true, goed, 0, 30, 0.035, 0.035, 20, 90, 1), 1);    // depth 0
+    EXPECT_EQ(bereken(1, true, goed, 0.8, 30, 0, 0, 20, 90, 1), 1);          // no diameter
+    EXPECT_EQ(bereken(1, true, goed, 0.8, 30, 0.035, 0.035, 20, 90, 0), 1);  // ξ 0
+    EXPECT_EQ(bereken(1, true, goed, 0.8, 0, 0.035, 0.035, 20, 90, 1), 1);   // no loss
+    EXPECT_EQ(bereken(1, true, goed, 0.8, 30, 0.035, 0.035, 90, 90, 1), 1);  // no temperature room
+    EXPECT_EQ(bereken(1, true, goed, 0.01, 30, 0.035, 0.035, 20, 90, 1), 1); // cable above ground level
     EXPECT_EQ(bereken(1, true, std::vector<double>(24, std::nan("")), 0.8, 30, 0.035, 0.035, 20, 90, 1), 1);
     // A profile above the rated current would give M below 1: held at 1.
     EXPECT_EQ(mVoor(std::vector<double>(24, 1.5)), 1);

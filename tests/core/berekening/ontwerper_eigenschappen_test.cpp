@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+#include "berekening/ontwerper.h"
+#include "data/catalogus.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "berekening/ontwerper.h"
-#include "data/catalogus.h"
 
 using namespace veltrano;
 
@@ -20,7 +19,8 @@ const double nan = std::nan("");
 class MetVreemdeKabels : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto maak = [](Geleidermateriaal g, Isolatiemateriaal i, double s, int n, double d, double r, double iz) {
+        auto maak = [](Geleidermateriaal g, Isolatiemateriaal i, double s, int n, double d, double r,
+                       double iz) {
             KabelSpec k;
             k.naam = "vreemd";
             k.geleider = g;
@@ -53,8 +53,10 @@ protected:
         }
     }
     void TearDown() override {
-        for (const KabelSpec& k : vreemd_) kabelCatalogus().verwijder(catalogusSleutel(k));
-        for (const KabelSpec& k : vervangen_) kabelCatalogus().zet(catalogusSleutel(k), k);
+        for (const KabelSpec& k : vreemd_)
+            kabelCatalogus().verwijder(catalogusSleutel(k));
+        for (const KabelSpec& k : vervangen_)
+            kabelCatalogus().zet(catalogusSleutel(k), k);
         EXPECT_EQ(kabelCatalogus().size(), 290u);
     }
     std::vector<KabelSpec> vreemd_;
@@ -123,7 +125,8 @@ public:
         if (munt(0.4)) {
             std::size_t lengte = munt(0.8) ? 24 : kies(std::vector<std::size_t>{0, 1, 23, 25, 48});
             std::vector<double> p(lengte);
-            for (double& v : p) v = munt(0.05) ? kies(std::vector<double>{0, -1, 2, 1e6, nan}) : uniform(0, 1);
+            for (double& v : p)
+                v = munt(0.05) ? kies(std::vector<double>{0, -1, 2, 1e6, nan}) : uniform(0, 1);
             w.cyclischProfiel = p;
         }
         w.cyclischNKringen = geheel({0, 1, 2, 3, 10, -1, 200000}, 1, 8);
@@ -145,7 +148,9 @@ private:
     bool wild_ = false;
 };
 
-bool begintMet(const std::string& tekst, const char* begin) { return tekst.rfind(begin, 0) == 0; }
+bool begintMet(const std::string& tekst, const char* begin) {
+    return tekst.rfind(begin, 0) == 0;
+}
 
 bool heeftMelding(const std::vector<std::string>& lijst, const char* begin) {
     for (const auto& m : lijst) {
@@ -159,14 +164,16 @@ bool heeftMelding(const std::vector<std::string>& lijst, const char* begin) {
 TEST_F(MetVreemdeKabels, OntwerperHoudtZichAanDeInvariantenVoorWillekeurigeInvoer) {
     Generator gen(20261215);
     // How often each outcome was reached: a generator that never reaches one tests little.
-    int metKabel = 0, zonderKabel = 0, spanningsvalFout = 0, kortsluitFout = 0, lengteFout = 0, tempWaarschuwing = 0;
+    int metKabel = 0, zonderKabel = 0, spanningsvalFout = 0, kortsluitFout = 0, lengteFout = 0,
+        tempWaarschuwing = 0;
     for (int run = 0; run < 20000; ++run) {
         const Invoer invoer = gen.invoer();
         const Resultaten r = KabelOntwerper(invoer).bereken();
         SCOPED_TRACE(invoer.toJson().dump());
 
         ASSERT_EQ(r.voldoet, r.fouten.empty());
-        for (const auto& m : r.fouten) ASSERT_FALSE(m.empty());
+        for (const auto& m : r.fouten)
+            ASSERT_FALSE(m.empty());
         ASSERT_GE(r.nParallel, 1);
 
         if (!r.kabel) {
@@ -187,7 +194,8 @@ TEST_F(MetVreemdeKabels, OntwerperHoudtZichAanDeInvariantenVoorWillekeurigeInvoe
             const auto maten = standaardDoorsnedes(invoer.geleider);
             ASSERT_NE(std::find(maten.begin(), maten.end(), k.doorsnedemm2), maten.end());
             ASSERT_GE(k.doorsnedemm2, r.aMinKortsluit);
-            ASSERT_FALSE(r.margePct < 0); // a chosen cable carries its design current (NaN for infinite input)
+            ASSERT_FALSE(r.margePct <
+                         0); // a chosen cable carries its design current (NaN for infinite input)
         }
         // Every failed check leaves its message.
         if (!r.spanningsvalOk) {

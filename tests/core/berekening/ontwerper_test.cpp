@@ -1,24 +1,25 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "berekening/ontwerper.h"
 #include "berekening/spanningsval.h"
 #include "data/catalogus.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace veltrano;
 
 namespace {
 
-Resultaten bereken(const Invoer& i) { return KabelOntwerper(i).bereken(); }
+Resultaten bereken(const Invoer& i) {
+    return KabelOntwerper(i).bereken();
+}
 
 std::vector<std::string> w3Voor(std::initializer_list<const char*> maten, const char* aMin) {
     std::vector<std::string> uit;
     for (const char* s : maten) {
-        uit.push_back(std::string(s) + " mm² voldoet aan stroomeis maar niet aan kortsluit-eis (min. " + aMin +
-                      " mm²).");
+        uit.push_back(std::string(s) + " mm² voldoet aan stroomeis maar niet aan kortsluit-eis (min. " +
+                      aMin + " mm²).");
     }
     return uit;
 }
@@ -83,13 +84,16 @@ TEST(Ontwerper, GeforceerdeDoorsnede) {
     EXPECT_GT(klein.deltaUPct, 0); // the checks still run on the forced cable
     EXPECT_NEAR(klein.margePct, (18.0 / 32 - 1) * 100, 1e-12);
 
-    const Resultaten parallel = bereken(Invoer{}.copyWith({.stroomA = 100, .forceerDoorsnedemm2 = 4, .nParallel = 3}));
-    EXPECT_EQ(parallel.fouten, std::vector<std::string>{"Geforceerde doorsnede onderdimensioneerd: I_z=32.0 A < "
-                                                        "I_per_kabel=33.3 A (I_totaal=100.0 A / 3)."});
+    const Resultaten parallel =
+        bereken(Invoer{}.copyWith({.stroomA = 100, .forceerDoorsnedemm2 = 4, .nParallel = 3}));
+    EXPECT_EQ(parallel.fouten,
+              std::vector<std::string>{"Geforceerde doorsnede onderdimensioneerd: I_z=32.0 A < "
+                                       "I_per_kabel=33.3 A (I_totaal=100.0 A / 3)."});
 
     const Resultaten kortsluit =
         bereken(Invoer{}.copyWith({.kortsluitstroomA = 6000, .forceerDoorsnedemm2 = 25}));
-    EXPECT_EQ(kortsluit.fouten, std::vector<std::string>{"Geforceerde doorsnede 25.0 mm² < kortsluit-minimum 36.89 mm²."});
+    EXPECT_EQ(kortsluit.fouten,
+              std::vector<std::string>{"Geforceerde doorsnede 25.0 mm² < kortsluit-minimum 36.89 mm²."});
     EXPECT_TRUE(kortsluit.waarschuwingen.empty()); // no walk, so no W3
 
     const Resultaten onbekend = bereken(
@@ -107,9 +111,10 @@ TEST(Ontwerper, GeenKabelGevonden) {
     const Resultaten epr = bereken(Invoer{}.copyWith({.isolatie = Isolatiemateriaal::epr}));
     EXPECT_FALSE(epr.kabel);
     EXPECT_FALSE(epr.voldoet);
-    EXPECT_EQ(epr.fouten, std::vector<std::string>{
-                              "Geen geschikte kabel gevonden voor I_per_kabel=32.0 A (I_totaal=32.0 A / 1) met "
-                              "f_totaal=1.000."});
+    EXPECT_EQ(epr.fouten,
+              std::vector<std::string>{
+                  "Geen geschikte kabel gevonden voor I_per_kabel=32.0 A (I_totaal=32.0 A / 1) met "
+                  "f_totaal=1.000."});
     EXPECT_EQ(epr.tMax, 70); // early result, also for EPR
 
     const Resultaten teVeel = bereken(Invoer{}.copyWith({.stroomA = 5000, .kortsluitstroomA = 90000}));
@@ -121,9 +126,10 @@ TEST(Ontwerper, GeenKabelGevonden) {
     // Warnings gathered before the failed walk are kept.
     const Resultaten harm = bereken(Invoer{}.copyWith({.stroomA = 600, .derdeHarmonischePct = 40}));
     EXPECT_FALSE(harm.kabel);
-    EXPECT_EQ(harm.fouten, std::vector<std::string>{
-                               "Geen geschikte kabel gevonden voor I_N=720.0 A (nulpuntsstroom) (I_totaal=600.0 A / 1) "
-                               "met f_totaal=0.860."});
+    EXPECT_EQ(harm.fouten,
+              std::vector<std::string>{
+                  "Geen geschikte kabel gevonden voor I_N=720.0 A (nulpuntsstroom) (I_totaal=600.0 A / 1) "
+                  "met f_totaal=0.860."});
     EXPECT_EQ(harm.waarschuwingen.size(), 1u);
     EXPECT_EQ(harm.fTotaal, 0.86);
     EXPECT_NEAR(harm.iNulpunt, 720, 1e-9);
@@ -131,28 +137,36 @@ TEST(Ontwerper, GeenKabelGevonden) {
 }
 
 TEST(Ontwerper, ParallelAlleenBijWisselstroom) {
-    const Resultaten ac = bereken(Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase, .spanningV = 230,
-                                                     .stroomA = 60, .nParallel = 2, .aantalAders = 3}));
+    const Resultaten ac = bereken(Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase,
+                                                     .spanningV = 230,
+                                                     .stroomA = 60,
+                                                     .nParallel = 2,
+                                                     .aantalAders = 3}));
     EXPECT_EQ(ac.nParallel, 2);
     EXPECT_EQ(ac.iPerKabel, 30);
     EXPECT_TRUE(ac.waarschuwingen.empty());
     ASSERT_TRUE(ac.kabel);
-    EXPECT_NEAR(ac.deltaUV, Spanningsval::bereken(Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase,
-                                                                      .spanningV = 230}),
-                                                  *ac.kabel, 30)
-                                .deltaUV,
+    EXPECT_NEAR(ac.deltaUV,
+                Spanningsval::bereken(Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase, .spanningV = 230}),
+                                      *ac.kabel, 30)
+                    .deltaUV,
                 1e-12);
 
-    const Resultaten dc = bereken(Invoer{}.copyWith({.systeem = Systeemtype::dc2Draad, .spanningV = 230,
-                                                     .stroomA = 60, .nParallel = 2, .aantalAders = 2}));
+    const Resultaten dc = bereken(Invoer{}.copyWith({.systeem = Systeemtype::dc2Draad,
+                                                     .spanningV = 230,
+                                                     .stroomA = 60,
+                                                     .nParallel = 2,
+                                                     .aantalAders = 2}));
     EXPECT_EQ(dc.nParallel, 1);
     EXPECT_EQ(dc.iPerKabel, 60);
     ASSERT_FALSE(dc.waarschuwingen.empty());
-    EXPECT_EQ(dc.waarschuwingen[0],
-              "Parallel kabels is alleen van toepassing bij AC-systemen. nParallel genegeerd (n=1 gebruikt).");
+    EXPECT_EQ(
+        dc.waarschuwingen[0],
+        "Parallel kabels is alleen van toepassing bij AC-systemen. nParallel genegeerd (n=1 gebruikt).");
 
     // An early stop drops warnings gathered before it.
-    const Resultaten gestopt = bereken(Invoer{}.copyWith({.systeem = Systeemtype::dcAarde, .stroomA = 0, .nParallel = 2}));
+    const Resultaten gestopt =
+        bereken(Invoer{}.copyWith({.systeem = Systeemtype::dcAarde, .stroomA = 0, .nParallel = 2}));
     EXPECT_EQ(gestopt.fouten, std::vector<std::string>{"Stroom/vermogen moet > 0 zijn."});
     EXPECT_TRUE(gestopt.waarschuwingen.empty());
 }
@@ -163,8 +177,9 @@ TEST(Ontwerper, HarmonischenMaatgevendNulpunt) {
     EXPECT_NEAR(r.iNulpunt, 38.4, 1e-12);
     EXPECT_EQ(r.fHarm, 0.86);
     EXPECT_TRUE(r.nulpuntsstroomMaatgevend);
-    EXPECT_EQ(r.waarschuwingen, std::vector<std::string>{"3e harmonische 40% > 33%: nulpuntsstroom I_N=38.4 A is "
-                                                         "maatgevend (NEN 1010 Bijlage 52.E.1)."});
+    EXPECT_EQ(r.waarschuwingen,
+              std::vector<std::string>{"3e harmonische 40% > 33%: nulpuntsstroom I_N=38.4 A is "
+                                       "maatgevend (NEN 1010 Bijlage 52.E.1)."});
     ASSERT_TRUE(r.kabel);
     EXPECT_EQ(r.kabel->doorsnedemm2, 10); // 57 A × 0.86 covers 38.4 A, 41 A × 0.86 does not
     EXPECT_NEAR(r.margePct, (57 * 0.86 / 38.4 - 1) * 100, 1e-9);
@@ -185,7 +200,8 @@ TEST(Ontwerper, VroegeStopsEnHunVelden) {
         {{.stroomA = -4, .vermogenW = 0}, "Stroom/vermogen moet > 0 zijn."},
         {{.spanningV = 0}, "Spanning moet > 0 V zijn."},
         {{.lengteM = -1}, "Kabellengte moet > 0 m zijn."},
-        {{.omgevingstempC = 70}, "Gecombineerde correctiefactor ≤ 0 (f_T=0.000). Omgevingstemperatuur te hoog?"},
+        {{.omgevingstempC = 70},
+         "Gecombineerde correctiefactor ≤ 0 (f_T=0.000). Omgevingstemperatuur te hoog?"},
         {{.omgevingstempC = 60, .zonlichtToeslagK = 15},
          "Gecombineerde correctiefactor ≤ 0 (f_T=0.000). Omgevingstemperatuur te hoog?"},
     };
@@ -202,7 +218,8 @@ TEST(Ontwerper, VroegeStopsEnHunVelden) {
         EXPECT_EQ(r.fBundelHoek, 1);
         EXPECT_EQ(r.aMinKortsluit, 0);
     }
-    const Resultaten heet = bereken(Invoer{}.copyWith({.omgevingstempC = 75, .bundel = BundelConfig{3, 2, 0}}));
+    const Resultaten heet =
+        bereken(Invoer{}.copyWith({.omgevingstempC = 75, .bundel = BundelConfig{3, 2, 0}}));
     EXPECT_EQ(heet.thetaEff, 75);
     EXPECT_EQ(heet.fTemperatuur, 0);
     EXPECT_EQ(heet.fH, 0.7);
@@ -214,7 +231,8 @@ TEST(Ontwerper, VroegeStopsEnHunVelden) {
 TEST(Ontwerper, SpanningsvalPreciesOpDeGrensVoldoet) {
     const Resultaten basis = bereken(Invoer{}.copyWith({.lengteM = 60}));
     ASSERT_TRUE(basis.kabel);
-    const Resultaten opGrens = bereken(Invoer{}.copyWith({.lengteM = 60, .maxSpanningsvalPct = basis.deltaUPct}));
+    const Resultaten opGrens =
+        bereken(Invoer{}.copyWith({.lengteM = 60, .maxSpanningsvalPct = basis.deltaUPct}));
     EXPECT_TRUE(opGrens.spanningsvalOk);
     EXPECT_TRUE(opGrens.voldoet);
     const Resultaten erboven = bereken(
@@ -226,8 +244,8 @@ TEST(Ontwerper, SpanningsvalPreciesOpDeGrensVoldoet) {
 }
 
 TEST(Ontwerper, EindtemperatuurEnMaximaleLengteFalen) {
-    const Resultaten ks = bereken(Invoer{}.copyWith({.kortsluitstroomA = 3000, .kortsluitduurMs = 5000,
-                                                     .forceerDoorsnedemm2 = 4}));
+    const Resultaten ks = bereken(
+        Invoer{}.copyWith({.kortsluitstroomA = 3000, .kortsluitduurMs = 5000, .forceerDoorsnedemm2 = 4}));
     // A_min is 58.3 mm²; the forced 4 mm² heats up far beyond 160 °C.
     ASSERT_TRUE(ks.kortsluitOk);
     EXPECT_FALSE(*ks.kortsluitOk);
@@ -236,10 +254,14 @@ TEST(Ontwerper, EindtemperatuurEnMaximaleLengteFalen) {
     std::snprintf(eind, sizeof eind, "Kortsluittoets: eindtemp %.1f °C > max 160 °C.", 70 + dT);
     EXPECT_EQ(ks.fouten.back(), eind);
 
-    const Resultaten lang = bereken(Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase, .spanningV = 230,
-                                                       .stroomA = 10, .lengteM = 100, .maxSpanningsvalPct = 20,
+    const Resultaten lang = bereken(Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase,
+                                                       .spanningV = 230,
+                                                       .stroomA = 10,
+                                                       .lengteM = 100,
+                                                       .maxSpanningsvalPct = 20,
                                                        .beveiligingType = BeveiligingType::mcbC,
-                                                       .beveiligingWaarde = 16, .aantalAders = 3}));
+                                                       .beveiligingWaarde = 16,
+                                                       .aantalAders = 3}));
     ASSERT_TRUE(lang.kabel);
     EXPECT_EQ(lang.kabel->doorsnedemm2, 1.5);
     ASSERT_TRUE(lang.maxLengteOk);
@@ -279,19 +301,24 @@ TEST(Ontwerper, BronimpedantieEnAardingsnotities) {
     const Notitie notities[] = {
         {Aardingsstelsel::tnS, nullptr},
         {Aardingsstelsel::tnCS, nullptr},
-        {Aardingsstelsel::tnC, "TN-C: PEN-geleider niet toegestaan bij A < 10 mm² Cu of A < 16 mm² Al (NEN 1010 §5.4.2)."},
-        {Aardingsstelsel::tt, "TT-stelsel: foutbescherming via RCD (aardlekschakelaar) vereist (NEN 1010 §4.1.2.2). "
-                              "I_k-berekening is indicatief."},
-        {Aardingsstelsel::it, "IT-stelsel: aardfoutdetectie/-bewaking vereist (NEN 1010 §2.4.7). De I_k waarden "
-                              "gelden voor de tweede aardingsfout."},
+        {Aardingsstelsel::tnC,
+         "TN-C: PEN-geleider niet toegestaan bij A < 10 mm² Cu of A < 16 mm² Al (NEN 1010 §5.4.2)."},
+        {Aardingsstelsel::tt,
+         "TT-stelsel: foutbescherming via RCD (aardlekschakelaar) vereist (NEN 1010 §4.1.2.2). "
+         "I_k-berekening is indicatief."},
+        {Aardingsstelsel::it,
+         "IT-stelsel: aardfoutdetectie/-bewaking vereist (NEN 1010 §2.4.7). De I_k waarden "
+         "gelden voor de tweede aardingsfout."},
     };
     for (const auto& n : notities) {
         const Resultaten met = bereken(bron.copyWith({.aardingsstelsel = n.stelsel}));
-        EXPECT_EQ(met.waarschuwingen, n.tekst ? std::vector<std::string>{n.tekst} : std::vector<std::string>{});
+        EXPECT_EQ(met.waarschuwingen,
+                  n.tekst ? std::vector<std::string>{n.tekst} : std::vector<std::string>{});
         EXPECT_TRUE(bereken(Invoer{}.copyWith({.aardingsstelsel = n.stelsel})).waarschuwingen.empty());
     }
     // A source impedance of zero gives no figures, but the note stays.
-    const Resultaten nul = bereken(bron.copyWith({.transformatorUccPct = 0, .aardingsstelsel = Aardingsstelsel::tt}));
+    const Resultaten nul =
+        bereken(bron.copyWith({.transformatorUccPct = 0, .aardingsstelsel = Aardingsstelsel::tt}));
     EXPECT_FALSE(nul.zbOhm);
     EXPECT_FALSE(nul.ik1fEindA);
     EXPECT_EQ(nul.waarschuwingen.size(), 1u);
@@ -313,9 +340,13 @@ TEST(Ontwerper, BundelVergelijking) {
 
 TEST(Ontwerper, TemperatuurWaarschuwingBlijftEenWaarschuwing) {
     // A thin single-core cable in warm free air: hot, but the verdict holds.
-    const Resultaten r = bereken(Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase, .spanningV = 230, .stroomA = 20,
-                                                    .legging = Leggingswijze::e, .omgevingstempC = 40,
-                                                    .maxSpanningsvalPct = 10, .aantalAders = 1}));
+    const Resultaten r = bereken(Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase,
+                                                    .spanningV = 230,
+                                                    .stroomA = 20,
+                                                    .legging = Leggingswijze::e,
+                                                    .omgevingstempC = 40,
+                                                    .maxSpanningsvalPct = 10,
+                                                    .aantalAders = 1}));
     ASSERT_TRUE(r.kabel);
     EXPECT_FALSE(r.temperatuurOk);
     EXPECT_TRUE(r.voldoet);
@@ -326,9 +357,10 @@ TEST(Ontwerper, TemperatuurWaarschuwingBlijftEenWaarschuwing) {
 
 TEST(Ontwerper, CyclischeBelastingAlleenIngegraven) {
     std::vector<double> profiel(24, 0.3);
-    for (int h = 16; h <= 19; ++h) profiel[static_cast<std::size_t>(h)] = 1.0;
-    const Invoer grond = Invoer{}.copyWith({.stroomA = 120, .legging = Leggingswijze::d1,
-                                            .cyclischProfiel = profiel, .cyclischNKringen = 3});
+    for (int h = 16; h <= 19; ++h)
+        profiel[static_cast<std::size_t>(h)] = 1.0;
+    const Invoer grond = Invoer{}.copyWith(
+        {.stroomA = 120, .legging = Leggingswijze::d1, .cyclischProfiel = profiel, .cyclischNKringen = 3});
     const Resultaten met = bereken(grond);
     const Resultaten zonder = bereken(grond.copyWith({.clearCyclisch = true}));
     ASSERT_TRUE(met.kabel && zonder.kabel);
@@ -346,7 +378,7 @@ TEST(Ontwerper, EnkeleAdersInDrieFaseGebruikenDrieBelasteWaarde) {
     ASSERT_TRUE(r.kabel);
     EXPECT_EQ(r.kabel->naam, "1.5 mm² Cu PVC 1×");
     EXPECT_EQ(r.iz0, 18); // izC3, not izC (20)
-    const Resultaten eenFase = bereken(Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase, .stroomA = 18,
-                                                          .aantalAders = 1}));
+    const Resultaten eenFase =
+        bereken(Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase, .stroomA = 18, .aantalAders = 1}));
     EXPECT_EQ(eenFase.iz0, 20);
 }

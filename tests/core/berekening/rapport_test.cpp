@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "berekening/ontwerper.h"
+#include "berekening/rapport.h"
 
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "berekening/ontwerper.h"
-#include "berekening/rapport.h"
 
 using namespace veltrano;
 
@@ -20,7 +19,8 @@ std::string rapport(const Invoer& invoer, const char* taal = "nl") {
 std::vector<std::string> regels(const std::string& tekst) {
     std::vector<std::string> uit;
     std::istringstream in(tekst);
-    for (std::string r; std::getline(in, r);) uit.push_back(r);
+    for (std::string r; std::getline(in, r);)
+        uit.push_back(r);
     return uit;
 }
 
@@ -146,17 +146,19 @@ TEST(Rapport, SectienummersVolgenCyclischEnHarmonischen) {
     const std::vector<double> profiel(24, 0.8);
     const Invoer grond = Invoer{}.copyWith({.legging = Leggingswijze::d1, .kortsluitstroomA = 3000});
     EXPECT_EQ(secties(rapport(grond)),
-              (std::vector<std::string>{"1. INVOER", "2. GESELECTEERDE KABEL", "3. CORRECTIEFACTOREN  (IEC 60364-5-52)",
-                                        "4. BELASTBAARHEID", "5. SPANNINGSVAL",
-                                        "6. TEMPERATUURVERHOGING  (vereenvoudigd model)",
+              (std::vector<std::string>{"1. INVOER", "2. GESELECTEERDE KABEL",
+                                        "3. CORRECTIEFACTOREN  (IEC 60364-5-52)", "4. BELASTBAARHEID",
+                                        "5. SPANNINGSVAL", "6. TEMPERATUURVERHOGING  (vereenvoudigd model)",
                                         "7. KORTSLUITVASTHEID  (IEC 60949)"}));
-    const Invoer beide = grond.copyWith({.derdeHarmonischePct = 20, .aantalAders = 4, .cyclischProfiel = profiel});
-    EXPECT_EQ(secties(rapport(beide, "en")),
-              (std::vector<std::string>{"1. INPUT", "2. SELECTED CABLE", "3. CORRECTION FACTORS  (IEC 60364-5-52)",
-                                        "4. CYCLIC LOAD FACTOR  (NEN IEC 60583-1:2002)",
-                                        "5. HIGHER HARMONICS  (NEN 1010 Annex 52.E.1)", "6. CURRENT CARRYING CAPACITY",
-                                        "7. VOLTAGE DROP", "8. TEMPERATURE RISE  (simplified model)",
-                                        "9. SHORT-CIRCUIT WITHSTAND  (IEC 60949)"}));
+    const Invoer beide =
+        grond.copyWith({.derdeHarmonischePct = 20, .aantalAders = 4, .cyclischProfiel = profiel});
+    EXPECT_EQ(
+        secties(rapport(beide, "en")),
+        (std::vector<std::string>{
+            "1. INPUT", "2. SELECTED CABLE", "3. CORRECTION FACTORS  (IEC 60364-5-52)",
+            "4. CYCLIC LOAD FACTOR  (NEN IEC 60583-1:2002)", "5. HIGHER HARMONICS  (NEN 1010 Annex 52.E.1)",
+            "6. CURRENT CARRYING CAPACITY", "7. VOLTAGE DROP", "8. TEMPERATURE RISE  (simplified model)",
+            "9. SHORT-CIRCUIT WITHSTAND  (IEC 60949)"}));
     // Harmonics alone take number 4; the profile counts even when the method is not buried.
     EXPECT_EQ(secties(rapport(Invoer{}.copyWith({.derdeHarmonischePct = 20})))[3],
               "4. HOGERE HARMONISCHEN  (NEN 1010 Bijlage 52.E.1)");
@@ -172,7 +174,8 @@ TEST(Rapport, KortsluitSectieMetAlleenBronimpedantie) {
     EXPECT_TRUE(bevatRegel(tekst, "I_k (per kabel)           0 A"));
     EXPECT_TRUE(bevatRegel(tekst, "k (materiaalconstante)    115.0  [Cu PVC]"));
 
-    const std::string parallel = rapport(Invoer{}.copyWith({.stroomA = 90, .kortsluitstroomA = 6000, .nParallel = 2}));
+    const std::string parallel =
+        rapport(Invoer{}.copyWith({.stroomA = 90, .kortsluitstroomA = 6000, .nParallel = 2}));
     EXPECT_TRUE(bevatRegel(parallel, "I_k (per kabel)           3000 A  = 6000/2"));
     EXPECT_TRUE(bevatRegel(parallel, "Parallel kabels           2 stuks per fase"));
     EXPECT_TRUE(bevatRegel(parallel, "I per kabel               45.00 A  = 90.00 / 2"));
@@ -181,7 +184,8 @@ TEST(Rapport, KortsluitSectieMetAlleenBronimpedantie) {
 TEST(Rapport, Belastingsprofiel) {
     std::vector<double> profiel(24, 0.5);
     profiel[18] = 1.0;
-    const std::string tekst = rapport(Invoer{}.copyWith({.legging = Leggingswijze::d2, .cyclischProfiel = profiel}));
+    const std::string tekst =
+        rapport(Invoer{}.copyWith({.legging = Leggingswijze::d2, .cyclischProfiel = profiel}));
     EXPECT_TRUE(bevatRegel(tekst, "  Uur  0– 5:   0.50   0.50   0.50   0.50   0.50   0.50"));
     EXPECT_TRUE(bevatRegel(tekst, "  Uur 18–23:   1.00   0.50   0.50   0.50   0.50   0.50"));
     EXPECT_TRUE(bevatRegel(tekst, "Piekwaarde I/Imax         1.00"));
@@ -189,21 +193,22 @@ TEST(Rapport, Belastingsprofiel) {
     EXPECT_TRUE(bevatRegel(tekst, "Cyclisch profiel          Ingeschakeld  (N=1, aanliggend)"));
 
     // A stored profile of another length is written as far as it goes.
-    const std::string kort = rapport(Invoer{}.copyWith({.legging = Leggingswijze::d1,
-                                                        .cyclischProfiel = std::vector<double>(23, 1.0)}));
+    const std::string kort = rapport(
+        Invoer{}.copyWith({.legging = Leggingswijze::d1, .cyclischProfiel = std::vector<double>(23, 1.0)}));
     EXPECT_TRUE(bevatRegel(kort, "  Uur 18–23:   1.00   1.00   1.00   1.00   1.00"));
     EXPECT_TRUE(bevatRegel(kort, "μ  (gem. Yi = (I/Imax)²)  0.9583"));
-    const std::string leeg = rapport(Invoer{}.copyWith({.legging = Leggingswijze::d1,
-                                                        .cyclischProfiel = std::vector<double>{}}));
+    const std::string leeg =
+        rapport(Invoer{}.copyWith({.legging = Leggingswijze::d1, .cyclischProfiel = std::vector<double>{}}));
     EXPECT_TRUE(bevatRegel(leeg, "  Uur  0– 5:  "));
     EXPECT_TRUE(bevatRegel(leeg, "Piekwaarde I/Imax         0.00"));
-    const std::string lang = rapport(Invoer{}.copyWith({.legging = Leggingswijze::d1,
-                                                        .cyclischProfiel = std::vector<double>(30, 0.25)}));
+    const std::string lang = rapport(
+        Invoer{}.copyWith({.legging = Leggingswijze::d1, .cyclischProfiel = std::vector<double>(30, 0.25)}));
     EXPECT_TRUE(bevatRegel(lang, "  Uur 18–23:   0.25   0.25   0.25   0.25   0.25   0.25"));
 }
 
 TEST(Rapport, GetallenTekensEnMarges) {
-    const std::string geforceerd = rapport(Invoer{}.copyWith({.kortsluitstroomA = 2000, .forceerDoorsnedemm2 = 16}));
+    const std::string geforceerd =
+        rapport(Invoer{}.copyWith({.kortsluitstroomA = 2000, .forceerDoorsnedemm2 = 16}));
     EXPECT_TRUE(bevatRegel(geforceerd, "Geforceerde doorsnede     16.0 mm²"));
     EXPECT_TRUE(bevatRegel(geforceerd, "Doorsnede                 16.0 mm²"));
     EXPECT_TRUE(bevatRegel(geforceerd, "A_min                     12.30 mm²"));
@@ -219,16 +224,23 @@ TEST(Rapport, GetallenTekensEnMarges) {
     EXPECT_TRUE(bevatRegel(nulpunt, "I_N  (maatgevend)         38.40 A  per kabel"));
     EXPECT_TRUE(bevatRegel(nulpunt, "I_fase                    32.00 A  per kabel"));
     EXPECT_TRUE(bevatRegel(nulpunt, "Veiligheidsmarge          +27.7 %  = (49.0/38.40 − 1) × 100"));
-    EXPECT_TRUE(bevatRegel(nulpunt, "  ⚠ 3e harmonische 40% > 33%: nulpuntsstroom I_N=38.4 A is maatgevend (NEN 1010 "
-                                    "Bijlage 52.E.1)."));
+    EXPECT_TRUE(bevatRegel(nulpunt,
+                           "  ⚠ 3e harmonische 40% > 33%: nulpuntsstroom I_N=38.4 A is maatgevend (NEN 1010 "
+                           "Bijlage 52.E.1)."));
 }
 
 TEST(Rapport, SingelsZonlichtEnMaxLengte) {
-    const std::string tekst = rapport(Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase, .spanningV = 230,
-                                                         .stroomA = 60, .legging = Leggingswijze::e,
-                                                         .omgevingstempC = 25, .beveiligingType = BeveiligingType::mcbB,
-                                                         .beveiligingWaarde = 50, .zonlichtToeslagK = 15,
-                                                         .nParallel = 2, .aantalAders = 1, .geleidersPerKring = 3}),
+    const std::string tekst = rapport(Invoer{}.copyWith({.systeem = Systeemtype::ac1Fase,
+                                                         .spanningV = 230,
+                                                         .stroomA = 60,
+                                                         .legging = Leggingswijze::e,
+                                                         .omgevingstempC = 25,
+                                                         .beveiligingType = BeveiligingType::mcbB,
+                                                         .beveiligingWaarde = 50,
+                                                         .zonlichtToeslagK = 15,
+                                                         .nParallel = 2,
+                                                         .aantalAders = 1,
+                                                         .geleidersPerKring = 3}),
                                       "en");
     EXPECT_TRUE(bevatRegel(tekst, "Geleiders per kring       3  (L + N + PE)"));
     EXPECT_TRUE(bevatRegel(tekst, "Singel-configuratie       3 geleiders per kring  (L + N + PE)"));
@@ -247,6 +259,7 @@ TEST(Rapport, SingelsZonlichtEnMaxLengte) {
 TEST(Rapport, NietEindigeGetallenBreekNiets) {
     const std::string tekst = rapport(Invoer{}.copyWith({.vermogenW = 5000, .cosPhi = 0}));
     EXPECT_TRUE(bevatRegel(tekst, "Eff. stroom (berekend)    inf A"));
-    EXPECT_TRUE(bevatRegel(tekst, "  • Geen geschikte kabel gevonden voor I_per_kabel=inf A (I_totaal=inf A / 1) met "
-                                  "f_totaal=1.000."));
+    EXPECT_TRUE(
+        bevatRegel(tekst, "  • Geen geschikte kabel gevonden voor I_per_kabel=inf A (I_totaal=inf A / 1) met "
+                          "f_totaal=1.000."));
 }

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <set>
-
 #include "data/catalogus.h"
+
+#include <gtest/gtest.h>
+#include <set>
 
 using namespace veltrano;
 
@@ -27,7 +26,8 @@ TEST(Catalogus, VolgordeEnAantal) {
     EXPECT_EQ(kabels[170].naam, "16 mm² Al PVC 1×");
     EXPECT_EQ(kabels[289].naam, "400 mm² Al XLPE 5×");
     std::set<std::string> namen;
-    for (const auto& k : kabels) namen.insert(k.naam);
+    for (const auto& k : kabels)
+        namen.insert(k.naam);
     EXPECT_EQ(namen.size(), 290u);
     EXPECT_EQ(kabelCatalogus().size(), 290u);
 }
@@ -80,7 +80,8 @@ TEST(Catalogus, ZetEnVerwijderHoudenDeVolgorde) {
         k.naam = std::move(naam);
         return k;
     };
-    for (double s : {1.0, 2.0, 3.0}) cat.zet(catalogusSleutel(maak(s, "x")), maak(s, "x"));
+    for (double s : {1.0, 2.0, 3.0})
+        cat.zet(catalogusSleutel(maak(s, "x")), maak(s, "x"));
     cat.zet(catalogusSleutel(maak(2.0, "")), maak(2.0, "nieuw"));
     ASSERT_EQ(cat.size(), 3u);
     EXPECT_EQ(cat.entries()[1].second.naam, "nieuw"); // a replaced entry keeps its place
@@ -111,11 +112,13 @@ TEST(Catalogus, DoorsnedesEnAders) {
 TEST(KabelSpecJson, HeenEnTerugEnVerplichteSleutels) {
     const KabelSpec& k = kabel(Geleidermateriaal::aluminium, Isolatiemateriaal::xlpe, 16, 1);
     Json j = k.toJson();
-    EXPECT_EQ(j.dump(),
-              "{\"naam\":\"16 mm² Al XLPE 1×\",\"doorsnedemm2\":16.0,\"aantalAders\":1,\"geleider\":\"aluminium\","
-              "\"isolatie\":\"xlpe\",\"buitendiameter\":" +
-                  Json(19.0 * 1.05 * 0.62).dump() + ",\"rAcPerKm20C\":1.91,\"xAcPerKm\":0.073,\"izC\":90.0,"
-                  "\"izE\":117.0,\"izC3\":75.0,\"izE3\":98.0}");
+    EXPECT_EQ(
+        j.dump(),
+        "{\"naam\":\"16 mm² Al XLPE 1×\",\"doorsnedemm2\":16.0,\"aantalAders\":1,\"geleider\":\"aluminium\","
+        "\"isolatie\":\"xlpe\",\"buitendiameter\":" +
+            Json(19.0 * 1.05 * 0.62).dump() +
+            ",\"rAcPerKm20C\":1.91,\"xAcPerKm\":0.073,\"izC\":90.0,"
+            "\"izE\":117.0,\"izC3\":75.0,\"izE3\":98.0}");
     EXPECT_EQ(KabelSpec::fromJson(j), k);
 
     Json zonderDrie = j;
@@ -130,7 +133,7 @@ TEST(KabelSpecJson, HeenEnTerugEnVerplichteSleutels) {
         Json waarde;
     };
     const Fout fouten[] = {
-        {"naam", 5}, {"doorsnedemm2", "16"}, {"aantalAders", 1.5}, {"geleider", "koperx"},
+        {"naam", 5},           {"doorsnedemm2", "16"}, {"aantalAders", 1.5}, {"geleider", "koperx"},
         {"isolatie", nullptr}, {"izE", true},
     };
     for (const auto& f : fouten) {

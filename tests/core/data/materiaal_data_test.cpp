@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "data/materiaal_data.h"
 #include "data/transformatoren.h"
 #include "models/enums.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 using namespace veltrano;
 
@@ -45,13 +44,13 @@ TEST(Beveiliging, AanspreekstroomPerTypeEnTabel) {
         double ia;
     };
     const Geval gevallen[] = {
-        {BeveiligingType::mcbB, 16, 80},      {BeveiligingType::mcbC, 16, 160},
-        {BeveiligingType::mcbD, 10, 200},     {BeveiligingType::handmatig, 250, 250},
-        {BeveiligingType::gg02, 10, 130},     {BeveiligingType::gg02, 12, 130 + (2.0 / 6) * 45},
-        {BeveiligingType::gg02, 6, 130},      {BeveiligingType::gg02, 100, 1150},
-        {BeveiligingType::gg04, 80, 720},     {BeveiligingType::gg1, 45, 220},
-        {BeveiligingType::gg5, 80, 215},      {BeveiligingType::gg5, 63, 160},
-        {BeveiligingType::gg5, 0, 22},        {BeveiligingType::gg1, -5, 46},
+        {BeveiligingType::mcbB, 16, 80},  {BeveiligingType::mcbC, 16, 160},
+        {BeveiligingType::mcbD, 10, 200}, {BeveiligingType::handmatig, 250, 250},
+        {BeveiligingType::gg02, 10, 130}, {BeveiligingType::gg02, 12, 130 + (2.0 / 6) * 45},
+        {BeveiligingType::gg02, 6, 130},  {BeveiligingType::gg02, 100, 1150},
+        {BeveiligingType::gg04, 80, 720}, {BeveiligingType::gg1, 45, 220},
+        {BeveiligingType::gg5, 80, 215},  {BeveiligingType::gg5, 63, 160},
+        {BeveiligingType::gg5, 0, 22},    {BeveiligingType::gg1, -5, 46},
     };
     for (const auto& g : gevallen) {
         EXPECT_NEAR(berekenIa(g.type, g.in), g.ia, 1e-9) << identifier(g.type) << " In=" << g.in;

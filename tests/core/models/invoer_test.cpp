@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "models/invoer.h"
 
 #include <cmath>
-
-#include "models/invoer.h"
+#include <gtest/gtest.h>
 
 using namespace veltrano;
 
@@ -41,7 +40,8 @@ TEST(Invoer, Bronimpedantie) {
 
     const Invoer handmatig = bron.copyWith({.transformatorKva = 1000, .zUpstreamHandmatigMohm = 50});
     EXPECT_DOUBLE_EQ(handmatig.bronImpedantieOhm(), 0.025);
-    EXPECT_DOUBLE_EQ(handmatig.copyWith({.zUpstreamHandmatigMohm = 0}).bronImpedantieOhm(), 0.04 * 160000 / 1e6);
+    EXPECT_DOUBLE_EQ(handmatig.copyWith({.zUpstreamHandmatigMohm = 0}).bronImpedantieOhm(),
+                     0.04 * 160000 / 1e6);
     const Invoer uit = handmatig.copyWith({.kortsluitstroomA = 3000, .bronimpedantieActief = false});
     EXPECT_EQ(uit.bronImpedantieOhm(), 0);
     EXPECT_EQ(uit.effectieveKortsluitstroomA(), 3000);
@@ -122,16 +122,42 @@ TEST(InvoerJson, SleutelsInVeldvolgordeMetDecimalePunt) {
 
 TEST(InvoerJson, HeenEnTerugBehoudtElkVeld) {
     Invoer i = Invoer{}.copyWith({
-        .systeem = Systeemtype::dcAarde, .spanningV = 110.5, .stroomA = 12.25, .vermogenW = 900, .cosPhi = 0.8,
-        .lengteM = 140, .legging = Leggingswijze::d2, .geleider = Geleidermateriaal::aluminium,
-        .isolatie = Isolatiemateriaal::epr, .omgevingstempC = 35, .grondtempC = 15, .lambdaGrond = 1.2,
-        .bundel = BundelConfig{4, 2, 0.1 + 0.2}, .maxSpanningsvalPct = 5, .kortsluitstroomA = 6000,
-        .kortsluitduurMs = 100, .beveiligingType = BeveiligingType::handmatig, .beveiligingWaarde = 315,
-        .zonlichtToeslagK = 15, .derdeHarmonischePct = 40, .forceerDoorsnedemm2 = 2.5, .nParallel = 3,
-        .aantalAders = 1, .geleidersPerKring = 3, .diepteM = 0.9, .cyclischProfiel = std::vector<double>(24, 0.7),
-        .cyclischNKringen = 4, .cyclischAanliggend = false, .cyclischHartOpHartMm = 70,
-        .bronimpedantieActief = true, .transformatorHandmatig = true, .transformatorKva = 630,
-        .transformatorUccPct = 6, .aardingsstelsel = Aardingsstelsel::it, .skNetOneindig = false, .skNetMva = 250,
+        .systeem = Systeemtype::dcAarde,
+        .spanningV = 110.5,
+        .stroomA = 12.25,
+        .vermogenW = 900,
+        .cosPhi = 0.8,
+        .lengteM = 140,
+        .legging = Leggingswijze::d2,
+        .geleider = Geleidermateriaal::aluminium,
+        .isolatie = Isolatiemateriaal::epr,
+        .omgevingstempC = 35,
+        .grondtempC = 15,
+        .lambdaGrond = 1.2,
+        .bundel = BundelConfig{4, 2, 0.1 + 0.2},
+        .maxSpanningsvalPct = 5,
+        .kortsluitstroomA = 6000,
+        .kortsluitduurMs = 100,
+        .beveiligingType = BeveiligingType::handmatig,
+        .beveiligingWaarde = 315,
+        .zonlichtToeslagK = 15,
+        .derdeHarmonischePct = 40,
+        .forceerDoorsnedemm2 = 2.5,
+        .nParallel = 3,
+        .aantalAders = 1,
+        .geleidersPerKring = 3,
+        .diepteM = 0.9,
+        .cyclischProfiel = std::vector<double>(24, 0.7),
+        .cyclischNKringen = 4,
+        .cyclischAanliggend = false,
+        .cyclischHartOpHartMm = 70,
+        .bronimpedantieActief = true,
+        .transformatorHandmatig = true,
+        .transformatorKva = 630,
+        .transformatorUccPct = 6,
+        .aardingsstelsel = Aardingsstelsel::it,
+        .skNetOneindig = false,
+        .skNetMva = 250,
         .zUpstreamHandmatigMohm = 33.3,
     });
     i.frequentieHz = 60;
@@ -142,9 +168,9 @@ TEST(InvoerJson, HeenEnTerugBehoudtElkVeld) {
 
 TEST(InvoerJson, OudereRecordsEnOnbekendeSleutels) {
     Json oud = Invoer{}.toJson();
-    for (const char* k : {"bronimpedantieActief", "transformatorHandmatig", "transformatorKva",
-                          "transformatorUccPct", "aardingsstelsel", "skNetOneindig", "skNetMva",
-                          "zUpstreamHandmatigMohm", "vermogenW", "bundel"}) {
+    for (const char* k :
+         {"bronimpedantieActief", "transformatorHandmatig", "transformatorKva", "transformatorUccPct",
+          "aardingsstelsel", "skNetOneindig", "skNetMva", "zUpstreamHandmatigMohm", "vermogenW", "bundel"}) {
         oud.erase(k);
     }
     oud["skNetMva"] = nullptr;
@@ -167,14 +193,21 @@ TEST(InvoerJson, LeesfoutenNoemenDeSleutel) {
         bool verwijder;
     };
     const Geval gevallen[] = {
-        {"diepteM", nullptr, true},          {"systeem", nullptr, false},
-        {"systeem", "ac2Fase", false},       {"legging", "C", false},
-        {"spanningV", "400", false},         {"nParallel", 1.0, false},
-        {"aantalAders", 2.5, false},         {"cyclischAanliggend", 1, false},
-        {"cyclischNKringen", 1e12, false},   {"aardingsstelsel", "TN-S", false},
-        {"beveiligingType", "mcbE", false},  {"cyclischProfiel", Json::array({1, "a"}), false},
+        {"diepteM", nullptr, true},
+        {"systeem", nullptr, false},
+        {"systeem", "ac2Fase", false},
+        {"legging", "C", false},
+        {"spanningV", "400", false},
+        {"nParallel", 1.0, false},
+        {"aantalAders", 2.5, false},
+        {"cyclischAanliggend", 1, false},
+        {"cyclischNKringen", 1e12, false},
+        {"aardingsstelsel", "TN-S", false},
+        {"beveiligingType", "mcbE", false},
+        {"cyclischProfiel", Json::array({1, "a"}), false},
         {"bundel", Json{{"nHorizontaal", 2}, {"nVerticaal", 1}}, false},
-        {"bundel", 3, false},                {"geleidersPerKring", 5000000000LL, false},
+        {"bundel", 3, false},
+        {"geleidersPerKring", 5000000000LL, false},
         {"skNetOneindig", "ja", false},
     };
     for (const auto& g : gevallen) {

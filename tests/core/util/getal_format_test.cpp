@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "util/getal_format.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
-
-#include "util/getal_format.h"
 
 using namespace veltrano;
 
@@ -14,10 +13,21 @@ TEST(GetalFormat, VastRondtHalvenVanNulAf) {
         const char* verwacht;
     };
     const Geval gevallen[] = {
-        {2.5, 0, "3"},        {-2.5, 0, "-3"},     {0.125, 2, "0.13"},  {9.5, 0, "10"},
-        {-9.5, 0, "-10"},     {99.95, 1, "100.0"}, {1.005, 2, "1.00"},  {16.5, 2, "16.50"},
-        {36.88, 1, "36.9"},   {0, 3, "0.000"},     {1234567.891, 2, "1234567.89"},
-        {0.0049, 2, "0.00"},  {-0.04, 1, "-0.0"},  {32, 2, "32.00"},    {0.5, 0, "1"},
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.125, 2, "0.13"},
+        {9.5, 0, "10"},
+        {-9.5, 0, "-10"},
+        {99.95, 1, "100.0"},
+        {1.005, 2, "1.00"},
+        {16.5, 2, "16.50"},
+        {36.88, 1, "36.9"},
+        {0, 3, "0.000"},
+        {1234567.891, 2, "1234567.89"},
+        {0.0049, 2, "0.00"},
+        {-0.04, 1, "-0.0"},
+        {32, 2, "32.00"},
+        {0.5, 0, "1"},
     };
     for (const auto& g : gevallen) {
         EXPECT_EQ(vast(g.waarde, g.decimalen), g.verwacht) << g.waarde << " met " << g.decimalen;
