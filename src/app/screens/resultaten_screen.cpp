@@ -16,6 +16,7 @@
 #include "widgets/resultaat_rij.h"
 #include "widgets/sectie_card.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -415,9 +416,12 @@ void ResultatenScreen::verversen() {
     const Resultaten& r = *resultaat;
     const Invoer& in = omg_.berekening.invoer();
 
-    // Drawn while hidden, so that the column is laid out once when it is shown.
-    bool zichtbaar = !vak_->isHidden();
-    if (zichtbaar) vak_->widget()->setUpdatesEnabled(false);
+    // Every line shown inside a visible column would lay the window out again at once: the column is
+    // filled while hidden and laid out once when it is shown again. The keyboard focus stays where it was.
+    QWidget* kolom = vak_->widget();
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    bool focusInKolom = focus && kolom->isAncestorOf(focus);
+    kolom->hide();
 
     toonEindoordeel(t, r);
     bool kabel = r.kabel.has_value();
@@ -450,12 +454,10 @@ void ResultatenScreen::verversen() {
     opslaanKnop_->setText(qs(t.berekeningSlaOp()));
     kopieerKnop_->setText(qs(t.btnRapportKopieren()));
 
-    if (zichtbaar) {
-        vak_->widget()->setUpdatesEnabled(true);
-    } else {
-        leeg_->hide();
-        vak_->show();
-    }
+    leeg_->hide();
+    vak_->show();
+    kolom->show();
+    if (focusInKolom && focus && focus->isVisible()) focus->setFocus();
 }
 
 void ResultatenScreen::toonEindoordeel(const AppLocalizations& t, const Resultaten& r) {
