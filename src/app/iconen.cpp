@@ -44,16 +44,7 @@ public:
             painter->setPen(k);
             painter->drawText(vak, Qt::AlignCenter, naam_);
         } else {
-            // Without the font: a rounded square with the first letter of the name.
-            QRectF r = QRectF(vak).adjusted(zijde * 0.1, zijde * 0.1, -zijde * 0.1, -zijde * 0.1);
-            painter->setPen(QPen(k, std::max(1.0, zijde / 12.0)));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRoundedRect(r, zijde * 0.15, zijde * 0.15);
-            QFont f = painter->font();
-            f.setPixelSize(std::max(6, static_cast<int>(zijde * 0.55)));
-            f.setBold(true);
-            painter->setFont(f);
-            painter->drawText(r, Qt::AlignCenter, naam_.left(1).toUpper());
+            tekenZonderFont(painter, QRectF(vak), k);
         }
         painter->restore();
     }
@@ -69,6 +60,39 @@ public:
         QPainter p(&pm);
         paint(&p, QRect(QPoint(0, 0), size), mode, state);
         return pm;
+    }
+
+    // Without the font: the few shapes that carry meaning by their form, and a rounded square with
+    // the first letter of the name for the others.
+    void tekenZonderFont(QPainter* painter, const QRectF& vak, const QColor& k) const {
+        qreal z = vak.width();
+        QPointF m = vak.center();
+        if (naam_ == QLatin1String("arrow_drop_down")) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(k);
+            painter->drawPolygon(QPolygonF({m + QPointF(-z * 0.21, -z * 0.1), m + QPointF(z * 0.21, -z * 0.1),
+                                            m + QPointF(0, z * 0.11)}));
+        } else if (naam_ == QLatin1String("arrow_back")) {
+            painter->setPen(QPen(k, z / 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter->drawLine(m + QPointF(-z * 0.3, 0), m + QPointF(z * 0.3, 0));
+            painter->drawPolyline(
+                QPolygonF({m + QPointF(0, -z * 0.3), m + QPointF(-z * 0.3, 0), m + QPointF(0, z * 0.3)}));
+        } else if (naam_ == QLatin1String("more_vert")) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(k);
+            for (int i = -1; i <= 1; ++i)
+                painter->drawEllipse(m + QPointF(0, i * z * 0.25), z * 0.08, z * 0.08);
+        } else {
+            QRectF r = vak.adjusted(z * 0.1, z * 0.1, -z * 0.1, -z * 0.1);
+            painter->setPen(QPen(k, std::max(1.0, z / 12.0)));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(r, z * 0.15, z * 0.15);
+            QFont f = painter->font();
+            f.setPixelSize(std::max(6, static_cast<int>(z * 0.55)));
+            f.setBold(true);
+            painter->setFont(f);
+            painter->drawText(r, Qt::AlignCenter, naam_.left(1).toUpper());
+        }
     }
 
     QIconEngine* clone() const override { return new FontIcoonEngine(naam_, kleur_); }
