@@ -8,33 +8,8 @@ namespace veltrano {
 
 namespace {
 
-// A project that is not readable as a whole may still be readable without some of its calculations.
-Project leesProject(const Json& j, bool& volledig) {
-    try {
-        return Project::fromJson(j);
-    } catch (const JsonLeesFout&) {
-        volledig = false;
-    }
-    using namespace json;
-    object(j, "a project");
-    Project p;
-    p.id = tekst(j, "id");
-    p.naam = tekst(j, "naam");
-    p.aangemaakt = datumTijd(j, "aangemaakt");
-    p.gewijzigd = datumTijd(j, "gewijzigd");
-    if (const Json* lijst = veld(j, "berekeningen"); lijst && lijst->is_array()) {
-        for (const Json& b : *lijst) {
-            try {
-                p.berekeningen.push_back(OpgeslaanBerekening::fromJson(b));
-            } catch (const JsonLeesFout&) {
-            }
-        }
-    }
-    return p;
-}
-
 GelezenLijst<Project> leesProjecten(const std::string& tekst) {
-    return leesLijst<Project>(tekst, leesProject);
+    return leesLijst<Project>(tekst, Project::fromJsonSoepel);
 }
 
 } // namespace

@@ -45,7 +45,11 @@ Json Project::toJson() const {
     return j;
 }
 
-Project Project::fromJson(const Json& j) {
+namespace {
+
+// The project's own keys and its saved calculations; `overslaan` decides what an unreadable
+// calculation does: fail the read, or be left out.
+Project leesProject(const Json& j, bool* volledig) {
     using namespace json;
     object(j, "a project");
     Project p;
@@ -54,16 +58,31 @@ Project Project::fromJson(const Json& j) {
     p.aangemaakt = datumTijd(j, "aangemaakt");
     p.gewijzigd = datumTijd(j, "gewijzigd");
     const Json* lijst = veld(j, "berekeningen");
-    if (!lijst || !lijst->is_array()) fout("berekeningen", "must be a list");
+    if (!lijst || !lijst->is_array()) {
+        if (!volledig) fout("berekeningen", "must be a list");
+        *volledig = false;
+        return p;
+    }
     p.berekeningen.reserve(lijst->size());
     for (const Json& b : *lijst) {
         try {
             p.berekeningen.push_back(OpgeslaanBerekening::fromJson(b));
         } catch (const JsonLeesFout& e) {
-            throw JsonLeesFout(std::string("in \"berekeningen\": ") + e.what());
+            if (!volledig) throw JsonLeesFout(std::string("in \"berekeningen\": ") + e.what());
+            *volledig = false;
         }
     }
     return p;
+}
+
+} // namespace
+
+Project Project::fromJson(const Json& j) {
+    return leesProject(j, nullptr);
+}
+
+Project Project::fromJsonSoepel(const Json& j, bool& volledig) {
+    return leesProject(j, &volledig);
 }
 
 } // namespace veltrano

@@ -43,6 +43,10 @@ struct Project {
 
     Json toJson() const;
     static Project fromJson(const Json& json); // throws JsonLeesFout naming the key at fault
+    // Reads what can be read: saved calculations that cannot be read, or a list of them that is not
+    // a list, are left out and `volledig` is set to false. Throws only when the project's own keys
+    // cannot be read.
+    static Project fromJsonSoepel(const Json& json, bool& volledig);
 };
 
 } // namespace veltrano
