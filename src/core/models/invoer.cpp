@@ -1,5 +1,7 @@
 #include "models/invoer.h"
 
+#include "data/transformatoren.h"
+
 #include <cmath>
 
 namespace veltrano {
@@ -192,10 +194,8 @@ std::optional<double> Invoer::beveiligingIa() const {
 double Invoer::bronImpedantieOhm() const {
     if (!bronimpedantieActief) return 0;
     if (zUpstreamHandmatigMohm && *zUpstreamHandmatigMohm > 0) return *zUpstreamHandmatigMohm / 2000;
-    double u2 = spanningV * spanningV;
-    double z = (transformatorUccPct / 100) * u2 / (transformatorKva * 1000);
-    if (!skNetOneindig && skNetMva > 0) z += u2 / (skNetMva * 1e6);
-    return z;
+    return transformatorNetImpedantieOhm(spanningV, transformatorKva, transformatorUccPct, skNetOneindig,
+                                         skNetMva);
 }
 
 double Invoer::faseSpanningV() const {

@@ -1,5 +1,7 @@
 #include "models/kabel_boom.h"
 
+#include "data/transformatoren.h"
+
 #include <cmath>
 
 namespace veltrano {
@@ -17,10 +19,8 @@ KabelBoom KabelBoom::copyWith(KabelBoomWijziging w) const {
 }
 
 double KabelBoom::bronImpedantieOhm(double spanningV) const {
-    double u2 = spanningV * spanningV;
-    double z = (transformatorUccPct / 100) * u2 / (transformatorKva * 1000);
-    if (!skNetOneindig && skNetMva > 0) z += u2 / (skNetMva * 1e6);
-    return z;
+    return transformatorNetImpedantieOhm(spanningV, transformatorKva, transformatorUccPct, skNetOneindig,
+                                         skNetMva);
 }
 
 double KabelBoom::ik3fBron() const {
