@@ -3,7 +3,6 @@
 #include "berekening/ontwerper.h"
 #include "naam.h"
 
-#include <cmath>
 
 namespace veltrano {
 
@@ -15,9 +14,7 @@ namespace {
 std::optional<double> upstreamVanOuder(const LeidingNode& ouder,
                                        const std::optional<Resultaten>& resultaten) {
     if (!resultaten || !resultaten->ik1fEindA || !(*resultaten->ik1fEindA > 0)) return std::nullopt;
-    double u0 = ouder.invoer.spanningV;
-    if (ouder.invoer.systeem == Systeemtype::ac3Fase) u0 /= std::sqrt(3.0);
-    return u0 / *resultaten->ik1fEindA * 1000;
+    return ouder.invoer.faseSpanningV() / *resultaten->ik1fEindA * 1000;
 }
 
 // Upstream loop impedance (mΩ) of a root: transformer and grid at the section's own voltage, counted
