@@ -9,7 +9,6 @@ namespace veltrano {
 
 namespace {
 constexpr const char* slotNaam = "veltrano.lock";
-constexpr const char* dataBestand = "veltrano.db";
 } // namespace
 
 InstantieSlot::InstantieSlot(const std::filesystem::path& map)
@@ -28,9 +27,9 @@ bool InstantieSlot::neem() {
 
 std::string opgeslagenTaal(const std::filesystem::path& map) {
     std::error_code ec;
-    if (!std::filesystem::exists(map / dataBestand, ec)) return "nl";
+    if (!std::filesystem::exists(map / dataBestandNaam, ec)) return "nl";
     try {
-        SqliteOpslag opslag(map / dataBestand);
+        SqliteOpslag opslag(map / dataBestandNaam);
         LanguageProvider taal(opslag);
         taal.laad();
         return taal.locale();

@@ -182,7 +182,7 @@ std::unique_ptr<SqliteOpslag> openVoorkeurOpslag(const std::filesystem::path& ma
     std::error_code ec;
     std::filesystem::create_directories(map, ec);
     if (ec) throw OpslagFout("Cannot create the data folder " + genoemd(map) + ": " + ec.message());
-    return std::make_unique<SqliteOpslag>(map / "veltrano.db");
+    return std::make_unique<SqliteOpslag>(map / dataBestandNaam);
 }
 
 } // namespace veltrano

@@ -56,7 +56,10 @@ private:
 // ~/.local/share/veltrano.
 std::filesystem::path dataMap();
 
-// Opens (or creates) veltrano.db in the given folder, creating the folder when it is missing.
+// The name of the data file inside the data folder.
+inline constexpr const char* dataBestandNaam = "veltrano.db";
+
+// Opens (or creates) the data file in the given folder, creating the folder when it is missing.
 std::unique_ptr<SqliteOpslag> openVoorkeurOpslag(const std::filesystem::path& map = dataMap());
 
 } // namespace veltrano
