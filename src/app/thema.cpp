@@ -44,6 +44,12 @@ QPushButton[rol="tekst"] {
     font-weight: 600;
 }
 QPushButton[rol="tekst"]:hover { background: {oppervlakVariant}; }
+QPushButton[rol="omlijnd"] {
+    color: {primair}; background: transparent; border: 1px solid {omlijning}; border-radius: 20px;
+    padding: 9px 24px; min-height: 22px; font-weight: 600;
+}
+QPushButton[rol="omlijnd"]:hover { background: {oppervlakVariant}; }
+QPushButton[rol="omlijnd"]:pressed { background: {secundairContainer}; }
 QPushButton[rol="fab"] {
     color: {opPrimairContainer}; background: {primairContainer}; border: none; border-radius: 16px;
     padding: 16px 20px; font-weight: 600;

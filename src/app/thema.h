@@ -76,7 +76,8 @@ QFont monoFont(int pixels, int gewicht = QFont::Normal);
 void pasToe(QApplication& app);
 
 // Gives a push button one of the looks of the style sheet: "gevuld" (filled, primary), "gevuldFout"
-// (filled, error colour), "tekst" (text button) or "fab" (floating extended button).
+// (filled, error colour), "tekst" (text button), "omlijnd" (outlined: primary text, a thin outline,
+// rounded ends) or "fab" (floating extended button).
 void zetRol(QWidget* knop, const char* rol);
 
 // Colours a label's text.

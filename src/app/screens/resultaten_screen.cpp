@@ -192,13 +192,7 @@ QPushButton* maakOmlijndeKnop(const char* naam, const char* icoon) {
     knop->setCursor(Qt::PointingHandCursor);
     knop->setAutoDefault(false);
     knop->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    knop->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %2;"
-                       " border-radius: 20px; padding: 9px 24px; min-height: 22px; font-weight: 600; }"
-                       "QPushButton:hover { background: %3; }"
-                       "QPushButton:pressed { background: %4; }")
-            .arg(thema::kleur::primair.name(), thema::kleur::omlijning.name(),
-                 thema::kleur::oppervlakVariant.name(), thema::kleur::secundairContainer.name()));
+    thema::zetRol(knop, "omlijnd");
     return knop;
 }
 
