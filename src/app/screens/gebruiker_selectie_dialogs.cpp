@@ -1,132 +1,27 @@
 #include "screens/gebruiker_selectie_dialogs.h"
 
-#include "thema.h"
-#include "widgets/omlijnd_kader.h"
+#include "widgets/dialogen.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace veltrano {
 
-namespace {
+// The profile dialogs keep the ordinary arrow over their confirm button.
 
-QLabel* dialoogTitel(const QString& tekst) {
-    auto* titel = new QLabel(tekst);
-    titel->setObjectName(QStringLiteral("dialoogTitel"));
-    titel->setFont(thema::font(22));
-    titel->setWordWrap(true);
-    return titel;
-}
-
-QHBoxLayout* knoppenRij(QDialog* dialoog, const QString& annuleren, const QString& bevestigen,
-                        const char* rolBevestigen) {
-    auto* rij = new QHBoxLayout;
-    rij->setSpacing(8);
-    rij->addStretch(1);
-    auto* nee = new QPushButton(annuleren);
-    nee->setObjectName(QStringLiteral("knopAnnuleren"));
-    thema::zetRol(nee, "tekst");
-    nee->setAutoDefault(false);
-    auto* ja = new QPushButton(bevestigen);
-    ja->setObjectName(QStringLiteral("knopBevestigen"));
-    thema::zetRol(ja, rolBevestigen);
-    ja->setAutoDefault(false);
-    rij->addWidget(nee);
-    rij->addWidget(ja);
-    QObject::connect(nee, &QPushButton::clicked, dialoog, &QDialog::reject);
-    QObject::connect(ja, &QPushButton::clicked, dialoog, &QDialog::accept);
-    return rij;
-}
-
-} // namespace
-
-QString metHoofdletterBijWoordbegin(const QString& oud, const QString& nieuw, int positie) {
-    if (nieuw.size() != oud.size() + 1 || positie < 1 || positie > nieuw.size()) return nieuw;
-    int i = positie - 1; // the inserted character
-    if (nieuw.left(i) != oud.left(i)) return nieuw;
-    QChar c = nieuw.at(i);
-    bool woordbegin = i == 0 || nieuw.at(i - 1).isSpace();
-    if (!woordbegin || !c.isLower()) return nieuw;
-    QString uit = nieuw;
-    uit[i] = c.toUpper();
-    return uit;
-}
-
-GebruikerNaamDialoog::GebruikerNaamDialoog(QWidget* ouder, const QString& titel, const QString& label,
-                                           const QString& begin, const QString& annuleren,
-                                           const QString& bevestigen)
-    : QDialog(ouder), veld_(new QLineEdit), vorige_(begin) {
-    setObjectName(QStringLiteral("naamDialoog"));
-    setWindowTitle(titel);
-    setMinimumWidth(360);
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(24, 24, 24, 16);
-    kolom->setSpacing(16);
-    kolom->addWidget(dialoogTitel(titel));
-
-    auto* kader = new OmlijndKader;
-    kader->zetLabel(label);
-    veld_->setObjectName(QStringLiteral("naamVeld"));
-    veld_->setFrame(false);
-    veld_->setText(begin);
-    thema::zetRol(veld_, "kaderInvoer");
-    kader->voegToe(veld_, 1);
-    kolom->addWidget(kader);
-    kolom->addLayout(knoppenRij(this, annuleren, bevestigen, "tekst"));
-
-    connect(veld_, &QLineEdit::textEdited, this, &GebruikerNaamDialoog::bijBewerking);
-    connect(veld_, &QLineEdit::returnPressed, this, &QDialog::accept);
-    veld_->setFocus();
-}
-
-void GebruikerNaamDialoog::bijBewerking(const QString& tekst) {
-    int cursor = veld_->cursorPosition();
-    QString aangepast = metHoofdletterBijWoordbegin(vorige_, tekst, cursor);
-    if (aangepast != tekst) {
-        veld_->setText(aangepast);
-        veld_->setCursorPosition(cursor);
-    }
-    vorige_ = aangepast;
-}
-
-QString GebruikerNaamDialoog::naam() const {
-    return veld_->text();
-}
-
-std::optional<QString> GebruikerNaamDialoog::vraag(QWidget* ouder, const QString& titel, const QString& label,
-                                                   const QString& begin, const QString& annuleren,
-                                                   const QString& bevestigen) {
-    GebruikerNaamDialoog dialoog(ouder, titel, label, begin, annuleren, bevestigen);
+std::optional<QString> vraagProfielNaam(QWidget* ouder, const QString& titel, const QString& label,
+                                        const QString& begin, const QString& annuleren,
+                                        const QString& bevestigen) {
+    NaamDialoog dialoog(ouder, Hoofdletters::woordbegin, titel, label, begin, annuleren, bevestigen);
+    dialoog.knopBevestigen()->unsetCursor();
     if (dialoog.exec() != QDialog::Accepted) return std::nullopt;
     return dialoog.naam();
 }
 
-GebruikerVerwijderDialoog::GebruikerVerwijderDialoog(QWidget* ouder, const QString& titel,
-                                                     const QString& vraag, const QString& annuleren,
-                                                     const QString& verwijderen)
-    : QDialog(ouder) {
-    setObjectName(QStringLiteral("verwijderDialoog"));
-    setWindowTitle(titel);
-    setMinimumWidth(360);
-    setMaximumWidth(560);
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(24, 24, 24, 16);
-    kolom->setSpacing(16);
-    kolom->addWidget(dialoogTitel(titel));
-    auto* inhoud = new QLabel(vraag);
-    inhoud->setObjectName(QStringLiteral("dialoogInhoud"));
-    inhoud->setWordWrap(true);
-    thema::zetTekstKleur(inhoud, thema::kleur::opOppervlakVariant);
-    kolom->addWidget(inhoud);
-    kolom->addLayout(knoppenRij(this, annuleren, verwijderen, "gevuldFout"));
-}
-
-bool GebruikerVerwijderDialoog::vraag(QWidget* ouder, const QString& titel, const QString& vraag,
-                                      const QString& annuleren, const QString& verwijderen) {
-    GebruikerVerwijderDialoog dialoog(ouder, titel, vraag, annuleren, verwijderen);
+bool vraagProfielVerwijderen(QWidget* ouder, const QString& titel, const QString& vraag,
+                             const QString& annuleren, const QString& verwijderen) {
+    BevestigDialoog dialoog(ouder, titel, vraag, annuleren, verwijderen, BevestigDialoog::Soort::verwijderen);
+    dialoog.setObjectName(QStringLiteral("verwijderDialoog"));
+    dialoog.knopBevestigen()->unsetCursor();
     return dialoog.exec() == QDialog::Accepted;
 }
 

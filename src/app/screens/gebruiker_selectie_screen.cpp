@@ -210,8 +210,8 @@ void GebruikerSelectieScreen::verversen() {
 void GebruikerSelectieScreen::nieuwProfiel() {
     AppLocalizations t = omg_.t();
     QPointer<GebruikerSelectieScreen> zelf(this);
-    auto naam = GebruikerNaamDialoog::vraag(this, qs(t.gebruikerNieuw()), qs(t.gebruikerNaam()), QString(),
-                                            qs(t.btnAnnuleren()), qs(t.btnToevoegen()));
+    auto naam = vraagProfielNaam(this, qs(t.gebruikerNieuw()), qs(t.gebruikerNaam()), QString(),
+                                 qs(t.btnAnnuleren()), qs(t.btnToevoegen()));
     if (!zelf || !naam || zonderWitruimte(ss(*naam)).empty()) return;
     omg_.metOpslag([&] { omg_.gebruikers.maakGebruiker(ss(*naam)); });
 }
@@ -222,8 +222,8 @@ void GebruikerSelectieScreen::hernoemProfiel(const std::string& id) {
     for (const auto& g : omg_.gebruikers.gebruikers())
         if (g.id == id) huidig = qs(g.naam);
     QPointer<GebruikerSelectieScreen> zelf(this);
-    auto naam = GebruikerNaamDialoog::vraag(this, qs(t.gebruikerHernoemen()), qs(t.gebruikerNaam()), huidig,
-                                            qs(t.btnAnnuleren()), qs(t.btnOpslaan()));
+    auto naam = vraagProfielNaam(this, qs(t.gebruikerHernoemen()), qs(t.gebruikerNaam()), huidig,
+                                 qs(t.btnAnnuleren()), qs(t.btnOpslaan()));
     if (!zelf || !naam || zonderWitruimte(ss(*naam)).empty()) return;
     omg_.metOpslag([&] { omg_.gebruikers.hernoemGebruiker(id, ss(*naam)); });
 }
@@ -231,9 +231,8 @@ void GebruikerSelectieScreen::hernoemProfiel(const std::string& id) {
 void GebruikerSelectieScreen::verwijderProfiel(const std::string& id) {
     AppLocalizations t = omg_.t();
     QPointer<GebruikerSelectieScreen> zelf(this);
-    bool ja = GebruikerVerwijderDialoog::vraag(this, qs(t.gebruikerVerwijderen()),
-                                               qs(t.gebruikerVerwijderenVraag()), qs(t.btnAnnuleren()),
-                                               qs(t.gebruikerVerwijderen()));
+    bool ja = vraagProfielVerwijderen(this, qs(t.gebruikerVerwijderen()), qs(t.gebruikerVerwijderenVraag()),
+                                      qs(t.btnAnnuleren()), qs(t.gebruikerVerwijderen()));
     if (!zelf || !ja) return;
     omg_.metOpslag([&] { omg_.gebruikers.verwijderGebruiker(id); });
 }

@@ -8,9 +8,9 @@
 #include "projecten_provider.h"
 #include "qt_tekst.h"
 #include "screens/project_detail_screen.h"
-#include "screens/projecten_dialogs.h"
 #include "thema.h"
 #include "util/tijd_label.h"
+#include "widgets/dialogen.h"
 #include "widgets/navigator.h"
 #include "widgets/sectie_card.h"
 #include "widgets/titel_balk.h"
@@ -263,8 +263,8 @@ bool ProjectenScreen::toontNog() const {
 void ProjectenScreen::nieuwProject() {
     AppLocalizations t = omg_.t();
     QPointer<ProjectenScreen> zelf(this);
-    auto naam = ProjectNaamDialoog::vraag(this, qs(t.projectNieuw()), qs(t.projectNaam()), QString(),
-                                          qs(t.btnAnnuleren()), qs(t.btnToevoegen()));
+    auto naam = NaamDialoog::vraag(this, Hoofdletters::zinsbegin, qs(t.projectNieuw()), qs(t.projectNaam()),
+                                   QString(), qs(t.btnAnnuleren()), qs(t.btnToevoegen()));
     if (!zelf || !toontNog() || !naam || zonderWitruimte(ss(*naam)).empty()) return;
     omg_.metOpslag([&] { omg_.projecten.maakProject(ss(*naam)); });
 }
@@ -275,8 +275,8 @@ void ProjectenScreen::hernoemProject(const std::string& id) {
     for (const auto& p : omg_.projecten.projecten())
         if (p.id == id) huidig = qs(p.naam);
     QPointer<ProjectenScreen> zelf(this);
-    auto naam = ProjectNaamDialoog::vraag(this, qs(t.projectHernoemen()), qs(t.projectNaam()), huidig,
-                                          qs(t.btnAnnuleren()), qs(t.btnOpslaan()));
+    auto naam = NaamDialoog::vraag(this, Hoofdletters::zinsbegin, qs(t.projectHernoemen()),
+                                   qs(t.projectNaam()), huidig, qs(t.btnAnnuleren()), qs(t.btnOpslaan()));
     if (!zelf || !toontNog() || !naam || zonderWitruimte(ss(*naam)).empty()) return;
     omg_.metOpslag([&] { omg_.projecten.hernoemProject(id, ss(*naam)); });
 }

@@ -44,7 +44,6 @@ private:
     std::string gekozenId_;
     DropdownRij* keuze_;
     QLineEdit* veld_;
-    QString vorige_;
 };
 
 // Asks for the name of the first project. Add (or Enter) returns the text as typed, an empty text
@@ -60,7 +59,6 @@ public:
 
 private:
     QLineEdit* veld_;
-    QString vorige_;
 };
 
 } // namespace veltrano

@@ -1,0 +1,173 @@
+#include "widgets/dialogen.h"
+
+#include "thema.h"
+#include "widgets/omlijnd_kader.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace veltrano {
+
+namespace {
+
+bool isZinseinde(QChar c) {
+    return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?');
+}
+
+QLabel* dialoogTitel(const QString& tekst) {
+    auto* titel = new QLabel(tekst);
+    titel->setObjectName(QStringLiteral("dialoogTitel"));
+    titel->setFont(thema::font(22));
+    titel->setWordWrap(true);
+    return titel;
+}
+
+} // namespace
+
+QString metHoofdletterBijWoordbegin(const QString& oud, const QString& nieuw, int positie) {
+    if (nieuw.size() != oud.size() + 1 || positie < 1 || positie > nieuw.size()) return nieuw;
+    int i = positie - 1; // the inserted character
+    if (nieuw.left(i) != oud.left(i)) return nieuw;
+    QChar c = nieuw.at(i);
+    bool woordbegin = i == 0 || nieuw.at(i - 1).isSpace();
+    if (!woordbegin || !c.isLower()) return nieuw;
+    QString uit = nieuw;
+    uit[i] = c.toUpper();
+    return uit;
+}
+
+QString metHoofdletterBijZinsbegin(const QString& oud, const QString& nieuw, int positie) {
+    if (nieuw.size() != oud.size() + 1 || positie < 1 || positie > nieuw.size()) return nieuw;
+    int i = positie - 1; // the inserted character
+    if (nieuw.left(i) != oud.left(i)) return nieuw;
+    QChar c = nieuw.at(i);
+    if (!c.isLower()) return nieuw;
+    // Back over the blanks before it; a sentence starts at the beginning of the text or after an end
+    // mark followed by at least one blank.
+    int j = i;
+    while (j > 0 && nieuw.at(j - 1).isSpace())
+        --j;
+    bool zinsbegin = j == 0 || (j < i && isZinseinde(nieuw.at(j - 1)));
+    if (!zinsbegin) return nieuw;
+    QString uit = nieuw;
+    uit[i] = c.toUpper();
+    return uit;
+}
+
+namespace dialoog {
+
+QVBoxLayout* kolom(QDialog* dialoog, const QString& titel, int minBreedte) {
+    dialoog->setWindowTitle(titel);
+    dialoog->setMinimumWidth(minBreedte);
+    auto* kolom = new QVBoxLayout(dialoog);
+    kolom->setContentsMargins(24, 24, 24, 16);
+    kolom->setSpacing(16);
+    kolom->addWidget(dialoogTitel(titel));
+    return kolom;
+}
+
+QLineEdit* naamVeld(QVBoxLayout* kolom, const QString& label, const QString& begin, const QString& hint) {
+    auto* kader = new OmlijndKader;
+    kader->zetLabel(label);
+    auto* veld = new QLineEdit;
+    veld->setObjectName(QStringLiteral("naamVeld"));
+    veld->setFrame(false);
+    veld->setText(begin);
+    veld->setPlaceholderText(hint);
+    thema::zetRol(veld, "kaderInvoer");
+    kader->voegToe(veld, 1);
+    kolom->addWidget(kader);
+    return veld;
+}
+
+void volgHoofdletters(QLineEdit* veld, Hoofdletters regel) {
+    QObject::connect(veld, &QLineEdit::textEdited, veld,
+                     [veld, regel, vorige = veld->text()](const QString& tekst) mutable {
+                         int cursor = veld->cursorPosition();
+                         QString aangepast = regel == Hoofdletters::woordbegin
+                                                 ? metHoofdletterBijWoordbegin(vorige, tekst, cursor)
+                                                 : metHoofdletterBijZinsbegin(vorige, tekst, cursor);
+                         if (aangepast != tekst) {
+                             veld->setText(aangepast);
+                             veld->setCursorPosition(cursor);
+                         }
+                         vorige = aangepast;
+                     });
+}
+
+Knoppen knoppen(QVBoxLayout* kolom, QDialog* dialoog, const QString& annuleren, const QString& bevestigen,
+                const char* rolBevestigen) {
+    auto* rij = new QHBoxLayout;
+    rij->setSpacing(8);
+    rij->addStretch(1);
+    auto* nee = new QPushButton(annuleren);
+    nee->setObjectName(QStringLiteral("knopAnnuleren"));
+    thema::zetRol(nee, "tekst");
+    nee->setAutoDefault(false);
+    auto* ja = new QPushButton(bevestigen);
+    ja->setObjectName(QStringLiteral("knopBevestigen"));
+    thema::zetRol(ja, rolBevestigen);
+    ja->setAutoDefault(false);
+    rij->addWidget(nee);
+    rij->addWidget(ja);
+    QObject::connect(nee, &QPushButton::clicked, dialoog, &QDialog::reject);
+    kolom->addLayout(rij);
+    return {nee, ja};
+}
+
+} // namespace dialoog
+
+NaamDialoog::NaamDialoog(QWidget* ouder, Hoofdletters regel, const QString& titel, const QString& label,
+                         const QString& begin, const QString& annuleren, const QString& bevestigen)
+    : QDialog(ouder) {
+    setObjectName(QStringLiteral("naamDialoog"));
+    auto* kolom = dialoog::kolom(this, titel);
+    veld_ = dialoog::naamVeld(kolom, label, begin);
+    bevestigen_ = dialoog::knoppen(kolom, this, annuleren, bevestigen, "tekst").bevestigen;
+    bevestigen_->setCursor(Qt::PointingHandCursor);
+    connect(bevestigen_, &QPushButton::clicked, this, &QDialog::accept);
+    dialoog::volgHoofdletters(veld_, regel);
+    connect(veld_, &QLineEdit::returnPressed, this, &QDialog::accept);
+    veld_->setFocus();
+}
+
+QString NaamDialoog::naam() const {
+    return veld_->text();
+}
+
+std::optional<QString> NaamDialoog::vraag(QWidget* ouder, Hoofdletters regel, const QString& titel,
+                                          const QString& label, const QString& begin,
+                                          const QString& annuleren, const QString& bevestigen) {
+    NaamDialoog dialoog(ouder, regel, titel, label, begin, annuleren, bevestigen);
+    if (dialoog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialoog.naam();
+}
+
+BevestigDialoog::BevestigDialoog(QWidget* ouder, const QString& titel, const QString& vraag,
+                                 const QString& annuleren, const QString& bevestigen, Soort soort)
+    : QDialog(ouder) {
+    setObjectName(QStringLiteral("bevestigDialoog"));
+    setMaximumWidth(560);
+    auto* kolom = dialoog::kolom(this, titel);
+    auto* inhoud = new QLabel(vraag);
+    inhoud->setObjectName(QStringLiteral("dialoogInhoud"));
+    inhoud->setWordWrap(true);
+    thema::zetTekstKleur(inhoud, thema::kleur::opOppervlakVariant);
+    kolom->addWidget(inhoud);
+    bevestigen_ = dialoog::knoppen(kolom, this, annuleren, bevestigen,
+                                   soort == Soort::verwijderen ? "gevuldFout" : "gevuld")
+                      .bevestigen;
+    bevestigen_->setCursor(Qt::PointingHandCursor);
+    connect(bevestigen_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool BevestigDialoog::vraag(QWidget* ouder, const QString& titel, const QString& vraag,
+                            const QString& annuleren, const QString& bevestigen, Soort soort) {
+    BevestigDialoog dialoog(ouder, titel, vraag, annuleren, bevestigen, soort);
+    return dialoog.exec() == QDialog::Accepted;
+}
+
+} // namespace veltrano

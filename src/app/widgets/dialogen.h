@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace veltrano {
+
+// How a name field capitalises as it is typed.
+enum class Hoofdletters {
+    woordbegin, // the first letter of each word
+    zinsbegin,  // the first letter of each sentence
+};
+
+// Capitalises a letter typed at the start of a word: `nieuw` is `oud` with one character inserted at
+// `positie`.
+QString metHoofdletterBijWoordbegin(const QString& oud, const QString& nieuw, int positie);
+
+// Capitalises a letter typed at the start of a sentence (at the start of the text, or after a full
+// stop, question or exclamation mark and a blank): `nieuw` is `oud` with one character inserted at
+// `positie`.
+QString metHoofdletterBijZinsbegin(const QString& oud, const QString& nieuw, int positie);
+
+// The pieces the small dialogs are built from, so that they all look alike.
+namespace dialoog {
+
+// Gives the dialog its window title, minimum width and column: margins, spacing and the title in
+// large type at the top. The content and the buttons go below it.
+QVBoxLayout* kolom(QDialog* dialoog, const QString& titel, int minBreedte = 360);
+
+// An outlined text field with a caption, added to `kolom`; the field is returned.
+QLineEdit* naamVeld(QVBoxLayout* kolom, const QString& label, const QString& begin = {},
+                    const QString& hint = {});
+
+// Applies `regel` to the field as it is typed. The field's text at this call is the starting point.
+void volgHoofdletters(QLineEdit* veld, Hoofdletters regel);
+
+struct Knoppen {
+    QPushButton* annuleren;
+    QPushButton* bevestigen;
+};
+
+// Cancel (a text button that rejects the dialog) and confirm, in the look `rolBevestigen`, on the
+// right of a row added to `kolom`. Neither reacts to Enter by itself; what confirm does is up to
+// the dialog.
+Knoppen knoppen(QVBoxLayout* kolom, QDialog* dialoog, const QString& annuleren, const QString& bevestigen,
+                const char* rolBevestigen);
+
+} // namespace dialoog
+
+// Asks for a name: one outlined field, focused at once, that capitalises by `regel` as it is typed.
+// Enter confirms. Returns the text as typed, or nothing when cancelled.
+class NaamDialoog : public QDialog {
+    Q_OBJECT
+public:
+    NaamDialoog(QWidget* ouder, Hoofdletters regel, const QString& titel, const QString& label,
+                const QString& begin, const QString& annuleren, const QString& bevestigen);
+
+    static std::optional<QString> vraag(QWidget* ouder, Hoofdletters regel, const QString& titel,
+                                        const QString& label, const QString& begin, const QString& annuleren,
+                                        const QString& bevestigen);
+
+    QString naam() const;
+    QPushButton* knopBevestigen() const { return bevestigen_; }
+
+private:
+    QLineEdit* veld_;
+    QPushButton* bevestigen_;
+};
+
+// Asks to confirm a step: a title, the question and two buttons; true only for the second, a filled
+// button, in the error colour when the step deletes something.
+class BevestigDialoog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Soort { gewoon, verwijderen };
+
+    BevestigDialoog(QWidget* ouder, const QString& titel, const QString& vraag, const QString& annuleren,
+                    const QString& bevestigen, Soort soort);
+
+    static bool vraag(QWidget* ouder, const QString& titel, const QString& vraag, const QString& annuleren,
+                      const QString& bevestigen, Soort soort);
+
+    QPushButton* knopBevestigen() const { return bevestigen_; }
+
+private:
+    QPushButton* bevestigen_;
+};
+
+} // namespace veltrano
