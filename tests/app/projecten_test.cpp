@@ -11,6 +11,7 @@
 #include "thema.h"
 #include "veltrano_app.h"
 #include "voorzieningen.h"
+#include "widgets/badge.h"
 #include "widgets/dialogen.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"

@@ -9,13 +9,13 @@
 #include "screens/gebruiker_selectie_dialogs.h"
 #include "thema.h"
 #include "widgets/badge.h"
+#include "widgets/rij_menu.h"
 #include "widgets/sectie_card.h"
 #include "widgets/titel_balk.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -23,48 +23,10 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 namespace veltrano {
 
 namespace {
-
-// One entry of a row's menu: an icon and a text, 48 pixels high, in the given colour.
-class MenuRegel : public QWidget {
-public:
-    MenuRegel(const QString& icoonNaam, const QString& tekst, const QColor& kleur,
-              std::function<void()> actie)
-        : actie_(std::move(actie)) {
-        setFixedHeight(48);
-        setMinimumWidth(200);
-        setAttribute(Qt::WA_Hover);
-        auto* rij = new QHBoxLayout(this);
-        rij->setContentsMargins(12, 0, 24, 0);
-        rij->setSpacing(12);
-        auto* icoon = new QLabel;
-        icoon->setPixmap(iconen::icoon(icoonNaam, kleur).pixmap(24, 24));
-        auto* label = new QLabel(tekst);
-        thema::zetTekstKleur(label, kleur);
-        rij->addWidget(icoon);
-        rij->addWidget(label, 1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!underMouse()) return;
-        QPainter p(this);
-        p.fillRect(rect(), thema::kleur::oppervlakVariant);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton) return;
-        // Close the menu first; the action may open a dialog.
-        if (auto* menu = qobject_cast<QMenu*>(parentWidget())) menu->close();
-        actie_();
-    }
-
-private:
-    std::function<void()> actie_;
-};
 
 // A profile in the list: badge, name and menu; clicking the row picks the profile.
 class GebruikerRij : public QWidget {
@@ -82,10 +44,7 @@ public:
         auto* label = new QLabel(naam);
         label->setObjectName(QStringLiteral("naam"));
         label->setFont(thema::font(thema::letter::body + 2, QFont::DemiBold));
-        menuKnop_ = new QToolButton;
-        menuKnop_->setObjectName(QStringLiteral("menuKnop"));
-        menuKnop_->setIcon(iconen::icoon(QStringLiteral("more_vert"), thema::kleur::opOppervlakVariant));
-        menuKnop_->setIconSize({24, 24});
+        menuKnop_ = maakMenuKnop();
         rij->addWidget(badge);
         rij->addWidget(label, 1);
         rij->addWidget(menuKnop_);
@@ -184,25 +143,10 @@ void GebruikerSelectieScreen::verversen() {
         auto* rij = new GebruikerRij(
             qs(g.naam), [this, id] { omg_.metOpslag([&] { omg_.gebruikers.selecteerGebruiker(id); }); });
         rij->setObjectName(QStringLiteral("profiel_") + QString::fromStdString(id));
-        auto* menu = new QMenu(rij);
-        menu->setObjectName(QStringLiteral("profielMenu"));
-        auto* hernoem = new QWidgetAction(menu);
-        auto* hernoemRegel =
-            new MenuRegel(QStringLiteral("drive_file_rename_outline"), qs(t.gebruikerHernoemen()),
-                          thema::kleur::opOppervlak, [this, id] { hernoemProfiel(id); });
-        hernoemRegel->setObjectName(QStringLiteral("menuHernoemen"));
-        hernoem->setDefaultWidget(hernoemRegel);
-        auto* verwijder = new QWidgetAction(menu);
-        auto* verwijderRegel = new MenuRegel(QStringLiteral("delete"), qs(t.gebruikerVerwijderen()),
-                                             thema::kleur::fout, [this, id] { verwijderProfiel(id); });
-        verwijderRegel->setObjectName(QStringLiteral("menuVerwijderen"));
-        verwijder->setDefaultWidget(verwijderRegel);
-        menu->addAction(hernoem);
-        menu->addAction(verwijder);
-        QToolButton* knop = rij->menuKnop();
-        connect(knop, &QToolButton::clicked, rij, [knop, menu] {
-            menu->popup(knop->mapToGlobal(QPoint(knop->width() - menu->sizeHint().width(), knop->height())));
-        });
+        zetRijMenu(
+            rij, rij->menuKnop(), QStringLiteral("profielMenu"), qs(t.gebruikerHernoemen()),
+            [this, id] { hernoemProfiel(id); }, qs(t.gebruikerVerwijderen()),
+            [this, id] { verwijderProfiel(id); });
         lijstKolom_->insertWidget(positie++, rij);
     }
 }

@@ -10,15 +10,16 @@
 #include "screens/project_detail_screen.h"
 #include "thema.h"
 #include "util/tijd_label.h"
+#include "widgets/badge.h"
 #include "widgets/dialogen.h"
 #include "widgets/navigator.h"
+#include "widgets/rij_menu.h"
 #include "widgets/sectie_card.h"
 #include "widgets/titel_balk.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -26,49 +27,10 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 namespace veltrano {
 
 namespace {
-
-// One entry of a row's menu: an icon and a text, 48 pixels high, in the given colour.
-class MenuRegel : public QWidget {
-public:
-    MenuRegel(const QString& icoonNaam, const QString& tekst, const QColor& kleur,
-              std::function<void()> actie)
-        : actie_(std::move(actie)) {
-        setFixedHeight(48);
-        setMinimumWidth(200);
-        setAttribute(Qt::WA_Hover);
-        auto* rij = new QHBoxLayout(this);
-        rij->setContentsMargins(12, 0, 24, 0);
-        rij->setSpacing(12);
-        auto* icoon = new QLabel;
-        icoon->setPixmap(iconen::icoon(icoonNaam, kleur).pixmap(24, 24));
-        auto* label = new QLabel(tekst);
-        label->setObjectName(QStringLiteral("tekst"));
-        thema::zetTekstKleur(label, kleur);
-        rij->addWidget(icoon);
-        rij->addWidget(label, 1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!underMouse()) return;
-        QPainter p(this);
-        p.fillRect(rect(), thema::kleur::oppervlakVariant);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton) return;
-        // Close the menu first; the action opens a dialog.
-        if (auto* menu = qobject_cast<QMenu*>(parentWidget())) menu->close();
-        actie_();
-    }
-
-private:
-    std::function<void()> actie_;
-};
 
 // A project in the list: folder badge, name, the number of calculations and the age of the last
 // change, and the menu; clicking the row opens the project.
@@ -99,10 +61,7 @@ public:
         teksten->addWidget(titel);
         teksten->addWidget(onder);
 
-        menuKnop_ = new QToolButton;
-        menuKnop_->setObjectName(QStringLiteral("menuKnop"));
-        menuKnop_->setIcon(iconen::icoon(QStringLiteral("more_vert"), thema::kleur::opOppervlakVariant));
-        menuKnop_->setIconSize({24, 24});
+        menuKnop_ = maakMenuKnop();
         rij->addWidget(badge);
         rij->addLayout(teksten, 1);
         rij->addWidget(menuKnop_);
@@ -127,34 +86,6 @@ private:
 };
 
 } // namespace
-
-IcoonBadge::IcoonBadge(int straal, int icoonMaat, QWidget* parent)
-    : QWidget(parent), straal_(straal), icoonMaat_(icoonMaat) {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-void IcoonBadge::zetIcoon(const QString& naam, const QColor& achtergrond, const QColor& voorgrond) {
-    naam_ = naam;
-    achtergrond_ = achtergrond;
-    voorgrond_ = voorgrond;
-    update();
-}
-
-QSize IcoonBadge::sizeHint() const {
-    return {straal_ * 2, straal_ * 2};
-}
-
-void IcoonBadge::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPointF midden = QRectF(rect()).center();
-    p.setPen(Qt::NoPen);
-    p.setBrush(achtergrond_);
-    p.drawEllipse(midden, straal_, straal_);
-    QRect vak(0, 0, icoonMaat_, icoonMaat_);
-    vak.moveCenter(rect().center());
-    iconen::icoon(naam_, voorgrond_).paint(&p, vak);
-}
 
 ProjectenScreen::ProjectenScreen(Omgeving& omgeving, QWidget* parent)
     : QWidget(parent), omg_(omgeving), balk_(new TitelBalk(true)), leeg_(new QLabel),
@@ -233,25 +164,10 @@ void ProjectenScreen::verversen() {
                              qs(leeftijdLabel(p.gewijzigd, nu, t));
         auto* rij = new ProjectRij(qs(p.naam), ondertitel, [this, id] { openProject(id); });
         rij->setObjectName(QStringLiteral("project_") + QString::fromStdString(id));
-        auto* menu = new QMenu(rij);
-        menu->setObjectName(QStringLiteral("projectMenu"));
-        auto* hernoem = new QWidgetAction(menu);
-        auto* hernoemRegel =
-            new MenuRegel(QStringLiteral("drive_file_rename_outline"), qs(t.projectHernoemen()),
-                          thema::kleur::opOppervlak, [this, id] { hernoemProject(id); });
-        hernoemRegel->setObjectName(QStringLiteral("menuHernoemen"));
-        hernoem->setDefaultWidget(hernoemRegel);
-        auto* verwijder = new QWidgetAction(menu);
-        auto* verwijderRegel = new MenuRegel(QStringLiteral("delete"), qs(t.projectVerwijderen()),
-                                             thema::kleur::fout, [this, id] { verwijderProject(id); });
-        verwijderRegel->setObjectName(QStringLiteral("menuVerwijderen"));
-        verwijder->setDefaultWidget(verwijderRegel);
-        menu->addAction(hernoem);
-        menu->addAction(verwijder);
-        QToolButton* knop = rij->menuKnop();
-        connect(knop, &QToolButton::clicked, rij, [knop, menu] {
-            menu->popup(knop->mapToGlobal(QPoint(knop->width() - menu->sizeHint().width(), knop->height())));
-        });
+        zetRijMenu(
+            rij, rij->menuKnop(), QStringLiteral("projectMenu"), qs(t.projectHernoemen()),
+            [this, id] { hernoemProject(id); }, qs(t.projectVerwijderen()),
+            [this, id] { verwijderProject(id); });
         lijstKolom_->insertWidget(positie++, rij);
     }
 }

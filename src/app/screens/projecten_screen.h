@@ -2,7 +2,6 @@
 
 #include "waarneembaar.h"
 
-#include <QColor>
 #include <QWidget>
 #include <string>
 
@@ -15,27 +14,6 @@ namespace veltrano {
 
 struct Omgeving;
 class TitelBalk;
-
-// A round badge with an icon at its centre, as at the start of a project or calculation row.
-class IcoonBadge : public QWidget {
-    Q_OBJECT
-public:
-    IcoonBadge(int straal, int icoonMaat, QWidget* parent = nullptr);
-
-    void zetIcoon(const QString& naam, const QColor& achtergrond, const QColor& voorgrond);
-    const QString& icoonNaam() const { return naam_; }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    int straal_;
-    int icoonMaat_;
-    QString naam_;
-    QColor achtergrond_;
-    QColor voorgrond_;
-};
 
 // The projects of the active profile, newest created first: create, rename and delete them, and open
 // one to see its saved calculations.

@@ -1,5 +1,6 @@
 #include "widgets/badge.h"
 
+#include "iconen.h"
 #include "thema.h"
 
 #include <QPainter>
@@ -52,6 +53,34 @@ void Badge::paintEvent(QPaintEvent*) {
     p.setFont(thema::font(letterGrootte_, QFont::Bold));
     p.drawText(QRectF(midden.x() - straal_, midden.y() - straal_, straal_ * 2.0, straal_ * 2.0),
                Qt::AlignCenter, text());
+}
+
+IcoonBadge::IcoonBadge(int straal, int icoonMaat, QWidget* parent)
+    : QWidget(parent), straal_(straal), icoonMaat_(icoonMaat) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void IcoonBadge::zetIcoon(const QString& naam, const QColor& achtergrond, const QColor& voorgrond) {
+    naam_ = naam;
+    achtergrond_ = achtergrond;
+    voorgrond_ = voorgrond;
+    update();
+}
+
+QSize IcoonBadge::sizeHint() const {
+    return {straal_ * 2, straal_ * 2};
+}
+
+void IcoonBadge::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPointF midden = QRectF(rect()).center();
+    p.setPen(Qt::NoPen);
+    p.setBrush(achtergrond_);
+    p.drawEllipse(midden, straal_, straal_);
+    QRect vak(0, 0, icoonMaat_, icoonMaat_);
+    vak.moveCenter(rect().center());
+    iconen::icoon(naam_, voorgrond_).paint(&p, vak);
 }
 
 } // namespace veltrano

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QWidget>
 
 namespace veltrano {
 
@@ -29,6 +30,27 @@ private:
     int straal_;
     int letterGrootte_;
     bool klikbaar_ = false;
+};
+
+// A round badge with an icon at its centre, as at the start of a project or calculation row.
+class IcoonBadge : public QWidget {
+    Q_OBJECT
+public:
+    IcoonBadge(int straal, int icoonMaat, QWidget* parent = nullptr);
+
+    void zetIcoon(const QString& naam, const QColor& achtergrond, const QColor& voorgrond);
+    const QString& icoonNaam() const { return naam_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int straal_;
+    int icoonMaat_;
+    QString naam_;
+    QColor achtergrond_;
+    QColor voorgrond_;
 };
 
 } // namespace veltrano
