@@ -3,7 +3,6 @@
 #include "berekening/ontwerper.h"
 #include "naam.h"
 
-
 namespace veltrano {
 
 namespace {

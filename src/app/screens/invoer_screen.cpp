@@ -488,23 +488,12 @@ void InvoerScreen::_mcbAutoVulKortsluit(Invoer kopie) {
         switch (*kopie.beveiligingType) {
         case BeveiligingType::mcbB:
         case BeveiligingType::mcbC:
-        case BeveiligingType::mcbD:
-            duur = 100;
-            break;
-        case BeveiligingType::gg02:
-            duur = 200;
-            break;
-        case BeveiligingType::gg04:
-            duur = 400;
-            break;
-        case BeveiligingType::gg1:
-            duur = 1000;
-            break;
-        case BeveiligingType::gg5:
-            duur = 5000;
-            break;
-        case BeveiligingType::handmatig:
-            break;
+        case BeveiligingType::mcbD: duur = 100; break;
+        case BeveiligingType::gg02: duur = 200; break;
+        case BeveiligingType::gg04: duur = 400; break;
+        case BeveiligingType::gg1: duur = 1000; break;
+        case BeveiligingType::gg5: duur = 5000; break;
+        case BeveiligingType::handmatig: break;
         }
         double ia = kopie.beveiligingIa().value_or(0);
         double stroom = ia > 0 ? ia : kopie.kortsluitstroomA;

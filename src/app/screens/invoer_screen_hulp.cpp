@@ -60,12 +60,9 @@ std::vector<int> geleidersOpties(Systeemtype systeem) {
 QString geleidersLabel(Systeemtype systeem, int geleiders) {
     if (systeem == Systeemtype::ac3Fase) {
         switch (geleiders) {
-        case 3:
-            return QStringLiteral("3  (L1 + L2 + L3)");
-        case 4:
-            return QStringLiteral("4  (L1 + L2 + L3 + N)");
-        default:
-            return QStringLiteral("5  (L1 + L2 + L3 + N + PE)");
+        case 3: return QStringLiteral("3  (L1 + L2 + L3)");
+        case 4: return QStringLiteral("4  (L1 + L2 + L3 + N)");
+        default: return QStringLiteral("5  (L1 + L2 + L3 + N + PE)");
         }
     }
     return geleiders == 2 ? QStringLiteral("2  (L + N)") : QStringLiteral("3  (L + N + PE)");
@@ -73,14 +70,10 @@ QString geleidersLabel(Systeemtype systeem, int geleiders) {
 
 int standaardAders(Systeemtype systeem) {
     switch (systeem) {
-    case Systeemtype::ac1Fase:
-        return 3;
-    case Systeemtype::ac3Fase:
-        return 5;
-    case Systeemtype::dc2Draad:
-        return 2;
-    case Systeemtype::dcAarde:
-        return 1;
+    case Systeemtype::ac1Fase: return 3;
+    case Systeemtype::ac3Fase: return 5;
+    case Systeemtype::dc2Draad: return 2;
+    case Systeemtype::dcAarde: return 1;
     }
     return 1;
 }
@@ -102,26 +95,16 @@ std::vector<BeveiligingType> alleBeveiligingen() {
 
 QString leggingLabel(const AppLocalizations& t, Leggingswijze legging) {
     switch (legging) {
-    case Leggingswijze::a1:
-        return qs(t.leggingA1());
-    case Leggingswijze::a2:
-        return qs(t.leggingA2());
-    case Leggingswijze::b1:
-        return qs(t.leggingB1());
-    case Leggingswijze::b2:
-        return qs(t.leggingB2());
-    case Leggingswijze::c:
-        return qs(t.leggingC());
-    case Leggingswijze::d1:
-        return qs(t.leggingD1());
-    case Leggingswijze::d2:
-        return qs(t.leggingD2());
-    case Leggingswijze::e:
-        return qs(t.leggingE());
-    case Leggingswijze::f:
-        return qs(t.leggingF());
-    case Leggingswijze::g:
-        return qs(t.leggingG());
+    case Leggingswijze::a1: return qs(t.leggingA1());
+    case Leggingswijze::a2: return qs(t.leggingA2());
+    case Leggingswijze::b1: return qs(t.leggingB1());
+    case Leggingswijze::b2: return qs(t.leggingB2());
+    case Leggingswijze::c: return qs(t.leggingC());
+    case Leggingswijze::d1: return qs(t.leggingD1());
+    case Leggingswijze::d2: return qs(t.leggingD2());
+    case Leggingswijze::e: return qs(t.leggingE());
+    case Leggingswijze::f: return qs(t.leggingF());
+    case Leggingswijze::g: return qs(t.leggingG());
     }
     return {};
 }
