@@ -8,6 +8,7 @@
 #include "screens/invoer_screen.h"
 #include "screens/resultaten_screen.h"
 #include "sqlite_opslag.h"
+#include "test_app.h"
 #include "thema.h"
 #include "util/getal_format.h"
 #include "veltrano_app.h"
@@ -34,6 +35,7 @@
 #include <functional>
 
 using namespace veltrano;
+using namespace veltrano::test;
 
 namespace {
 
@@ -42,25 +44,17 @@ QString qs(std::string_view tekst) {
 }
 
 // The application on a data folder of its own with one active profile, as started.
-class App {
+// The application with one profile, looked at through its results screen.
+class App : public TestApp {
 public:
-    explicit App(QSize maat = {1300, 860}, const std::function<void(Voorzieningen&)>& voorbereiding = {}) {
-        qputenv("VELTRANO_DATA_DIR", map_.path().toUtf8());
-        auto v = std::make_unique<Voorzieningen>(openVoorkeurOpslag(dataMap()));
-        v->laadAlles();
-        v->gebruikers.maakGebruiker("Marieke");
-        if (voorbereiding) voorbereiding(*v);
-        venster_ = std::make_unique<VeltranoApp>(std::move(v));
-        venster_->resize(maat);
-        venster_->show();
-        venster_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(venster_.get()));
-    }
+    explicit App(QSize maat = {1300, 860}, const std::function<void(Voorzieningen&)>& voorbereiding = {})
+        : TestApp(
+              [voorbereiding](Voorzieningen& v) {
+                  metProfiel(v);
+                  if (voorbereiding) voorbereiding(v);
+              },
+              maat) {}
 
-    VeltranoApp& venster() { return *venster_; }
-    Voorzieningen& v() { return venster_->voorzieningen(); }
-    BerekeningProvider& berekening() { return venster_->berekening(); }
-    HomeScreen* home() { return qobject_cast<HomeScreen*>(venster_->router().huidigScherm()); }
     ResultatenScreen* scherm() { return home()->resultatenScreen(); }
     const Resultaten& resultaat() { return *berekening().resultaten(); }
 
@@ -81,10 +75,6 @@ public:
         auto* r = kaart->findChild<ResultaatRij*>(QString::fromLatin1(naam));
         return r && r->isVisibleTo(scherm()) ? r : nullptr;
     }
-
-private:
-    QTemporaryDir map_;
-    std::unique_ptr<VeltranoApp> venster_;
 };
 
 // The value label of a row: its colour and weight are what the user sees.
