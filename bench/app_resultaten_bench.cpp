@@ -77,7 +77,9 @@ struct LosScherm {
     std::unique_ptr<Omgeving> omg;
     std::unique_ptr<ResultatenScreen> scherm;
 
-    LosScherm() : v(std::make_unique<Voorzieningen>(openVoorkeurOpslag(map.path().toStdString()))) {
+    LosScherm()
+        : v(std::make_unique<Voorzieningen>(openVoorkeurOpslag(map.path().toStdString()))),
+          berekening(v->custom.catalogus()) {
         v->laadAlles();
         omg = std::make_unique<Omgeving>(Omgeving{v->custom, v->taal, v->projecten, v->gebruikers, v->boom,
                                                   berekening, *navigator, *melding});

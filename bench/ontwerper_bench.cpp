@@ -1,4 +1,5 @@
 #include "berekening/ontwerper.h"
+#include "data/catalogus.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -9,7 +10,7 @@ namespace {
 
 void draai(benchmark::State& state, const Invoer& invoer) {
     for (auto _ : state) {
-        Resultaten r = KabelOntwerper(invoer).bereken();
+        Resultaten r = KabelOntwerper(invoer, standaardCatalogus()).bereken();
         benchmark::DoNotOptimize(r);
     }
     state.SetItemsProcessed(state.iterations());

@@ -2,6 +2,7 @@
 // whole network into the SQLite preference store.
 
 #include "boom_provider.h"
+#include "data/catalogus.h"
 #include "sqlite_opslag.h"
 
 #include <benchmark/benchmark.h>
@@ -20,8 +21,8 @@ KabelBoom netwerk(int n) {
     KabelBoom boom;
     boom.id = "1";
     boom.naam = "Bench";
-    boom.transformatorKva = 1000;
-    boom.transformatorUccPct = 6;
+    boom.bron.transformatorKva = 1000;
+    boom.bron.transformatorUccPct = 6;
     boom.nodes.reserve(static_cast<std::size_t>(n));
     constexpr int feeders = 8;
     for (int i = 0; i < n; ++i) {
@@ -62,7 +63,7 @@ private:
 
 void BM_HerberekenAlles(benchmark::State& state) {
     GeheugenOpslag opslag;
-    BoomProvider provider(opslag);
+    BoomProvider provider(opslag, standaardCatalogus());
     provider.updateBoomConfig(netwerk(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         provider.herberekenAlles();
@@ -78,7 +79,7 @@ BENCHMARK(BM_HerberekenAlles)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMilli
 void BM_OpslaanNetwerk(benchmark::State& state) {
     TijdelijkeMap map;
     auto opslag = openVoorkeurOpslag(map.pad());
-    BoomProvider provider(*opslag);
+    BoomProvider provider(*opslag, standaardCatalogus());
     provider.updateBoomConfig(netwerk(static_cast<int>(state.range(0))));
     const LeidingNode blad = provider.boom()->nodes.back();
     for (auto _ : state) {
@@ -93,10 +94,10 @@ void BM_LaadNetwerk(benchmark::State& state) {
     TijdelijkeMap map;
     auto opslag = openVoorkeurOpslag(map.pad());
     {
-        BoomProvider schrijver(*opslag);
+        BoomProvider schrijver(*opslag, standaardCatalogus());
         schrijver.updateBoomConfig(netwerk(static_cast<int>(state.range(0))));
     }
-    BoomProvider provider(*opslag);
+    BoomProvider provider(*opslag, standaardCatalogus());
     for (auto _ : state) {
         provider.laad();
     }

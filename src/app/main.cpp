@@ -1,6 +1,7 @@
-#include "app_teksten.h"
 #include "iconen.h"
 #include "instantie_slot.h"
+#include "l10n/app_localizations.h"
+#include "qt_tekst.h"
 #include "sqlite_opslag.h"
 #include "thema.h"
 #include "veltrano_app.h"
@@ -34,15 +35,15 @@ int main(int argc, char* argv[]) {
     try {
         map = dataMap();
     } catch (const OpslagFout& fout) {
-        toonFout(AppTeksten(true).startMisluktTitel(),
-                 AppTeksten(true).startMislukt(QString::fromUtf8(fout.what())));
+        const AppLocalizations t("nl");
+        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(fout.what())));
         return 1;
     }
 
     InstantieSlot slot(map);
     if (!slot.neem()) {
-        AppTeksten teksten(opgeslagenTaal(map) == "nl");
-        toonFout(teksten.alGeopendTitel(), teksten.alGeopend());
+        const AppLocalizations t(opgeslagenTaal(map));
+        toonFout(qs(t.alGeopendTitel()), qs(t.alGeopend()));
         return 2;
     }
 
@@ -51,9 +52,8 @@ int main(int argc, char* argv[]) {
         voorzieningen = std::make_unique<Voorzieningen>(openVoorkeurOpslag(map));
         voorzieningen->laadAlles();
     } catch (const std::exception& fout) {
-        bool nl = !voorzieningen || voorzieningen->taal.isNL();
-        toonFout(AppTeksten(nl).startMisluktTitel(),
-                 AppTeksten(nl).startMislukt(QString::fromUtf8(fout.what())));
+        const AppLocalizations t(voorzieningen ? voorzieningen->taal.locale() : "nl");
+        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(fout.what())));
         return 1;
     }
 

@@ -1,7 +1,7 @@
 #include "omgeving.h"
 
-#include "app_teksten.h"
 #include "language_provider.h"
+#include "qt_tekst.h"
 #include "voorkeur_opslag.h"
 #include "widgets/melding_balk.h"
 
@@ -19,7 +19,7 @@ void Omgeving::metOpslag(const std::function<void()>& actie) const {
     try {
         actie();
     } catch (const OpslagFout& fout) {
-        melding.toon(AppTeksten(isNL()).opslaanMislukt(QString::fromUtf8(fout.what())), 8000);
+        melding.toon(qs(t().opslaanMislukt(fout.what())), 8000);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "klok.h"
 #include "l10n/app_localizations.h"
 
 #include <functional>
@@ -28,6 +29,8 @@ struct Omgeving {
     BerekeningProvider& berekening;
     Navigator& navigator;
     MeldingBalk& melding;
+    // The clock for dates shown and printed; tests set their own.
+    Klok klok = systeemTijd;
 
     // The interface texts of the current language.
     AppLocalizations t() const;

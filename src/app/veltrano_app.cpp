@@ -42,7 +42,8 @@ void AppRouter::kies() {
 }
 
 VeltranoApp::VeltranoApp(std::unique_ptr<Voorzieningen> voorzieningen, QWidget* parent)
-    : QMainWindow(parent), voorzieningen_(std::move(voorzieningen)) {
+    : QMainWindow(parent), voorzieningen_(std::move(voorzieningen)),
+      berekening_(voorzieningen_->custom.catalogus()) {
     setWindowTitle(QStringLiteral("Veltrano"));
     auto* midden = new QWidget;
     setCentralWidget(midden);

@@ -4,7 +4,7 @@ namespace veltrano {
 
 Voorzieningen::Voorzieningen(std::unique_ptr<VoorkeurOpslag> eigenOpslag)
     : opslag(std::move(eigenOpslag)), custom(*opslag), taal(*opslag), projecten(*opslag),
-      gebruikers(*opslag, projecten), boom(*opslag) {}
+      gebruikers(*opslag, projecten), boom(*opslag, custom.catalogus()) {}
 
 void Voorzieningen::laadAlles() {
     // The loads share nothing but the projects store, which only the profiles load fills; each has

@@ -2,6 +2,7 @@
 
 #include "berekening/ontwerper.h"
 #include "gedeeld.h"
+#include "klok.h"
 #include "l10n/app_localizations.h"
 #include "models/invoer.h"
 #include "resultaat_json.h"
@@ -64,10 +65,10 @@ Gelezen leesElement(const Json& element) {
     }
 }
 
-Uitkomst bereken(const Gelezen& g) {
+Uitkomst bereken(const Gelezen& g, const KabelCatalogus& catalogus) {
     if (const auto* reden = std::get_if<std::string>(&g)) return *reden;
     const Invoer& invoer = std::get<Invoer>(g);
-    return Berekend{invoer, KabelOntwerper(invoer).bereken()};
+    return Berekend{invoer, KabelOntwerper(invoer, catalogus).bereken()};
 }
 
 Json alsJson(const Uitkomst& u) {
@@ -144,18 +145,18 @@ int voerCalcUit(const CalcOpties& opties, CliStromen stromen) {
             }
         }
 
-        // Custom cables stay in the catalogue until this run is over.
-        std::optional<CatalogusUitbreiding> uitbreiding;
+        std::optional<EigenCatalogus> eigen;
         if (!opties.catalogusBestand.empty()) {
             const Json kabels = leesJson(leesBestand(opties.catalogusBestand), opties.catalogusBestand);
             if (!kabels.is_array())
                 throw GebruiksFout(opties.catalogusBestand + " is not a JSON array of cables");
-            uitbreiding.emplace(kabels);
+            eigen = metEigenKabels(kabels);
         }
+        const KabelCatalogus& catalogus = eigen ? eigen->catalogus : standaardCatalogus();
 
         std::vector<Uitkomst> uitkomsten;
         for (const Gelezen& g : gelezen)
-            uitkomsten.push_back(bereken(g));
+            uitkomsten.push_back(bereken(g, catalogus));
 
         std::ostringstream uit;
         switch (opties.formaat) {
@@ -176,7 +177,7 @@ int voerCalcUit(const CalcOpties& opties, CliStromen stromen) {
             break;
         case UitvoerFormaat::rapport: {
             const AppLocalizations teksten(opties.taal);
-            const LokaalMoment moment = opties.moment.value_or(lokaalMomentNu());
+            const LokaleTijd moment = opties.moment ? *opties.moment : systeemTijd().lokaal;
             for (const auto& u : uitkomsten) {
                 if (const auto* b = std::get_if<Berekend>(&u)) {
                     uit << berekeningRapportTekst(b->invoer, b->resultaten, teksten, moment);
@@ -190,8 +191,8 @@ int voerCalcUit(const CalcOpties& opties, CliStromen stromen) {
         }
 
         stromen.uit << uit.str() << std::flush;
-        if (uitbreiding) {
-            for (const auto& [positie, reden] : uitbreiding->overgeslagen()) {
+        if (eigen) {
+            for (const auto& [positie, reden] : eigen->overgeslagen) {
                 meldFout(stromen.fout,
                          "note: catalog element " + std::to_string(positie) + " skipped: " + reden);
             }

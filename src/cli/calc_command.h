@@ -17,10 +17,10 @@ enum class UitvoerFormaat { json, ndjson, rapport };
 // The options of `veltrano-cli calc`.
 struct CalcOpties {
     UitvoerFormaat formaat = UitvoerFormaat::json;
-    std::string taal = "nl";            // language of the report: "nl" or "en"
-    std::optional<LokaalMoment> moment; // date line of the report; the local clock when absent
-    std::string catalogusBestand;       // JSON array of custom cables; none when empty
-    std::string invoerBestand = "-";    // "-" or empty: standard input
+    std::string taal = "nl";          // language of the report: "nl" or "en"
+    std::optional<LokaleTijd> moment; // date line of the report; the local clock when absent
+    std::string catalogusBestand;     // JSON array of custom cables; none when empty
+    std::string invoerBestand = "-";  // "-" or empty: standard input
 };
 
 // Adds the subcommand "calc" to the application; parsing fills `opties`, which must outlive `app`'s parse.

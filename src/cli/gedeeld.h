@@ -1,7 +1,9 @@
 #pragma once
 
 #include "berekening/rapport.h"
+#include "data/catalogus.h"
 #include "models/kabel_spec.h"
+#include "util/datum_tijd.h"
 #include "util/json.h"
 
 #include <optional>
@@ -32,27 +34,17 @@ std::string leesBestandOfInvoer(const std::string& bestand, std::istream& in);
 Json leesJson(const std::string& tekst, std::string_view bron);
 
 // "YYYY-MM-DDTHH:MM" as a local moment; nothing for any other text or a date or time that does not exist.
-std::optional<LokaalMoment> leesMoment(std::string_view tekst);
+std::optional<LokaleTijd> leesMoment(std::string_view tekst);
 
-// Custom cables joined to the shared catalogue for the lifetime of this object, with the rules of the
-// custom cable store: an element that cannot be read as a cable is skipped, and a later cable with the
-// same key replaces an earlier one. The destructor puts back exactly what the catalogue held before.
-class CatalogusUitbreiding {
-public:
-    // `kabels` must be a JSON array (else GebruiksFout); a skipped element is reported in `overgeslagen`.
-    explicit CatalogusUitbreiding(const Json& kabels);
-    ~CatalogusUitbreiding();
-
-    CatalogusUitbreiding(const CatalogusUitbreiding&) = delete;
-    CatalogusUitbreiding& operator=(const CatalogusUitbreiding&) = delete;
-
+// The built-in catalogue with custom cables added, by the rules of the custom cable store: an element
+// that cannot be read as a cable is skipped, and a later cable with the same key replaces an earlier
+// one, in its place.
+struct EigenCatalogus {
+    KabelCatalogus catalogus;
     // Position in the array and reason of every element that was skipped.
-    const std::vector<std::pair<std::size_t, std::string>>& overgeslagen() const { return overgeslagen_; }
-
-private:
-    // Every key touched, in order of first use, with the entry the catalogue held for it before.
-    std::vector<std::pair<CatalogusSleutel, std::optional<KabelSpec>>> vorige_;
-    std::vector<std::pair<std::size_t, std::string>> overgeslagen_;
+    std::vector<std::pair<std::size_t, std::string>> overgeslagen;
 };
+// `kabels` must be a JSON array (else GebruiksFout).
+EigenCatalogus metEigenKabels(const Json& kabels);
 
 } // namespace veltrano::cli

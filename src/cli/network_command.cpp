@@ -1,10 +1,9 @@
 #include "network_command.h"
 
-#include "boom_provider.h"
+#include "berekening/boom_berekening.h"
 #include "gedeeld.h"
 #include "models/kabel_boom.h"
 #include "resultaat_json.h"
-#include "voorkeur_opslag.h"
 
 #include <CLI/CLI.hpp>
 #include <cmath>
@@ -57,43 +56,30 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
         const bool vanInvoer = opties.bestand.empty() || opties.bestand == "-";
         const std::string tekst = leesBestandOfInvoer(opties.bestand, stromen.in);
         const Json document = leesJson(tekst, vanInvoer ? "standard input" : opties.bestand);
+        KabelBoom boom;
         try {
-            (void)KabelBoom::fromJson(document);
+            boom = KabelBoom::fromJson(document);
         } catch (const JsonLeesFout& e) {
             throw GebruiksFout(std::string("the network cannot be read: ") + e.what());
         }
 
-        // The network store does the recalculation exactly as the application does.
-        GeheugenOpslag opslag;
-        opslag.schrijf(BoomProvider::sleutel, document.dump());
-        BoomProvider boomProvider(opslag);
-        boomProvider.laad();
-        if (!boomProvider.boom()) throw GebruiksFout("the network cannot be read");
-        try {
-            boomProvider.herberekenAlles();
-        } catch (const BoomFout& e) {
-            throw GebruiksFout(std::string("the network cannot be calculated: ") + e.what());
-        }
-
-        const KabelBoom& boom = *boomProvider.boom();
+        // A section that is not reached from a root (its parent is missing) is not calculated and has
+        // no upstream value.
+        const BoomIndex index(boom.nodes);
+        const auto berekend = herberekenAlles(boom, index, standaardCatalogus());
         Json nodes = Json::array();
-        for (const LeidingNode& node : boom.nodes) {
+        for (std::size_t i = 0; i < boom.nodes.size(); ++i) {
+            const LeidingNode& node = boom.nodes[i];
             Json n = Json::object();
             n["id"] = node.id;
             n["naam"] = node.naam;
             n["parentId"] = node.parentId ? Json(*node.parentId) : Json(nullptr);
-            std::optional<double> upstream;
-            try {
-                upstream = boomProvider._upstreamMohm(node.id);
-            } catch (const BoomFout&) {
-                // A section whose parent is missing is never reached; it has no upstream value.
-            }
-            n["upstreamMohm"] = getalOfNull(upstream);
-            n["resultaten"] = node.resultaten ? resultaatNaarJson(*node.resultaten) : Json(nullptr);
+            n["upstreamMohm"] = getalOfNull(berekend[i] ? berekend[i]->upstreamMohm : std::nullopt);
+            n["resultaten"] = berekend[i] ? resultaatNaarJson(berekend[i]->resultaten) : Json(nullptr);
             nodes.push_back(std::move(n));
         }
         Json uit = Json::object();
-        uit["ik3fBronA"] = getalOfNull(boom.ik3fBron());
+        uit["ik3fBronA"] = getalOfNull(ik3fBron(boom));
         uit["nodes"] = std::move(nodes);
         stromen.uit << uit.dump(2, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
         return kStatusGoed;

@@ -4,11 +4,12 @@
 
 namespace veltrano {
 
-BerekeningProvider::BerekeningProvider() : invoer_(std::make_shared<const Invoer>()) {}
+BerekeningProvider::BerekeningProvider(const KabelCatalogus& catalogus)
+    : catalogus_(catalogus), invoer_(std::make_shared<const Invoer>()) {}
 
 void BerekeningProvider::berekenMet(Invoer invoer) {
     auto record = std::make_shared<const Invoer>(std::move(invoer));
-    Resultaten uitkomst = KabelOntwerper(*record).bereken();
+    Resultaten uitkomst = KabelOntwerper(*record, catalogus_).bereken();
     invoer_ = std::move(record);
     resultaten_ = std::move(uitkomst);
     meldWijziging();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/catalogus.h"
 #include "models/invoer.h"
 #include "models/resultaten.h"
 #include "waarneembaar.h"
@@ -11,9 +12,10 @@ namespace veltrano {
 
 // The calculation the user is working on: its input, the result of the last calculation with that
 // input, and whether the cable network screen is working on one of its sections. Kept in memory only.
+// Calculates with the catalogue it is given, which must outlive it.
 class BerekeningProvider final : public Waarneembaar {
 public:
-    BerekeningProvider();
+    explicit BerekeningProvider(const KabelCatalogus& catalogus);
 
     // Stores the input, runs the designer on it, stores the result and notifies once.
     void berekenMet(Invoer invoer);
@@ -25,10 +27,12 @@ public:
     const Invoer& invoer() const { return *invoer_; }
     // The current input record itself: a new pointer means the input was replaced, even by an equal one.
     const std::shared_ptr<const Invoer>& invoerRecord() const { return invoer_; }
+    const KabelCatalogus& catalogus() const { return catalogus_; }
     const std::optional<Resultaten>& resultaten() const { return resultaten_; }
     bool isBoomModus() const { return isBoomModus_; }
 
 private:
+    const KabelCatalogus& catalogus_;
     std::shared_ptr<const Invoer> invoer_;
     std::optional<Resultaten> resultaten_;
     bool isBoomModus_ = false;

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "berekening/boom_berekening.h"
+#include "data/catalogus.h"
 #include "klok.h"
 #include "models/kabel_boom.h"
 #include "reservekopie.h"
 #include "voorkeur_opslag.h"
 #include "waarneembaar.h"
 
-#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -28,16 +28,15 @@ public:
 // the network screen. The network is written as JSON under "kabel_boom_v1" after every change
 // (results are never written) and removed with it. Each change replaces the network and the
 // selection, notifies, then saves; a failed save throws OpslagFout after the change has been made and
-// notified.
+// notified. Sections are calculated with the catalogue the store is given.
 //
 // Lookups by id and by parent go through an index that follows every addition and removal of
-// sections, so the queries and the recalculation do not scan the section list: a recalculation is
-// linear in the number of sections.
+// sections, so the queries and the recalculation do not scan the section list.
 class BoomProvider final : public Waarneembaar {
 public:
     static constexpr const char* sleutel = "kabel_boom_v1";
 
-    explicit BoomProvider(VoorkeurOpslag& opslag, Klok klok = systeemTijd);
+    BoomProvider(VoorkeurOpslag& opslag, const KabelCatalogus& catalogus, Klok klok = systeemTijd);
 
     // Reads the stored network. A text that cannot be read loads as no network; it is saved aside
     // before the first save overwrites or removes it. Always notifies.
@@ -65,43 +64,37 @@ public:
     const LeidingNode* nodeById(const std::string& id) const;
     std::vector<const LeidingNode*> childrenVan(const std::string& id) const;
     std::vector<const LeidingNode*> rootNodes() const;
-    int _nodeIdx(const std::string& id) const;
-    std::unordered_set<std::string> _alleNakomelingsIds(const std::string& id) const;
+    // Ids of every section below the given one.
+    std::unordered_set<std::string> alleNakomelingsIds(const std::string& id) const;
+    // Where each section sits; follows every change of the network.
+    const BoomIndex& index() const { return index_; }
 
-    // Upstream loop impedance (mΩ) of a section: from transformer and grid for a root, from the
-    // parent's fault current at its far end otherwise; nothing when there is none. Throws BoomFout
-    // "Node … niet gevonden" or "Ouder niet gevonden" for an inconsistent list, and "Geen boom
-    // actief" without a network.
-    std::optional<double> _upstreamMohmFromList(const std::string& nodeId,
-                                                const std::vector<LeidingNode>& nodes) const;
-    std::optional<double> _upstreamMohm(const std::string& nodeId) const;
-    // The section's stored input with the network's source applied.
+    // Upstream loop impedance (mΩ) of a section with the results held now; nothing when there is
+    // none. Throws BoomFout "Geen boom actief" without a network and "Node … niet gevonden" for an
+    // unknown id.
+    std::optional<double> upstreamMohm(const std::string& nodeId) const;
+    // The section's stored input with the network's source applied; throws as upstreamMohm.
     Invoer invoerVoorNode(const std::string& nodeId) const;
-    // Recalculates every section, parents before children, in one linear pass. A failed lookup
-    // throws BoomFout and changes nothing. Only results change, and they are never written, so the
-    // network is written only when the stored text is out of date (an earlier save failed).
+    // Recalculates every section reachable from a root, parents before children, in one linear pass.
+    // Only results change, and they are never written, so the network is written only when the
+    // stored text is out of date (an earlier save failed).
     void herberekenAlles();
 
 private:
-    struct Index {
-        std::unordered_map<std::string, std::size_t> eerste;                // id -> first position
-        std::unordered_map<std::string, std::vector<std::size_t>> kinderen; // parent id -> positions
-        std::vector<std::size_t> wortels;
-        void voegToe(const LeidingNode& node, std::size_t positie);
-    };
-
+    std::optional<std::size_t> positie(const std::string& id) const;
+    std::size_t vereisPositie(const std::string& nodeId) const;
     void herindexeer();
-    const std::vector<std::size_t>* kinderenVan(const std::string& id) const;
     KabelBoom& vereisBoom();
     const KabelBoom& vereisBoom() const;
     void slaOp();
 
     VoorkeurOpslag& opslag_;
+    const KabelCatalogus& catalogus_;
     Reservekopie reserve_;
     Klok klok_;
     std::optional<KabelBoom> boom_;
     std::optional<std::string> geselecteerdeNodeId_;
-    Index index_;
+    BoomIndex index_;
     bool opgeslagen_ = true; // the stored text holds the current network
 };
 

@@ -6,8 +6,8 @@
 
 namespace veltrano {
 
-CustomCatalogusProvider::CustomCatalogusProvider(VoorkeurOpslag& opslag, KabelCatalogus& catalogus)
-    : opslag_(opslag), catalogus_(catalogus), reserve_(opslag) {}
+CustomCatalogusProvider::CustomCatalogusProvider(VoorkeurOpslag& opslag)
+    : opslag_(opslag), catalogus_(standaardCatalogus()), reserve_(opslag) {}
 
 void CustomCatalogusProvider::laad() {
     auto tekst = opslag_.lees(sleutel);

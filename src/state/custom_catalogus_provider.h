@@ -12,16 +12,17 @@
 
 namespace veltrano {
 
-// The user's own cable types. Each one is written straight into the shared catalogue, where it takes
-// part in every calculation and, under the key of a built-in type, takes that type's place until it
-// is deleted. Saved as one JSON array under "custom_kabels" at every change; a change saves, then
-// notifies; a failed save still notifies, then throws OpslagFout.
+// The user's own cable types and the catalogue the application calculates with: the built-in types
+// with every custom cable written into them. A custom cable takes part in every calculation and, under
+// the key of a built-in type, takes that type's place until it is deleted. Saved as one JSON array
+// under "custom_kabels" at every change; a change saves, then notifies; a failed save still notifies,
+// then throws OpslagFout.
 class CustomCatalogusProvider final : public Waarneembaar {
 public:
     static constexpr const char* sleutel = "custom_kabels";
     using Sleutels = std::unordered_set<CatalogusSleutel, CatalogusSleutelHash>;
 
-    explicit CustomCatalogusProvider(VoorkeurOpslag& opslag, KabelCatalogus& catalogus = kabelCatalogus());
+    explicit CustomCatalogusProvider(VoorkeurOpslag& opslag);
 
     // Reads the stored cables into the catalogue. Elements that cannot be read are skipped (the others
     // load) and the stored text is saved aside before it is first overwritten. Does not notify.
@@ -33,14 +34,18 @@ public:
     void verwijder(const KabelSpec& kabel);
 
     const std::vector<KabelSpec>& customKabels() const { return kabels_; }
-    const Sleutels& _sleutels() const { return sleutels_; }
+    // Keys of the custom cables.
+    const Sleutels& sleutels() const { return sleutels_; }
+    // Built-in and custom cables together; the reference stays valid for the store's lifetime and
+    // sees every change.
+    const KabelCatalogus& catalogus() const { return catalogus_; }
 
 private:
     void voegToeLokaal(const KabelSpec& kabel);
     void sla();
 
     VoorkeurOpslag& opslag_;
-    KabelCatalogus& catalogus_;
+    KabelCatalogus catalogus_;
     Reservekopie reserve_;
     std::vector<KabelSpec> kabels_;
     Sleutels sleutels_;

@@ -1,6 +1,7 @@
 #include "berekening/ontwerper.h"
 #include "berekening/project_rapport.h"
 #include "berekening_provider.h"
+#include "data/catalogus.h"
 #include "klok.h"
 #include "screens/home_screen.h"
 #include "screens/invoer_screen.h"
@@ -381,7 +382,7 @@ private slots:
         QTRY_VERIFY(goed->y() < fout->y() && fout->y() < oud->y());
 
         // A passing calculation: check mark, summary, cable line and the time it was saved.
-        const Resultaten res = KabelOntwerper(enkelfase).bereken();
+        const Resultaten res = KabelOntwerper(enkelfase, standaardCatalogus()).bereken();
         QVERIFY(res.voldoet && res.kabel);
         QCOMPARE(goed->findChild<IcoonBadge*>("badge")->icoonNaam(), QString("check"));
         QCOMPARE(tekstVan(goed, "naam"), QString("Aanvoer"));
@@ -553,7 +554,8 @@ private slots:
 
         const QString geplakt = QGuiApplication::clipboard()->text();
         const QString verwacht = QString::fromStdString(
-            projectRapportTekst(project(app, 0), AppLocalizations(taal.toStdString())));
+            projectRapportTekst(project(app, 0), standaardCatalogus(), AppLocalizations(taal.toStdString()),
+                                systeemTijd().lokaal));
         QCOMPARE(zonderDatum(geplakt), zonderDatum(verwacht));
         // The unreadable record is named and the report goes on past it.
         QVERIFY(geplakt.contains("\n2. Oud record\n"));

@@ -4,6 +4,7 @@
 #include "berekening/rapport.h"
 #include "berekening_provider.h"
 #include "data/catalogus.h"
+#include "omgeving.h"
 #include "screens/home_screen.h"
 #include "screens/invoer_screen.h"
 #include "screens/resultaten_screen.h"
@@ -138,7 +139,7 @@ Invoer belastMetFactor(App& app, double factor) {
 
 // A source impedance from the standard 250 kVA transformer, with the given earthing system.
 Invoer metBron(Aardingsstelsel stelsel = Aardingsstelsel::tnS) {
-    return Invoer{}.copyWith({.bronimpedantieActief = true, .aardingsstelsel = stelsel});
+    return Invoer{}.copyWith({.bronimpedantieActief = true, .bron = BronConfig{.aardingsstelsel = stelsel}});
 }
 
 } // namespace
@@ -525,7 +526,7 @@ private slots:
                                 "verwaarloosd (∞ Sk)"));
 
         app.taal("en");
-        app.bereken(metBron().copyWith({.skNetOneindig = false, .skNetMva = 100}));
+        app.bereken(metBron().copyWith({.bron = BronConfig{.skNetOneindig = false, .skNetMva = 100}}));
         QVERIFY(app.rij("sectBronimpedantie", "rijZNet"));
         QVERIFY(app.rij("sectBronimpedantie", "rijZbTotaal"));
         QCOMPARE(app.vind<QLabel>("bronFormule")->text(),
@@ -604,16 +605,19 @@ private slots:
         app.taal("en");
         Invoer invoer = Invoer{}.copyWith({.stroomA = 50, .bundel = BundelConfig{2, 2, 30}});
         app.bereken(invoer);
-        // The report carries the minute; build the expectation on both sides of the copies.
-        std::string voor = berekeningRapportTekst(invoer, app.resultaat(), AppLocalizations("en"));
+        // The report is dated by the application's clock.
+        const LokaleTijd moment = std::chrono::local_days{std::chrono::year{2026} / 3 / 8} +
+                                  std::chrono::hours{14} + std::chrono::minutes{5};
+        app.venster().omgeving().klok = [moment] { return Tijdstip{0, moment}; };
+        const std::string verwacht =
+            berekeningRapportTekst(invoer, app.resultaat(), AppLocalizations("en"), moment);
         app.vind<QPushButton>("knopKopieren")->click();
         QString eerste = QGuiApplication::clipboard()->text();
         QGuiApplication::clipboard()->setText(QStringLiteral("iets anders"));
         app.vind<QPushButton>("knopKopieren")->click();
         QString tweede = QGuiApplication::clipboard()->text();
-        std::string na = berekeningRapportTekst(invoer, app.resultaat(), AppLocalizations("en"));
-        if (voor != na) QSKIP("the minute changed during the copies");
-        QCOMPARE(eerste, qs(voor));
+        QVERIFY(eerste.contains(QStringLiteral("\nDate: 08-03-2026  14:05\n")));
+        QCOMPARE(eerste, qs(verwacht));
         QCOMPARE(tweede, eerste);
         QVERIFY(eerste.contains(QStringLiteral("SELECTED CABLE")));
         QCOMPARE(app.venster().melding().tekst(), QStringLiteral("Report copied to clipboard"));

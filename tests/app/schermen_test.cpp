@@ -585,7 +585,9 @@ private slots:
         QVERIFY(!zichtbaar(schakelaar)); // only for buried cables
         kies(scherm->findChild<DropdownRij*>("keuzeLegging"), "D1  — Direct ingegraven (in grond)");
         zet(schakelaar, true);
-        QCOMPARE(*scherm->werkkopie().cyclischProfiel, InvoerScreen::dagNachtProfiel());
+        const std::vector<double> dagNacht{0.0, 0.0, 0.0, 0.0, 0.0, 0.1, 0.25, 0.6,  0.9,  1.0, 1.0, 1.0,
+                                           1.0, 1.0, 1.0, 1.0, 0.9, 0.4, 0.2,  0.15, 0.05, 0.0, 0.0, 0.0};
+        QCOMPARE(*scherm->werkkopie().cyclischProfiel, dagNacht);
         auto* profiel = scherm->findChild<DropdownRij*>("keuzeProfiel");
         QCOMPARE(profiel->keuzeLijst()->currentText(), QString("Dag-nacht cyclus  (IEC voorbeeld)"));
         auto* uur3 = scherm->findChild<QLineEdit*>("uur3");
@@ -714,8 +716,8 @@ private slots:
             typ(scherm->findChild<GetalVeld*>("veldTrafoKva"), kva);
             typ(scherm->findChild<GetalVeld*>("veldTrafoUcc"), ucc);
             zet(handmatig, false);
-            QCOMPARE(scherm->werkkopie().transformatorKva, naarKva);
-            QCOMPARE(scherm->werkkopie().transformatorUccPct, naarUcc);
+            QCOMPARE(scherm->werkkopie().bron.transformatorKva, naarKva);
+            QCOMPARE(scherm->werkkopie().bron.transformatorUccPct, naarUcc);
         }
 
         kies(scherm->findChild<DropdownRij*>("keuzeAarding"), "IT  (isolé of hoge impedantie aarding)");

@@ -1,6 +1,7 @@
 #include "berekening/ontwerper.h"
 #include "berekening/rapport.h"
 #include "cli_test_hulp.h"
+#include "data/catalogus.h"
 #include "l10n/app_localizations.h"
 #include "resultaat_json.h"
 
@@ -16,10 +17,11 @@ using veltrano::cli::resultaatNaarJson;
 
 namespace {
 
-const LokaalMoment kMoment{2025, 3, 8, 14, 5};
+const LokaleTijd kMoment = std::chrono::local_days{std::chrono::year{2025} / 3 / 8} + std::chrono::hours{14} +
+                           std::chrono::minutes{5};
 
 Resultaten bereken(const Invoer& i) {
-    return KabelOntwerper(i).bereken();
+    return KabelOntwerper(i, standaardCatalogus()).bereken();
 }
 
 std::string rapport(const Invoer& i, const char* taal) {
@@ -231,8 +233,8 @@ TEST_F(CliTest, CatalogusVoegtEigenKabelsToeVoorDezeRun) {
     };
     // The later 4 mm² cable replaces the earlier one, which alone would be too small for 32 A and leave
     // the choice to 6 mm². The element without izC is skipped; the Cu PVC 4 mm² override is used by nobody
-    // here but must be undone afterwards like the rest.
-    KabelSpec override = *kabelCatalogus().zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 4, 5});
+    // here and must not outlive the run.
+    KabelSpec override = *standaardCatalogus().zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 4, 5});
     override.naam = "eigen 4 mm² PVC";
     override.izC = 99;
     const Json kabels =
@@ -253,9 +255,12 @@ TEST_F(CliTest, CatalogusVoegtEigenKabelsToeVoorDezeRun) {
     EXPECT_NE(meldingen[0].find("element 0"), std::string::npos);
     EXPECT_NE(meldingen[0].find("izC"), std::string::npos);
 
-    // After the run the shared catalogue is as before: the EPR keys are gone, the built-in 4 mm² is back.
-    EXPECT_EQ(kabelCatalogus().entries(), catalogusVooraf_);
+    // The custom cables belong to that run only.
     EXPECT_FALSE(bereken(epr).kabel);
+    EXPECT_EQ(standaardCatalogus().zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 4, 5})->izC, 32);
+    const Uitvoer zonder = draai({"calc"}, epr.toJson().dump());
+    EXPECT_EQ(zonder.status, 0);
+    EXPECT_TRUE(Json::parse(zonder.uit)["kabel"].is_null()) << zonder.uit;
 }
 
 TEST_F(CliTest, NietEindigeStroomWordtNullInDeUitvoer) {

@@ -39,25 +39,4 @@ std::vector<std::string> regels(const std::string& tekst) {
     return uit;
 }
 
-void CliTest::SetUp() {
-    catalogusVooraf_ = kabelCatalogus().entries();
-}
-
-void CliTest::TearDown() {
-    KabelCatalogus& catalogus = kabelCatalogus();
-    if (catalogus.entries() == catalogusVooraf_) return;
-    ADD_FAILURE() << "the shared cable catalogue was left changed";
-    std::vector<CatalogusSleutel> extra;
-    for (const auto& [sleutel, kabel] : catalogus.entries()) {
-        bool bekend = false;
-        for (const auto& e : catalogusVooraf_)
-            bekend = bekend || e.first == sleutel;
-        if (!bekend) extra.push_back(sleutel);
-    }
-    for (const auto& s : extra)
-        catalogus.verwijder(s);
-    for (const auto& [sleutel, kabel] : catalogusVooraf_)
-        catalogus.zet(sleutel, kabel);
-}
-
 } // namespace veltrano::cli::test

@@ -36,14 +36,6 @@ private:
 // The lines of a text that ends with a line break.
 std::vector<std::string> regels(const std::string& tekst);
 
-// Checks that the shared catalogue is exactly as it was when the test began, and puts it back when not,
-// so that one faulty test cannot change the cable choice of the tests after it.
-class CliTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    std::vector<KabelCatalogus::Entry> catalogusVooraf_;
-};
+class CliTest : public ::testing::Test {};
 
 } // namespace veltrano::cli::test

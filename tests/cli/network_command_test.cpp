@@ -25,7 +25,7 @@ KabelBoom voorbeeldNet() {
     KabelBoom boom;
     boom.id = "1700000000000000";
     boom.naam = "Hal 3";
-    boom.aardingsstelsel = Aardingsstelsel::tt;
+    boom.bron.aardingsstelsel = Aardingsstelsel::tt;
     boom.nodes = {
         sectie("1", "Hoofdkabel", std::nullopt, Invoer{}.copyWith({.stroomA = 160, .lengteM = 40})),
         sectie("2", "Verdeler", std::string("1"), Invoer{}.copyWith({.stroomA = 63, .lengteM = 30})),
@@ -98,4 +98,16 @@ TEST_F(NetworkCommand, OnleesbaarDocumentIsEenGebruiksfout) {
     const Uitvoer metSleutel = draai({"network"}, slechteSectie.dump());
     EXPECT_NE(metSleutel.fout.find("diepteM"), std::string::npos) << metSleutel.fout;
     EXPECT_EQ(draai({"network", "/nonexistent/net.json"}).status, 2);
+}
+
+TEST_F(NetworkCommand, EenSectieZonderBestaandeOuderHeeftGeenBovenstroomEnGeenResultaat) {
+    KabelBoom boom = voorbeeldNet();
+    boom.nodes.push_back(sectie("5", "Wees", std::string("0")));
+    const Uitvoer u = draai({"network"}, boom.toJson().dump());
+    ASSERT_EQ(u.status, 0) << u.fout;
+    const Json& nodes = Json::parse(u.uit)["nodes"];
+    ASSERT_EQ(nodes.size(), 5u);
+    EXPECT_NEAR(nodes[0]["upstreamMohm"].get<double>(), 51.2, 1e-9);
+    EXPECT_TRUE(nodes[4]["upstreamMohm"].is_null());
+    EXPECT_TRUE(nodes[4]["resultaten"].is_null());
 }

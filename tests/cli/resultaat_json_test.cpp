@@ -1,4 +1,5 @@
 #include "berekening/ontwerper.h"
+#include "data/catalogus.h"
 #include "resultaat_json.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ using veltrano::cli::resultaatNaarJson;
 
 namespace {
 Resultaten bereken(const Invoer& i) {
-    return KabelOntwerper(i).bereken();
+    return KabelOntwerper(i, standaardCatalogus()).bereken();
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "berekening/ontwerper.h"
 #include "berekening_provider.h"
+#include "data/catalogus.h"
 #include "hulp.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ using test::invoerMet;
 
 class BerekeningProviderTest : public ::testing::Test {
 protected:
-    BerekeningProvider provider;
+    BerekeningProvider provider{standaardCatalogus()};
     int meldingen = 0;
     Abonnement abonnement = provider.luister([this] { ++meldingen; });
 };
@@ -42,7 +43,7 @@ TEST_F(BerekeningProviderTest, CalculatingStoresTheResultOfThatInputAndReplacing
     EXPECT_EQ(meldingen, 1);
     EXPECT_EQ(provider.invoer(), invoer);
     ASSERT_TRUE(provider.resultaten().has_value());
-    EXPECT_EQ(*provider.resultaten(), KabelOntwerper(invoer).bereken());
+    EXPECT_EQ(*provider.resultaten(), KabelOntwerper(invoer, standaardCatalogus()).bereken());
 
     const Invoer geladen = invoerMet([](InvoerWijziging& w) { w.stroomA = 10; });
     provider.updateInvoer(geladen);

@@ -1,5 +1,6 @@
 #include "berekening/ontwerper.h"
 #include "boom_provider.h"
+#include "data/catalogus.h"
 #include "hulp.h"
 
 #include <cmath>
@@ -10,6 +11,27 @@
 namespace veltrano {
 namespace {
 
+// The upstream impedance written the straightforward way: the section and its parent found by
+// scanning the list.
+std::optional<double> upstreamUitLijst(const KabelBoom& boom, const std::string& id,
+                                       const std::vector<LeidingNode>& nodes) {
+    auto zoek = [&](const std::string& gezocht) -> const LeidingNode* {
+        for (const auto& n : nodes)
+            if (n.id == gezocht) return &n;
+        return nullptr;
+    };
+    const LeidingNode* node = zoek(id);
+    if (!node) return std::nullopt;
+    if (!node->parentId) {
+        const double z = boom.bron.impedantieOhm(node->invoer.spanningV);
+        return z > 0 ? std::optional(2 * z * 1000) : std::nullopt;
+    }
+    const LeidingNode* ouder = zoek(*node->parentId);
+    if (!ouder || !ouder->resultaten || !ouder->resultaten->ik1fEindA || !(*ouder->resultaten->ik1fEindA > 0))
+        return std::nullopt;
+    return ouder->invoer.faseSpanningV() / *ouder->resultaten->ik1fEindA * 1000;
+}
+
 using test::FalendeOpslag;
 using test::invoerMet;
 using test::NepKlok;
@@ -18,20 +40,18 @@ class HerberekeningTest : public ::testing::Test {
 protected:
     FalendeOpslag opslag;
     NepKlok klok;
-    BoomProvider boom{opslag, klok.klok()};
+    BoomProvider boom{opslag, standaardCatalogus(), klok.klok()};
 
     void SetUp() override { boom.maakNieuweBoom("Hal"); }
 
     // Sets the stored input of a section (and drops the results below it).
     void zetInvoer(const std::string& id, const Invoer& invoer) {
-        boom.opslaanNodeResultaten(id, invoer, KabelOntwerper(invoer).bereken());
+        boom.opslaanNodeResultaten(id, invoer, KabelOntwerper(invoer, standaardCatalogus()).bereken());
     }
     void zetBron(double kva, double ucc, bool oneindig, double mva) {
         KabelBoomWijziging w;
-        w.transformatorKva = kva;
-        w.transformatorUccPct = ucc;
-        w.skNetOneindig = oneindig;
-        w.skNetMva = mva;
+        w.bron = BronConfig{
+            .transformatorKva = kva, .transformatorUccPct = ucc, .skNetOneindig = oneindig, .skNetMva = mva};
         boom.updateBoomConfig(boom.boom()->copyWith(w));
     }
     const Resultaten& resultaat(const std::string& id) const { return boom.nodeById(id)->resultaten.value(); }
@@ -56,12 +76,12 @@ TEST_F(HerberekeningTest, RootsTakeTheSourceImpedanceAtTheirOwnVoltage) {
     for (const auto& g : gevallen) {
         zetBron(g.kva, g.ucc, g.oneindig, g.mva);
         zetInvoer(wortel, invoerMet([&](InvoerWijziging& w) { w.spanningV = g.volt; }));
-        auto mohm = boom._upstreamMohm(wortel);
+        auto mohm = boom.upstreamMohm(wortel);
         ASSERT_EQ(mohm.has_value(), g.mohm.has_value()) << g.ucc << " " << g.volt;
         if (mohm) {
             EXPECT_NEAR(*mohm, *g.mohm, 1e-9) << g.ucc << " " << g.volt;
         }
-        EXPECT_EQ(boom._upstreamMohmFromList(wortel, boom.boom()->nodes), mohm);
+        EXPECT_EQ(upstreamUitLijst(*boom.boom(), wortel, boom.boom()->nodes), mohm);
     }
 }
 
@@ -90,46 +110,52 @@ TEST_F(HerberekeningTest, AChildTakesTheLoopImpedanceAtItsParentsFarEnd) {
             w.spanningV = g.volt;
         });
         boom.opslaanNodeResultaten(ouder, invoer, r);
-        auto mohm = boom._upstreamMohm(kind);
+        auto mohm = boom.upstreamMohm(kind);
         ASSERT_EQ(mohm.has_value(), g.mohm.has_value());
         if (mohm) {
             EXPECT_NEAR(*mohm, *g.mohm, 1e-9);
         }
     }
     boom.opslaanNodeResultaten(ouder, Invoer{}, Resultaten{});
-    EXPECT_EQ(boom._upstreamMohm(kind), std::nullopt); // a parent without fault current
+    EXPECT_EQ(boom.upstreamMohm(kind), std::nullopt); // a parent without fault current
 }
 
 TEST_F(HerberekeningTest, TheInputOfASectionCarriesTheNetworksSource) {
     const std::string wortel = boom.voegNodeToe("R");
     const std::string kind = boom.voegNodeToe("K", wortel);
     KabelBoomWijziging w;
-    w.aardingsstelsel = Aardingsstelsel::tt;
+    w.bron = BronConfig{.aardingsstelsel = Aardingsstelsel::tt};
     boom.updateBoomConfig(boom.boom()->copyWith(w));
 
     Invoer invoer = boom.invoerVoorNode(wortel);
     EXPECT_EQ(invoer, invoerMet([](InvoerWijziging& v) {
                   v.bronimpedantieActief = true;
-                  v.aardingsstelsel = Aardingsstelsel::tt;
+                  v.bron = BronConfig{.aardingsstelsel = Aardingsstelsel::tt};
                   v.zUpstreamHandmatigMohm = 51.2;
               }));
     // Without a usable parent result the section keeps its own source fields.
     Invoer zonder = boom.invoerVoorNode(kind);
     EXPECT_TRUE(zonder.bronimpedantieActief);
     EXPECT_EQ(zonder.zUpstreamHandmatigMohm, std::nullopt);
-    EXPECT_EQ(zonder.aardingsstelsel, Aardingsstelsel::tt);
+    EXPECT_EQ(zonder.bron.aardingsstelsel, Aardingsstelsel::tt);
 }
 
 TEST_F(HerberekeningTest, InconsistentListsAndMissingNetworksAreReported) {
     const std::string wortel = boom.voegNodeToe("R");
     const std::string kind = boom.voegNodeToe("K", wortel);
-    std::vector<LeidingNode> zonderOuder{*boom.nodeById(kind)};
-    try {
-        boom._upstreamMohmFromList(kind, zonderOuder);
-        ADD_FAILURE();
-    } catch (const BoomFout& e) {
-        EXPECT_STREQ(e.what(), "Ouder niet gevonden");
-    }
+    // A section whose parent is not in the network (only stored data can hold one) is never reached:
+    // it has no upstream impedance and no result.
+    LeidingNode wees = *boom.nodeById(kind);
+    wees.id = "wees";
+    wees.parentId = "0";
+    KabelBoomWijziging metWees;
+    metWees.nodes = boom.boom()->nodes;
+    metWees.nodes->push_back(wees);
+    boom.updateBoomConfig(boom.boom()->copyWith(metWees));
+    EXPECT_EQ(boom.upstreamMohm("wees"), std::nullopt);
+    boom.herberekenAlles();
+    EXPECT_TRUE(boom.nodeById(kind)->resultaten.has_value());
+    EXPECT_FALSE(boom.nodeById("wees")->resultaten.has_value());
     try {
         boom.invoerVoorNode("404");
         ADD_FAILURE();
@@ -137,7 +163,7 @@ TEST_F(HerberekeningTest, InconsistentListsAndMissingNetworksAreReported) {
         EXPECT_STREQ(e.what(), "Node 404 niet gevonden");
     }
     boom.verwijderBoom();
-    EXPECT_THROW(boom._upstreamMohm(wortel), BoomFout);
+    EXPECT_THROW(boom.upstreamMohm(wortel), BoomFout);
     int gemeld = 0;
     Abonnement s = boom.luister([&] { ++gemeld; });
     boom.herberekenAlles();
@@ -177,8 +203,8 @@ TEST_F(HerberekeningTest, AChainIsCalculatedParentsFirstInOnePass) {
     const double verwacht = 400 / std::sqrt(3.0) / *rk.ik1fEindA * 1000;
     Invoer invoerKk = boom.invoerVoorNode(kleinkind);
     EXPECT_DOUBLE_EQ(invoerKk.zUpstreamHandmatigMohm.value(), verwacht);
-    EXPECT_EQ(resultaat(kleinkind), KabelOntwerper(invoerKk).bereken());
-    EXPECT_EQ(resultaat(wortel), KabelOntwerper(boom.invoerVoorNode(wortel)).bereken());
+    EXPECT_EQ(resultaat(kleinkind), KabelOntwerper(invoerKk, standaardCatalogus()).bereken());
+    EXPECT_EQ(resultaat(wortel), KabelOntwerper(boom.invoerVoorNode(wortel), standaardCatalogus()).bereken());
     // The impedance grows down the tree, so the fault current falls.
     EXPECT_LT(*rk.ik1fEindA, *resultaat(wortel).ik1fEindA);
 
@@ -195,7 +221,7 @@ TEST_F(HerberekeningTest, AChildOfAParentWithoutFaultCurrentUsesItsOwnSource) {
     boom.herberekenAlles();
     ASSERT_FALSE(resultaat(wortel).ik1fEindA.has_value());
     Invoer eigen = invoerMet([](InvoerWijziging& w) { w.bronimpedantieActief = true; });
-    EXPECT_EQ(resultaat(kind), KabelOntwerper(eigen).bereken());
+    EXPECT_EQ(resultaat(kind), KabelOntwerper(eigen, standaardCatalogus()).bereken());
 }
 
 TEST_F(HerberekeningTest, WritesOnlyWhenTheStoredNetworkIsOutOfDate) {
@@ -226,12 +252,12 @@ std::vector<LeidingNode> naiefHerberekend(const BoomProvider& provider) {
         std::size_t pos = 0;
         while (werk[pos].id != n.id)
             ++pos;
-        auto upstream = provider._upstreamMohmFromList(n.id, werk);
+        auto upstream = upstreamUitLijst(boom, n.id, werk);
         InvoerWijziging w;
         w.bronimpedantieActief = true;
-        w.aardingsstelsel = boom.aardingsstelsel;
+        w.bron = werk[pos].invoer.bron.copyWith({.aardingsstelsel = boom.bron.aardingsstelsel});
         if (upstream) w.zUpstreamHandmatigMohm = upstream;
-        werk[pos].resultaten = KabelOntwerper(werk[pos].invoer.copyWith(w)).bereken();
+        werk[pos].resultaten = KabelOntwerper(werk[pos].invoer.copyWith(w), standaardCatalogus()).bereken();
         for (const auto& k : werk)
             if (k.parentId == n.id) rij.push_back(k);
     }
@@ -243,10 +269,8 @@ TEST_F(HerberekeningTest, TheIndexedPassGivesExactlyTheResultsOfTheStraightforwa
     // source; parents always come before their children in the list, as when built on the screen.
     std::mt19937 kans(20260308);
     KabelBoomWijziging w;
-    w.transformatorKva = 400;
-    w.transformatorUccPct = 6;
-    w.skNetOneindig = false;
-    w.skNetMva = 250;
+    w.bron = BronConfig{
+        .transformatorKva = 400, .transformatorUccPct = 6, .skNetOneindig = false, .skNetMva = 250};
     w.nodes.emplace();
     for (int i = 0; i < 300; ++i) {
         LeidingNode n;

@@ -1,5 +1,6 @@
 #include "berekening/ontwerper.h"
 #include "boom_provider.h"
+#include "data/catalogus.h"
 #include "hulp.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ class BoomProviderTest : public ::testing::Test {
 protected:
     FalendeOpslag opslag;
     NepKlok klok;
-    BoomProvider boom{opslag, klok.klok()};
+    BoomProvider boom{opslag, standaardCatalogus(), klok.klok()};
     int meldingen = 0;
     Abonnement abonnement = boom.luister([this] { ++meldingen; });
 
@@ -120,16 +121,17 @@ TEST_F(BoomProviderTest, QueriesFollowTheListOrder) {
     EXPECT_TRUE(boom.childrenVan(b).empty());
     EXPECT_EQ(boom.nodeById(a2)->naam, "A2");
     EXPECT_EQ(boom.nodeById("404"), nullptr);
-    EXPECT_EQ(boom._nodeIdx(b), 4);
-    EXPECT_EQ(boom._nodeIdx("404"), -1);
-    EXPECT_EQ(boom._alleNakomelingsIds(r1), (std::unordered_set<std::string>{a, a1, a2, b}));
-    EXPECT_TRUE(boom._alleNakomelingsIds(r2).empty());
+    EXPECT_EQ(boom.index().positie(b), 4u);
+    EXPECT_EQ(boom.index().positie("404"), std::nullopt);
+    EXPECT_EQ(boom.alleNakomelingsIds(r1), (std::unordered_set<std::string>{a, a1, a2, b}));
+    EXPECT_TRUE(boom.alleNakomelingsIds(r2).empty());
 
     boom.verwijderBoom();
     EXPECT_EQ(boom.nodeById(a), nullptr);
     EXPECT_TRUE(boom.rootNodes().empty());
     EXPECT_TRUE(boom.childrenVan(r1).empty());
-    EXPECT_EQ(boom._nodeIdx(a), -1);
+    EXPECT_EQ(boom.index().positie(a), std::nullopt);
+    EXPECT_TRUE(boom.alleNakomelingsIds(r1).empty());
 }
 
 TEST_F(BoomProviderTest, DeletingASectionDeletesItsSubtreeAndOnlyClearsAnAffectedSelection) {
@@ -175,9 +177,9 @@ TEST_F(BoomProviderTest, StoringAResultClearsTheSourceOfItsInputAndTheResultsDow
         w.stroomA = 125;
         w.bronimpedantieActief = true;
         w.zUpstreamHandmatigMohm = 51.2;
-        w.aardingsstelsel = Aardingsstelsel::tt;
+        w.bron = BronConfig{.aardingsstelsel = Aardingsstelsel::tt};
     });
-    Resultaten r = KabelOntwerper(bewerkt).bereken();
+    Resultaten r = KabelOntwerper(bewerkt, standaardCatalogus()).bereken();
     meldingen = 0;
     boom.opslaanNodeResultaten(a, bewerkt, r);
     EXPECT_EQ(meldingen, 1);
@@ -209,10 +211,10 @@ TEST_F(BoomProviderTest, ANewSourceDropsEveryResultAndKeepsTheSelection) {
     berekenAlles();
     boom.setGeselecteerdeNodeId(a1);
     KabelBoomWijziging w;
-    w.transformatorKva = 630;
+    w.bron = BronConfig{.transformatorKva = 630};
     KabelBoom nieuw = boom.boom()->copyWith(w);
     boom.updateBoomConfig(nieuw);
-    EXPECT_EQ(boom.boom()->transformatorKva, 630);
+    EXPECT_EQ(boom.boom()->bron.transformatorKva, 630);
     for (const auto& n : boom.boom()->nodes)
         EXPECT_FALSE(n.resultaten.has_value()) << n.naam;
     EXPECT_EQ(boom.geselecteerdeNodeId(), a1);
@@ -254,7 +256,7 @@ TEST_F(BoomProviderTest, NotifiesBeforeSaving) {
 TEST_F(BoomProviderTest, ARestartGivesTheSameNetworkWithoutResultsOrSelection) {
     bouwBoom();
     berekenAlles();
-    BoomProvider opnieuw(opslag);
+    BoomProvider opnieuw(opslag, standaardCatalogus());
     int gemeld = 0;
     Abonnement s = opnieuw.luister([&] { ++gemeld; });
     opnieuw.laad();
@@ -275,8 +277,8 @@ TEST_F(BoomProviderTest, AStoredNetworkWithoutEarthingSystemReadsAsTnS) {
     opslag.schrijf("kabel_boom_v1", R"({"id":"1","naam":"Oud","transformatorKva":400})");
     boom.laad();
     ASSERT_TRUE(boom.boom().has_value());
-    EXPECT_EQ(boom.boom()->aardingsstelsel, Aardingsstelsel::tnS);
-    EXPECT_EQ(boom.boom()->transformatorKva, 400);
+    EXPECT_EQ(boom.boom()->bron.aardingsstelsel, Aardingsstelsel::tnS);
+    EXPECT_EQ(boom.boom()->bron.transformatorKva, 400);
 }
 
 TEST_F(BoomProviderTest, AnUnreadableNetworkLoadsAsNoneAndIsSavedAsideBeforeItIsReplacedOrRemoved) {
@@ -290,7 +292,7 @@ TEST_F(BoomProviderTest, AnUnreadableNetworkLoadsAsNoneAndIsSavedAsideBeforeItIs
         for (bool vervangen : {true, false}) {
             FalendeOpslag eigen;
             eigen.schrijf("kabel_boom_v1", tekst);
-            BoomProvider p(eigen);
+            BoomProvider p(eigen, standaardCatalogus());
             int gemeld = 0;
             Abonnement s = p.luister([&] { ++gemeld; });
             p.laad();
@@ -321,7 +323,7 @@ TEST_F(BoomProviderTest, StoredDataWithACycleCannotHangTheDescendantSearch) {
                                         R"({"id":"y","naam":"Y","parentId":"x","invoer":)" +
                                         invoer + "}]}");
     boom.laad();
-    EXPECT_EQ(boom._alleNakomelingsIds("x"), (std::unordered_set<std::string>{"x", "y"}));
+    EXPECT_EQ(boom.alleNakomelingsIds("x"), (std::unordered_set<std::string>{"x", "y"}));
     boom.herberekenAlles();
     EXPECT_TRUE(heeftResultaat("r"));
     EXPECT_FALSE(heeftResultaat("x"));

@@ -1,5 +1,6 @@
 #include "berekening/ontwerper.h"
 #include "custom_catalogus_provider.h"
+#include "data/catalogus.h"
 #include "hulp.h"
 
 #include <gtest/gtest.h>
@@ -26,19 +27,13 @@ KabelSpec kabel(std::string naam, double mm2, int aders, double izC,
     return k;
 }
 
-// A catalogue of the built-in types of its own, so the tests do not touch the shared one.
 class CustomCatalogusTest : public ::testing::Test {
 protected:
-    KabelCatalogus catalogus;
     FalendeOpslag opslag;
-    CustomCatalogusProvider provider{opslag, catalogus};
+    CustomCatalogusProvider provider{opslag};
+    const KabelCatalogus& catalogus = provider.catalogus();
     int meldingen = 0;
     Abonnement abonnement = provider.luister([this] { ++meldingen; });
-
-    void SetUp() override {
-        for (const auto& k : _bouwCatalogus())
-            catalogus.zet(catalogusSleutel(k), k);
-    }
     const KabelSpec& ingebouwd(double mm2, int aders) {
         return *catalogus.zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, mm2, aders});
     }
@@ -58,12 +53,12 @@ TEST_F(CustomCatalogusTest, ACustomCableTakesTheBuiltInPlaceUntilItIsDeleted) {
     provider.voegToe(eigen);
     EXPECT_EQ(*catalogus.zoek(catalogusSleutel(eigen)), eigen);
     EXPECT_EQ(catalogus.size(), aantal);
-    EXPECT_TRUE(provider._sleutels().contains(catalogusSleutel(origineel)));
+    EXPECT_TRUE(provider.sleutels().contains(catalogusSleutel(origineel)));
 
     provider.verwijder(eigen);
     EXPECT_EQ(ingebouwd(2.5, 3), origineel);
     EXPECT_TRUE(provider.customKabels().empty());
-    EXPECT_FALSE(provider._sleutels().contains(catalogusSleutel(origineel)));
+    EXPECT_FALSE(provider.sleutels().contains(catalogusSleutel(origineel)));
     EXPECT_EQ(opgeslagen(), Json::array());
 }
 
@@ -148,7 +143,7 @@ TEST_F(CustomCatalogusTest, TextThatIsNoListLoadsNothingAndIsKept) {
     for (const std::string tekst : {"{}", "kapot", R"({"naam":"A"})"}) {
         FalendeOpslag eigen;
         eigen.schrijf("custom_kabels", tekst);
-        CustomCatalogusProvider p(eigen, catalogus);
+        CustomCatalogusProvider p(eigen);
         p.laad();
         EXPECT_TRUE(p.customKabels().empty());
         p.voegToe(kabel("Nieuw", 12, 3, 60));
@@ -177,7 +172,7 @@ TEST_F(CustomCatalogusTest, AFailedSaveKeepsTheCatalogueChangeAndIsReported) {
     EXPECT_EQ(*catalogus.zoek(catalogusSleutel(eigen)), eigen);
 }
 
-// The shared catalogue, as the designer sees it.
+// The store's catalogue, as the designer sees it.
 TEST(CustomCatalogusGedeeld, TheDesignerUsesACustomCableInsteadOfTheBuiltInOne) {
     GeheugenOpslag opslag;
     CustomCatalogusProvider provider(opslag);
@@ -188,7 +183,7 @@ TEST(CustomCatalogusGedeeld, TheDesignerUsesACustomCableInsteadOfTheBuiltInOne) 
         w.aantalAders = 3;
         w.forceerDoorsnedemm2 = 2.5;
     });
-    const Resultaten voor = KabelOntwerper(invoer).bereken();
+    const Resultaten voor = KabelOntwerper(invoer, provider.catalogus()).bereken();
     ASSERT_TRUE(voor.kabel.has_value());
     const KabelSpec ingebouwd = *voor.kabel;
 
@@ -196,14 +191,15 @@ TEST(CustomCatalogusGedeeld, TheDesignerUsesACustomCableInsteadOfTheBuiltInOne) 
     eigen.naam = "Eigen 2.5";
     eigen.rAcPerKm20C = ingebouwd.rAcPerKm20C * 2;
     provider.voegToe(eigen);
-    const Resultaten met = KabelOntwerper(invoer).bereken();
+    const Resultaten met = KabelOntwerper(invoer, provider.catalogus()).bereken();
+    EXPECT_EQ(KabelOntwerper(invoer, standaardCatalogus()).bereken(), voor); // the built-in stays as it is
     provider.verwijder(eigen);
 
     ASSERT_TRUE(met.kabel.has_value());
     EXPECT_EQ(*met.kabel, eigen);
     EXPECT_GT(met.deltaUV, voor.deltaUV);
-    EXPECT_EQ(*kabelCatalogus().zoek(catalogusSleutel(ingebouwd)), ingebouwd);
-    EXPECT_EQ(KabelOntwerper(invoer).bereken(), voor);
+    EXPECT_EQ(*provider.catalogus().zoek(catalogusSleutel(ingebouwd)), ingebouwd);
+    EXPECT_EQ(KabelOntwerper(invoer, provider.catalogus()).bereken(), voor);
 }
 
 } // namespace

@@ -13,9 +13,9 @@ namespace {
 
 // The stores of one run of the application, created and loaded as at start-up.
 struct Toepassing {
-    explicit Toepassing(const std::filesystem::path& map, KabelCatalogus& catalogus)
-        : opslag(openVoorkeurOpslag(map)), kabels(*opslag, catalogus), taal(*opslag), projecten(*opslag),
-          gebruikers(*opslag, projecten), boom(*opslag) {
+    explicit Toepassing(const std::filesystem::path& map)
+        : opslag(openVoorkeurOpslag(map)), kabels(*opslag), taal(*opslag), projecten(*opslag),
+          gebruikers(*opslag, projecten), boom(*opslag, kabels.catalogus()) {
         kabels.laad();
         taal.laad();
         gebruikers.laad();
@@ -31,13 +31,12 @@ struct Toepassing {
 
 TEST(Opstart, EverythingRememberedIsBackAfterARestart) {
     test::TijdelijkeMap map;
-    KabelCatalogus catalogus;
     KabelSpec eigen;
     eigen.naam = "Eigen";
     eigen.doorsnedemm2 = 7;
     eigen.aantalAders = 3;
     {
-        Toepassing app(map.pad(), catalogus);
+        Toepassing app(map.pad());
         app.kabels.voegToe(eigen);
         app.taal.setLocale("en");
         app.gebruikers.maakGebruiker("Anna");
@@ -47,10 +46,9 @@ TEST(Opstart, EverythingRememberedIsBackAfterARestart) {
         std::string wortel = app.boom.voegNodeToe("Hoofd");
         app.boom.voegNodeToe("Groep 1", wortel);
     }
-    KabelCatalogus nieuweCatalogus;
-    Toepassing app(map.pad(), nieuweCatalogus);
+    Toepassing app(map.pad());
     EXPECT_EQ(app.kabels.customKabels(), std::vector<KabelSpec>{eigen});
-    EXPECT_EQ(*nieuweCatalogus.zoek(catalogusSleutel(eigen)), eigen);
+    EXPECT_EQ(*app.kabels.catalogus().zoek(catalogusSleutel(eigen)), eigen);
     EXPECT_EQ(app.taal.locale(), "en");
     ASSERT_TRUE(app.gebruikers.actieveGebruiker().has_value());
     EXPECT_EQ(app.gebruikers.actieveGebruiker()->naam, "Anna");

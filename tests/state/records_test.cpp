@@ -1,3 +1,4 @@
+#include "berekening/boom_berekening.h"
 #include "hulp.h"
 #include "models/gebruiker.h"
 #include "models/kabel_boom.h"
@@ -166,10 +167,10 @@ TEST(KabelBoomJson, MissingOrNullSourceSettingsTakeTheirDefaults) {
     }
     KabelBoom b = KabelBoom::fromJson(Json::parse(
         R"({"id":"5","naam":"Hal","transformatorKva":630,"transformatorUccPct":6,"aardingsstelsel":"tt","skNetMva":250})"));
-    EXPECT_EQ(b.transformatorKva, 630);
-    EXPECT_EQ(b.transformatorUccPct, 6);
-    EXPECT_EQ(b.aardingsstelsel, Aardingsstelsel::tt);
-    EXPECT_EQ(b.skNetMva, 250);
+    EXPECT_EQ(b.bron.transformatorKva, 630);
+    EXPECT_EQ(b.bron.transformatorUccPct, 6);
+    EXPECT_EQ(b.bron.aardingsstelsel, Aardingsstelsel::tt);
+    EXPECT_EQ(b.bron.skNetMva, 250);
 }
 
 TEST(KabelBoomJson, ReadingFailsOnWrongValues) {
@@ -211,14 +212,14 @@ TEST(KabelBoom, SourceFaultCurrentAt400Volt) {
     };
     for (const auto& g : gevallen) {
         KabelBoom b;
-        b.transformatorKva = g.kva;
-        b.transformatorUccPct = g.ucc;
-        b.skNetOneindig = g.oneindig;
-        b.skNetMva = g.mva;
-        EXPECT_NEAR(b.ik3fBron(), g.ampere, 1e-9 * g.ampere) << g.kva << " " << g.ucc << " " << g.mva;
+        b.bron.transformatorKva = g.kva;
+        b.bron.transformatorUccPct = g.ucc;
+        b.bron.skNetOneindig = g.oneindig;
+        b.bron.skNetMva = g.mva;
+        EXPECT_NEAR(ik3fBron(b), g.ampere, 1e-9 * g.ampere) << g.kva << " " << g.ucc << " " << g.mva;
     }
     KabelBoom standaard;
-    EXPECT_NEAR(standaard.ik3fBron(), 9021, 1);
+    EXPECT_NEAR(ik3fBron(standaard), 9021, 1);
 }
 
 TEST(LeidingNode, ClearingTheResultWinsOverAGivenOne) {

@@ -1,5 +1,6 @@
 #include "screens/invoer_screen.h"
 
+#include "berekening/cyclisch.h"
 #include "berekening_provider.h"
 #include "custom_catalogus_provider.h"
 #include "data/catalogus.h"
@@ -37,17 +38,6 @@ InvoerScreen::InvoerScreen(Omgeving& omgeving, TabKiezer& host, QWidget* parent)
     taalAbo_ = omg_.taal.luister([this] { verversen(); });
     customAbo_ = omg_.custom.luister([this] { verversen(); });
     verversen();
-}
-
-const std::vector<double>& InvoerScreen::dagNachtProfiel() {
-    static const std::vector<double> profiel{0.0, 0.0, 0.0, 0.0, 0.0, 0.1, 0.25, 0.6,  0.9,  1.0, 1.0, 1.0,
-                                             1.0, 1.0, 1.0, 1.0, 0.9, 0.4, 0.2,  0.15, 0.05, 0.0, 0.0, 0.0};
-    return profiel;
-}
-
-const std::vector<double>& InvoerScreen::constantProfiel() {
-    static const std::vector<double> profiel(24, 1.0);
-    return profiel;
 }
 
 // ---- life cycle of the working copy ----
@@ -188,7 +178,7 @@ void InvoerScreen::wijzigSysteem(Systeemtype systeem) {
     const Invoer& i = *inv_;
     int aders = bevat(adersOpties(systeem), i.aantalAders) ? i.aantalAders : standaardAders(systeem);
     int geleiders = i.geleidersPerKring;
-    if (aders == 1 && isAc(systeem) && !bevat(geleidersOpties(systeem), geleiders)) {
+    if (aders == 1 && isAc(systeem) && !bevat(geleidersPerKringOpties(systeem), geleiders)) {
         geleiders = systeem == Systeemtype::ac3Fase ? 5 : 2;
     }
     double spanning = systeem == Systeemtype::ac3Fase   ? 400
@@ -301,12 +291,12 @@ void InvoerScreen::toonKabel(const AppLocalizations& t) {
     keuzeGeleidersPerKring_->setVisible(singel);
     tekstSingelTotaal_->setVisible(singel);
     if (singel) {
-        std::vector<int> opties = geleidersOpties(i.systeem);
+        std::vector<int> opties = geleidersPerKringOpties(i.systeem);
         int getoond = bevat(opties, i.geleidersPerKring) ? i.geleidersPerKring
                                                          : (i.systeem == Systeemtype::ac3Fase ? 5 : 2);
         keuzeGeleidersPerKring_->stel<int>(
             qs(t.lblGeleidersPerKring()), opties, getoond,
-            [s = i.systeem](const int& g) { return geleidersLabel(s, g); },
+            [s = i.systeem](const int& g) { return QString::number(g) + qs(geleidersSuffix(s, g)); },
             [this](const int& g) { _update(inv_->copyWith({.geleidersPerKring = g})); });
         tekstSingelTotaal_->setText(qs(t.singelTotaalLabel(i.nParallel, i.geleidersPerKring)));
     }
@@ -329,14 +319,13 @@ void InvoerScreen::toonKabel(const AppLocalizations& t) {
     tekstParallelTotaal_->setVisible(i.nParallel > 1);
     if (i.nParallel > 1) {
         double stroom = i.effectieveStroom();
-        tekstParallelTotaal_->setText(
-            qs(t.parallelTotaalLabel(vast(stroom, 1), vast(stroom / i.nParallel, 1))));
+        tekstParallelTotaal_->setText(qs(t.parallelTotaalLabel(stroom, stroom / i.nParallel)));
     }
 }
 
 void InvoerScreen::wijzigAders(int aders) {
     const Invoer& i = *inv_;
-    if (aders == 1 && !bevat(geleidersOpties(i.systeem), i.geleidersPerKring)) {
+    if (aders == 1 && !bevat(geleidersPerKringOpties(i.systeem), i.geleidersPerKring)) {
         _update(
             i.copyWith({.aantalAders = 1, .geleidersPerKring = i.systeem == Systeemtype::ac3Fase ? 5 : 2}));
     } else {
@@ -387,7 +376,7 @@ void InvoerScreen::bouwOmgeving() {
         toonCyclisch_ = aan;
         if (aan) {
             profielKeuze_ = 1;
-            _update(inv_->copyWith({.cyclischProfiel = dagNachtProfiel(),
+            _update(inv_->copyWith({.cyclischProfiel = CyclischeFactor::dagNachtProfiel(),
                                     .cyclischNKringen = 1,
                                     .cyclischAanliggend = true,
                                     .cyclischHartOpHartMm = 0}));
@@ -484,17 +473,7 @@ void InvoerScreen::toonBeveiliging(const AppLocalizations& t) {
 
 void InvoerScreen::_mcbAutoVulKortsluit(Invoer kopie) {
     if (kopie.beveiligingType && kopie.beveiligingWaarde) {
-        double duur = kopie.kortsluitduurMs;
-        switch (*kopie.beveiligingType) {
-        case BeveiligingType::mcbB:
-        case BeveiligingType::mcbC:
-        case BeveiligingType::mcbD: duur = 100; break;
-        case BeveiligingType::gg02: duur = 200; break;
-        case BeveiligingType::gg04: duur = 400; break;
-        case BeveiligingType::gg1: duur = 1000; break;
-        case BeveiligingType::gg5: duur = 5000; break;
-        case BeveiligingType::handmatig: break;
-        }
+        const double duur = kortsluitduurMs(*kopie.beveiligingType).value_or(kopie.kortsluitduurMs);
         double ia = kopie.beveiligingIa().value_or(0);
         double stroom = ia > 0 ? ia : kopie.kortsluitstroomA;
         toonKortsluit_ = true;

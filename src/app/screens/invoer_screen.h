@@ -39,9 +39,6 @@ public:
     // The preset shown in the cyclic section: 0 constant, 1 day-night, 2 custom.
     int profielKeuze() const { return profielKeuze_; }
 
-    static const std::vector<double>& dagNachtProfiel();
-    static const std::vector<double>& constantProfiel();
-
 private:
     // Life cycle of the working copy.
     void _initFrom(std::shared_ptr<const Invoer> invoer);
@@ -82,6 +79,7 @@ private:
     void _mcbAutoVulKortsluit(Invoer kopie);
     void setProfiel(const std::vector<double>& profiel);
     void wijzigUur(int uur, const QString& tekst);
+    void wijzigBron(const BronConfigWijziging& wijziging);
     std::vector<double> doorsnedeKeuzes() const;
 
     bool eventFilter(QObject* object, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "screens/invoer_screen_hulp.h"
 
+#include "berekening/correctiefactoren.h"
 #include "qt_tekst.h"
 #include "thema.h"
 #include "widgets/dropdown_rij.h"
@@ -52,32 +53,6 @@ QLabel* voegKleineTekstToe(SectieCard* sectie, const char* objectNaam) {
     return label;
 }
 
-std::vector<int> geleidersOpties(Systeemtype systeem) {
-    if (systeem == Systeemtype::ac3Fase) return {3, 4, 5};
-    return {2, 3};
-}
-
-QString geleidersLabel(Systeemtype systeem, int geleiders) {
-    if (systeem == Systeemtype::ac3Fase) {
-        switch (geleiders) {
-        case 3: return QStringLiteral("3  (L1 + L2 + L3)");
-        case 4: return QStringLiteral("4  (L1 + L2 + L3 + N)");
-        default: return QStringLiteral("5  (L1 + L2 + L3 + N + PE)");
-        }
-    }
-    return geleiders == 2 ? QStringLiteral("2  (L + N)") : QStringLiteral("3  (L + N + PE)");
-}
-
-int standaardAders(Systeemtype systeem) {
-    switch (systeem) {
-    case Systeemtype::ac1Fase: return 3;
-    case Systeemtype::ac3Fase: return 5;
-    case Systeemtype::dc2Draad: return 2;
-    case Systeemtype::dcAarde: return 1;
-    }
-    return 1;
-}
-
 std::vector<Systeemtype> alleSystemen() {
     auto alle = alleWaarden<Systeemtype>();
     return {alle.begin(), alle.end()};
@@ -113,11 +88,14 @@ bool harmonischenMogelijk(const Invoer& invoer) {
     return invoer.systeem == Systeemtype::ac3Fase && (invoer.aantalAders == 4 || invoer.aantalAders == 5);
 }
 
-HarmonischeZone harmonischeZone(const AppLocalizations& t, double pct) {
-    if (!(pct > 0)) return {QStringLiteral("—"), qs(t.harmGeenCorrectie())};
-    if (pct <= 15) return {QStringLiteral("0 – 15%"), qs(t.harmFasestroom())};
-    if (pct <= 33) return {QStringLiteral("15 – 33%"), qs(t.harmFasestroomReductie())};
-    if (pct <= 45) return {QStringLiteral("33 – 45%"), qs(t.harmNulpuntsstroom())};
+ZoneTekst harmonischeZoneTekst(const AppLocalizations& t, double pct) {
+    switch (harmonischeZone(pct)) {
+    case HarmonischeZone::geen: return {QStringLiteral("—"), qs(t.harmGeenCorrectie())};
+    case HarmonischeZone::tot15: return {QStringLiteral("0 – 15%"), qs(t.harmFasestroom())};
+    case HarmonischeZone::tot33: return {QStringLiteral("15 – 33%"), qs(t.harmFasestroomReductie())};
+    case HarmonischeZone::tot45: return {QStringLiteral("33 – 45%"), qs(t.harmNulpuntsstroom())};
+    case HarmonischeZone::boven45: break;
+    }
     return {QStringLiteral("> 45%"), qs(t.harmNulpuntsstroomHoog())};
 }
 

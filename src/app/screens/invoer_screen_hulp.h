@@ -32,16 +32,6 @@ template <class T> bool bevat(const std::vector<T>& lijst, const T& waarde) {
     return std::find(lijst.begin(), lijst.end(), waarde) != lijst.end();
 }
 
-inline bool isAc(Systeemtype s) {
-    return s == Systeemtype::ac1Fase || s == Systeemtype::ac3Fase;
-}
-
-// The conductor counts per circuit of single-core cables.
-std::vector<int> geleidersOpties(Systeemtype systeem);
-QString geleidersLabel(Systeemtype systeem, int geleiders);
-// The core count a system change falls back to when the present one is not offered.
-int standaardAders(Systeemtype systeem);
-
 std::vector<Systeemtype> alleSystemen();
 std::vector<Leggingswijze> alleLeggingswijzen();
 std::vector<BeveiligingType> alleBeveiligingen();
@@ -51,11 +41,11 @@ QString leggingLabel(const AppLocalizations& t, Leggingswijze legging);
 bool harmonischenMogelijk(const Invoer& invoer);
 
 // The harmonic zone shown for a third-harmonic percentage: its name and its basis text.
-struct HarmonischeZone {
+struct ZoneTekst {
     QString zone;
     QString grondslag;
 };
-HarmonischeZone harmonischeZone(const AppLocalizations& t, double pct);
+ZoneTekst harmonischeZoneTekst(const AppLocalizations& t, double pct);
 
 } // namespace invoerhulp
 } // namespace veltrano

@@ -1,6 +1,8 @@
 // The sections of the input screen that appear only on request or when the input calls for them:
 // source impedance, the network's upstream data, bundle, cyclic load and harmonics.
 
+#include "berekening/correctiefactoren.h"
+#include "berekening/cyclisch.h"
 #include "berekening_provider.h"
 #include "data/transformatoren.h"
 #include "omgeving.h"
@@ -84,31 +86,30 @@ void InvoerScreen::bouwBron() {
     });
     connect(schakelTrafoHandmatig_, &SchakelaarRij::omgezet, this, [this](bool aan) {
         if (aan) {
-            _update(inv_->copyWith({.transformatorHandmatig = true}));
+            wijzigBron({.transformatorHandmatig = true});
             return;
         }
         // Back to the list: the first entry of the same rating, else the 250 kVA transformer.
         TransformatorSpec keuze = standaardTrafo;
         for (const auto& trafo : standaardTransformatoren) {
-            if (trafo.kva == inv_->transformatorKva) {
+            if (trafo.kva == inv_->bron.transformatorKva) {
                 keuze = trafo;
                 break;
             }
         }
-        _update(inv_->copyWith({.transformatorHandmatig = false,
-                                .transformatorKva = keuze.kva,
-                                .transformatorUccPct = keuze.uccPct}));
+        wijzigBron({.transformatorHandmatig = false,
+                    .transformatorKva = keuze.kva,
+                    .transformatorUccPct = keuze.uccPct});
     });
     connect(veldTrafoKva_, &GetalVeld::gewijzigd, this,
-            [this](double v) { _update(inv_->copyWith({.transformatorKva = v})); });
+            [this](double v) { wijzigBron({.transformatorKva = v}); });
     connect(veldTrafoUcc_, &GetalVeld::gewijzigd, this,
-            [this](double v) { _update(inv_->copyWith({.transformatorUccPct = v})); });
+            [this](double v) { wijzigBron({.transformatorUccPct = v}); });
     connect(veldZUpstream_, &GetalVeld::gewijzigd, this,
             [this](double v) { _update(inv_->copyWith({.zUpstreamHandmatigMohm = v})); });
     connect(schakelSkOneindig_, &SchakelaarRij::omgezet, this,
-            [this](bool aan) { _update(inv_->copyWith({.skNetOneindig = aan})); });
-    connect(veldSkNet_, &GetalVeld::gewijzigd, this,
-            [this](double v) { _update(inv_->copyWith({.skNetMva = v})); });
+            [this](bool aan) { wijzigBron({.skNetOneindig = aan}); });
+    connect(veldSkNet_, &GetalVeld::gewijzigd, this, [this](double v) { wijzigBron({.skNetMva = v}); });
 
     sectBoom_ = maakSectie("sectBoom", "account_tree");
     rijBoomZ_ = new ResultaatRij;
@@ -119,6 +120,10 @@ void InvoerScreen::bouwBron() {
     sectBoom_->voegToe(rijBoomIk_);
     hintBoom_ = voegKleineTekstToe(sectBoom_, "hintBoom");
     thema::zetTekstKleur(hintBoom_, thema::kleur::opOppervlakVariant);
+}
+
+void InvoerScreen::wijzigBron(const BronConfigWijziging& wijziging) {
+    _update(inv_->copyWith({.bron = inv_->bron.copyWith(wijziging)}));
 }
 
 void InvoerScreen::toonBron(const AppLocalizations& t) {
@@ -132,21 +137,24 @@ void InvoerScreen::toonBron(const AppLocalizations& t) {
     bool zGegeven = i.zUpstreamHandmatigMohm.has_value();
     schakelZUpstream_->stel(qs(t.lblZUpstreamHandmatig()), zGegeven);
     schakelTrafoHandmatig_->setVisible(!zGegeven);
-    schakelTrafoHandmatig_->stel(qs(t.lblTransformatorHandmatig()), i.transformatorHandmatig);
-    veldTrafoKva_->setVisible(!zGegeven && i.transformatorHandmatig);
-    veldTrafoUcc_->setVisible(!zGegeven && i.transformatorHandmatig);
-    veldTrafoKva_->stel(qs(t.lblTransformatorKva()), QStringLiteral("kVA"), i.transformatorKva, 10, 10000, 0);
-    veldTrafoUcc_->stel(qs(t.lblTransformatorUcc()), QStringLiteral("%"), i.transformatorUccPct, 0.5, 20, 1);
-    keuzeTransformator_->setVisible(!zGegeven && !i.transformatorHandmatig);
+    schakelTrafoHandmatig_->stel(qs(t.lblTransformatorHandmatig()), i.bron.transformatorHandmatig);
+    veldTrafoKva_->setVisible(!zGegeven && i.bron.transformatorHandmatig);
+    veldTrafoUcc_->setVisible(!zGegeven && i.bron.transformatorHandmatig);
+    veldTrafoKva_->stel(qs(t.lblTransformatorKva()), QStringLiteral("kVA"), i.bron.transformatorKva, 10,
+                        10000, 0);
+    veldTrafoUcc_->stel(qs(t.lblTransformatorUcc()), QStringLiteral("%"), i.bron.transformatorUccPct, 0.5, 20,
+                        1);
+    keuzeTransformator_->setVisible(!zGegeven && !i.bron.transformatorHandmatig);
     TransformatorSpec getoond = standaardTrafo;
     for (const auto& trafo : standaardTransformatoren) {
-        if (trafo.kva == i.transformatorKva && trafo.uccPct == i.transformatorUccPct) getoond = trafo;
+        if (trafo.kva == i.bron.transformatorKva && trafo.uccPct == i.bron.transformatorUccPct)
+            getoond = trafo;
     }
     keuzeTransformator_->stel<TransformatorSpec>(
         qs(t.lblTransformatorSelectie()), transformatoren(), getoond,
         [](const TransformatorSpec& trafo) { return qs(trafo.naam()); },
         [this](const TransformatorSpec& trafo) {
-            _update(inv_->copyWith({.transformatorKva = trafo.kva, .transformatorUccPct = trafo.uccPct}));
+            wijzigBron({.transformatorKva = trafo.kva, .transformatorUccPct = trafo.uccPct});
         });
     veldZUpstream_->setVisible(zGegeven);
     veldZUpstream_->stel(qs(t.lblZUpstreamMohm()), QStringLiteral("mΩ"),
@@ -154,18 +162,18 @@ void InvoerScreen::toonBron(const AppLocalizations& t) {
 
     auto stelsels = alleWaarden<Aardingsstelsel>();
     keuzeAarding_->stel<Aardingsstelsel>(
-        qs(t.lblAardingsstelsel()), {stelsels.begin(), stelsels.end()}, i.aardingsstelsel,
+        qs(t.lblAardingsstelsel()), {stelsels.begin(), stelsels.end()}, i.bron.aardingsstelsel,
         [](const Aardingsstelsel& a) { return qs(omschrijving(a)); },
-        [this](const Aardingsstelsel& a) { _update(inv_->copyWith({.aardingsstelsel = a})); });
-    std::string_view stelselCode = code(i.aardingsstelsel);
+        [this](const Aardingsstelsel& a) { wijzigBron({.aardingsstelsel = a}); });
+    std::string_view stelselCode = code(i.bron.aardingsstelsel);
     hintAarding_->setText(qs(t.aardingsstelselHint(stelselCode)));
-    bool let = i.aardingsstelsel == Aardingsstelsel::tt || i.aardingsstelsel == Aardingsstelsel::it;
+    bool let = i.bron.aardingsstelsel == Aardingsstelsel::tt || i.bron.aardingsstelsel == Aardingsstelsel::it;
     thema::zetTekstKleur(hintAarding_, let ? thema::kleur::waarschuwing : thema::kleur::opOppervlakVariant);
     hintAarding_->setVisible(!hintAarding_->text().isEmpty());
 
-    schakelSkOneindig_->stel(qs(t.lblSkNetOneindig()), i.skNetOneindig);
-    veldSkNet_->setVisible(!i.skNetOneindig);
-    veldSkNet_->stel(qs(t.lblSkNetAangepast()), QStringLiteral("MVA"), i.skNetMva, 0.1, 10000, 1);
+    schakelSkOneindig_->stel(qs(t.lblSkNetOneindig()), i.bron.skNetOneindig);
+    veldSkNet_->setVisible(!i.bron.skNetOneindig);
+    veldSkNet_->stel(qs(t.lblSkNetAangepast()), QStringLiteral("MVA"), i.bron.skNetMva, 0.1, 10000, 1);
 
     double zb = i.bronImpedantieOhm();
     double ik = i.ikBronBerekendA();
@@ -173,9 +181,9 @@ void InvoerScreen::toonBron(const AppLocalizations& t) {
     infoImpedantie_->setVisible(zb > 0);
     infoIkBron_->setVisible(zb > 0 && ik > 0);
     if (zb > 0) {
-        infoImpedantie_->setText(zGegeven ? qs(t.zUpstreamInfo(vast(*i.zUpstreamHandmatigMohm, 2)))
-                                          : qs(t.zbBerekend(vast(1000 * zb, 2))));
-        infoIkBron_->setText(qs(t.ikBronInfo(vast(ik, 0))));
+        infoImpedantie_->setText(zGegeven ? qs(t.zUpstreamInfo(*i.zUpstreamHandmatigMohm))
+                                          : qs(t.zbBerekend(1000 * zb)));
+        infoIkBron_->setText(qs(t.ikBronInfo(ik)));
     }
 
     // In network mode the network supplies the upstream impedance; it is shown, not edited.
@@ -230,8 +238,7 @@ void InvoerScreen::toonBundel(const AppLocalizations& t) {
     const auto& resultaat = omg_.berekening.resultaten();
     bool diameter = resultaat && resultaat->kabel;
     tekstKabeldiameter_->setVisible(diameter);
-    if (diameter)
-        tekstKabeldiameter_->setText(qs(t.kabeldiameterInfo(vast(resultaat->kabel->buitendiameter, 1))));
+    if (diameter) tekstKabeldiameter_->setText(qs(t.kabeldiameterInfo(resultaat->kabel->buitendiameter)));
     tekstBundelTotaal_->setText(
         qs(t.bundelTotaalInfo(b.nHorizontaal * b.nVerticaal, b.nHorizontaal / 2 + 1, b.nVerticaal / 2 + 1)));
 }
@@ -300,9 +307,9 @@ void InvoerScreen::toonCyclisch(const AppLocalizations& t) {
         [this](const int& k) {
             profielKeuze_ = k;
             if (k == 0) {
-                setProfiel(constantProfiel());
+                setProfiel(CyclischeFactor::constantProfiel());
             } else if (k == 1) {
-                setProfiel(dagNachtProfiel());
+                setProfiel(CyclischeFactor::dagNachtProfiel());
             } else {
                 verversen();
             }
@@ -328,7 +335,8 @@ void InvoerScreen::toonUurVeld(int uur, bool ookMetFocus) {
     QLineEdit* veld = uurVelden_[static_cast<std::size_t>(uur)];
     // The cell being typed in keeps its text; it is written anew when the focus leaves it.
     if (veld->hasFocus() && !ookMetFocus) return;
-    const std::vector<double>& profiel = inv_->cyclischProfiel ? *inv_->cyclischProfiel : dagNachtProfiel();
+    const std::vector<double>& profiel =
+        inv_->cyclischProfiel ? *inv_->cyclischProfiel : CyclischeFactor::dagNachtProfiel();
     QString tekst = static_cast<std::size_t>(uur) < profiel.size()
                         ? uurTekst(profiel[static_cast<std::size_t>(uur)])
                         : QString();
@@ -349,7 +357,8 @@ void InvoerScreen::wijzigUur(int uur, const QString& tekst) {
     }
     auto waarde = leesDecimaal(gefilterd);
     if (!waarde) return;
-    std::vector<double> profiel = inv_->cyclischProfiel ? *inv_->cyclischProfiel : dagNachtProfiel();
+    std::vector<double> profiel =
+        inv_->cyclischProfiel ? *inv_->cyclischProfiel : CyclischeFactor::dagNachtProfiel();
     auto index = static_cast<std::size_t>(uur);
     if (profiel.size() <= index) profiel.resize(index + 1, 0.0);
     profiel[index] = std::clamp(*waarde, 0.0, 1.0);
@@ -388,7 +397,7 @@ void InvoerScreen::toonHarmonischen(const AppLocalizations& t) {
     sectHarmonischen_->zetTitel(qs(t.sectHarmonischen()));
     double h = i.derdeHarmonischePct;
     veldDerdeHarm_->stel(qs(t.lblDerdeHarm()), QStringLiteral("%"), h, 0, 100, 0);
-    HarmonischeZone zone = harmonischeZone(t, h);
+    const ZoneTekst zone = harmonischeZoneTekst(t, h);
     tekstZone_->setText(qs(t.lblZone()) + zone.zone);
     tekstGrondslag_->setText(zone.grondslag);
     tekstNulpunt_->setVisible(h > 0);
@@ -396,7 +405,7 @@ void InvoerScreen::toonHarmonischen(const AppLocalizations& t) {
         double stroom = i.effectieveStroom();
         tekstNulpunt_->setText(QStringLiteral("I_N = 3 × ") + qs(vast(h / 100, 2)) + QStringLiteral(" × ") +
                                qs(vast(stroom, 1)) + QStringLiteral(" A = ") +
-                               qs(vast(3 * (h / 100) * stroom, 1)) + QStringLiteral(" A"));
+                               qs(vast(nulpuntsstroomA(h, stroom), 1)) + QStringLiteral(" A"));
     }
 }
 

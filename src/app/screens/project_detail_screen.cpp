@@ -96,7 +96,7 @@ public:
             }
         } else {
             teksten->addWidget(
-                kleineRegel(qs(onleesbareInvoerTekst(t, h.reden)), "onleesbaar", thema::kleur::fout));
+                kleineRegel(qs(t.onleesbareInvoer(h.reden)), "onleesbaar", thema::kleur::fout));
         }
         teksten->addWidget(
             kleineRegel(qs(opgeslagenLabel(b.aangemaakt, nu)), "datum", thema::kleur::omlijning));
@@ -197,14 +197,14 @@ void ProjectDetailScreen::verversen() {
     leeg_->setVisible(!heeftBerekeningen);
     lijstVak_->setVisible(heeftBerekeningen);
 
-    const LokaleTijd nu = systeemTijd().lokaal;
+    const LokaleTijd nu = omg_.klok().lokaal;
     int positie = 0;
     for (std::size_t i = 0; i < project->berekeningen.size(); ++i) {
         const OpgeslaanBerekening& b = project->berekeningen[i];
         std::string id = b.id;
         if (i > 0) lijstKolom_->insertWidget(positie++, maakScheidingslijn());
         auto* rij = new BerekeningRij(
-            b, herbereken(b), t, nu, [this, id] { laadBerekening(id); },
+            b, herbereken(b, omg_.berekening.catalogus()), t, nu, [this, id] { laadBerekening(id); },
             [this, id] { verwijderBerekening(id); });
         rij->setObjectName(QStringLiteral("berekening_") + QString::fromStdString(id));
         lijstKolom_->insertWidget(positie++, rij);
@@ -235,7 +235,7 @@ void ProjectDetailScreen::laadBerekening(const std::string& berekeningId) {
     if (!project) return;
     for (const auto& b : project->berekeningen) {
         if (b.id != berekeningId) continue;
-        HerberekendeBerekening h = herbereken(b);
+        HerberekendeBerekening h = herbereken(b, omg_.berekening.catalogus());
         if (!h.invoer) return;
         omg_.berekening.updateInvoer(*h.invoer);
         omg_.navigator.popTotBodem();
@@ -262,7 +262,8 @@ void ProjectDetailScreen::kopieerAlles() {
     const Project* project = zoekProject(omg_.projecten.projecten(), projectId_);
     if (!project) return;
     AppLocalizations t = omg_.t();
-    QGuiApplication::clipboard()->setText(qs(projectRapportTekst(*project, t)));
+    QGuiApplication::clipboard()->setText(
+        qs(projectRapportTekst(*project, omg_.berekening.catalogus(), t, omg_.klok().lokaal)));
     omg_.melding.toon(qs(t.snackProjectGekopieerd()), 2000);
 }
 

@@ -153,7 +153,7 @@ void ProjectenScreen::verversen() {
         }
         delete item;
     }
-    const LokaleTijd nu = systeemTijd().lokaal;
+    const LokaleTijd nu = omg_.klok().lokaal;
     int positie = 0;
     for (std::size_t i = 0; i < projecten.size(); ++i) {
         const Project& p = projecten[i];

@@ -470,7 +470,7 @@ void ResultatenScreen::toonEindoordeel(const AppLocalizations& t, const Resultat
         eindKabel_->setText(naam);
     }
     eindPerKabel_->setVisible(r.nParallel > 1);
-    if (r.nParallel > 1) eindPerKabel_->setText(qs(t.iPerKabelLabel(vast(r.iPerKabel, 1))));
+    if (r.nParallel > 1) eindPerKabel_->setText(qs(t.iPerKabelLabel(r.iPerKabel)));
 }
 
 void ResultatenScreen::toonKabel(const AppLocalizations& t, const Invoer& in, const Resultaten& r) {
@@ -498,9 +498,9 @@ void ResultatenScreen::toonKabel(const AppLocalizations& t, const Invoer& in, co
             getal(k.buitendiameter, 1) + QStringLiteral(" mm"));
     if (in.bundel && static_cast<long long>(in.bundel->nHorizontaal) * in.bundel->nVerticaal > 1) {
         rij.rij("rijHartOpHartAanliggend", QStringLiteral("Hart-op-hart (aanliggend)"),
-                qs(t.hartOpHartAanliggend(vast(k.buitendiameter, 0))));
+                qs(t.hartOpHartAanliggend(k.buitendiameter)));
         rij.rij("rijHartOpHart2xd", QStringLiteral("Hart-op-hart (2×d)"),
-                qs(t.hartOpHart2xd(vast(k.buitendiameter * 2, 0))));
+                qs(t.hartOpHart2xd(k.buitendiameter * 2)));
     }
     rij.rij("rijRAc", QStringLiteral("R_AC @ 20°C"), getal(k.rAcPerKm20C, 4) + QStringLiteral(" Ω/km"));
     rij.rij("rijX", QStringLiteral("X @ 50 Hz"), getal(k.xAcPerKm, 4) + QStringLiteral(" Ω/km"));
@@ -675,15 +675,16 @@ void ResultatenScreen::toonBron(const AppLocalizations& t, const Invoer& in, con
     rij.begin();
     if (!handmatig) {
         rij.rij("rijTransformator", qs(t.lblTransformatorKva()),
-                QString::number(static_cast<long long>(std::trunc(in.transformatorKva))) +
-                    QStringLiteral(" kVA  (u_cc = ") + getal(in.transformatorUccPct, 0) +
+                QString::number(static_cast<long long>(std::trunc(in.bron.transformatorKva))) +
+                    QStringLiteral(" kVA  (u_cc = ") + getal(in.bron.transformatorUccPct, 0) +
                     QStringLiteral("%)"));
     } else {
         rij.rij("rijZUpstream", qs(t.lblZUpstreamResultaat()),
                 getal(*in.zUpstreamHandmatigMohm, 2) + QStringLiteral(" mΩ"), std::nullopt, true);
     }
-    bool apart = in.aardingsstelsel == Aardingsstelsel::tt || in.aardingsstelsel == Aardingsstelsel::it;
-    rij.rij("rijAardingsstelsel", qs(t.lblAardingsstelsel()), qs(code(in.aardingsstelsel)),
+    bool apart =
+        in.bron.aardingsstelsel == Aardingsstelsel::tt || in.bron.aardingsstelsel == Aardingsstelsel::it;
+    rij.rij("rijAardingsstelsel", qs(t.lblAardingsstelsel()), qs(code(in.bron.aardingsstelsel)),
             apart ? std::optional<QColor>(thema::kleur::waarschuwing) : std::nullopt, apart);
     rij.lijn();
     if (!handmatig) {
@@ -710,9 +711,9 @@ void ResultatenScreen::toonBron(const AppLocalizations& t, const Invoer& in, con
         if (laag)
             rij.noot("ikLaagWaarschuwing", ikLaagWaarschuwing(t.isNL()), thema::kleur::waarschuwing, 12, 0);
     }
-    QString formule = handmatig          ? zUpstreamFormule(t.isNL())
-                      : in.skNetOneindig ? qs(t.bronimpedantieFormule())
-                                         : qs(t.bronimpedantieFormuleNet());
+    QString formule = handmatig               ? zUpstreamFormule(t.isNL())
+                      : in.bron.skNetOneindig ? qs(t.bronimpedantieFormule())
+                                              : qs(t.bronimpedantieFormuleNet());
     rij.noot("bronFormule", formule, thema::kleur::opOppervlakVariant, thema::letter::bodyKlein, 8);
     rij.einde();
 }
@@ -744,7 +745,7 @@ void ResultatenScreen::kopieerRapport() {
     if (!resultaat) return;
     AppLocalizations t = omg_.t();
     QGuiApplication::clipboard()->setText(
-        qs(berekeningRapportTekst(omg_.berekening.invoer(), *resultaat, t)));
+        qs(berekeningRapportTekst(omg_.berekening.invoer(), *resultaat, t, omg_.klok().lokaal)));
     omg_.melding.toon(qs(t.snackRapportGekopieerd()));
 }
 

@@ -107,14 +107,35 @@ bool harmonischeRegelVanToepassing(const Invoer& invoer) {
            invoer.derdeHarmonischePct > 0;
 }
 
+HarmonischeZone harmonischeZone(double h) {
+    if (!(h > 0)) return HarmonischeZone::geen;
+    if (h <= 15) return HarmonischeZone::tot15;
+    if (h <= 33) return HarmonischeZone::tot33;
+    if (h <= 45) return HarmonischeZone::tot45;
+    return HarmonischeZone::boven45;
+}
+
+double fHarmonisch(HarmonischeZone zone) {
+    return zone == HarmonischeZone::tot33 || zone == HarmonischeZone::tot45 ? 0.86 : 1.0;
+}
+
+bool nulpuntMaatgevend(HarmonischeZone zone) {
+    return zone == HarmonischeZone::tot45 || zone == HarmonischeZone::boven45;
+}
+
+double nulpuntsstroomA(double h, double faseStroomA) {
+    return 3 * (h / 100) * faseStroomA;
+}
+
 HarmonischeRegel derdeHarmonische(const Invoer& invoer, double iFase) {
     HarmonischeRegel r;
     r.iDesign = iFase;
     if (!harmonischeRegelVanToepassing(invoer)) return r;
     const double h = invoer.derdeHarmonischePct;
-    r.iNeutraal = 3 * (h / 100) * iFase;
-    r.fHarm = (h > 15 && h <= 45) ? 0.86 : 1.0;
-    r.nulpuntMaatgevend = h > 33;
+    const HarmonischeZone zone = harmonischeZone(h);
+    r.iNeutraal = nulpuntsstroomA(h, iFase);
+    r.fHarm = fHarmonisch(zone);
+    r.nulpuntMaatgevend = nulpuntMaatgevend(zone);
     if (r.nulpuntMaatgevend) r.iDesign = r.iNeutraal;
     return r;
 }

@@ -38,6 +38,18 @@ struct BundelFactoren {
 
 BundelFactoren bundelFactoren(const Invoer& invoer);
 
+// The zones of the third-harmonic rule by content h3 (%): none (h3 ≤ 0), up to 15, up to 33, up to 45,
+// and above. The cable is rated on the phase current up to 33 % and on the neutral current above; the
+// reduction factor 0.86 holds from above 15 up to 45.
+enum class HarmonischeZone { geen, tot15, tot33, tot45, boven45 };
+HarmonischeZone harmonischeZone(double derdeHarmonischePct);
+// The reduction factor of a zone: 0.86 in the two middle zones, 1 elsewhere.
+double fHarmonisch(HarmonischeZone zone);
+// Whether the neutral current governs the cable choice in a zone (above 33 %).
+bool nulpuntMaatgevend(HarmonischeZone zone);
+// Neutral current I_N = 3 · h3 · I of a phase current I with third-harmonic content h3 (%).
+double nulpuntsstroomA(double derdeHarmonischePct, double faseStroomA);
+
 struct HarmonischeRegel {
     double fHarm = 1;
     double iDesign = 0;   // the current the cable must carry

@@ -40,7 +40,18 @@ double beeldFactor(int nKringen, double s, double diepteM) {
 
 } // namespace
 
-double CyclischeFactor::_negEi(double x) {
+const std::vector<double>& CyclischeFactor::dagNachtProfiel() {
+    static const std::vector<double> profiel{0.0, 0.0, 0.0, 0.0, 0.0, 0.1, 0.25, 0.6,  0.9,  1.0, 1.0, 1.0,
+                                             1.0, 1.0, 1.0, 1.0, 0.9, 0.4, 0.2,  0.15, 0.05, 0.0, 0.0, 0.0};
+    return profiel;
+}
+
+const std::vector<double>& CyclischeFactor::constantProfiel() {
+    static const std::vector<double> profiel(24, 1.0);
+    return profiel;
+}
+
+double CyclischeFactor::detail::negEi(double x) {
     if (x <= 0) return 0;
     if (x <= 1) {
         return -std::log(x) - 0.5772 + x - 0.2499 * x * x + 0.0552 * x * x * x - 0.0098 * x * x * x * x +
@@ -51,7 +62,7 @@ double CyclischeFactor::_negEi(double x) {
     return (x * x + 2.3347 * x + 0.2506) / noemer;
 }
 
-double CyclischeFactor::_diffusiviteit(double xi) {
+double CyclischeFactor::detail::diffusiviteit(double xi) {
     if (xi <= 0.5) return 8e-7;
     if (xi >= 3.0) return 2e-7;
     for (std::size_t i = 0; i + 1 < diffusiviteitTabel.size(); ++i) {
@@ -62,11 +73,11 @@ double CyclischeFactor::_diffusiviteit(double xi) {
     return 5e-7;
 }
 
-double CyclischeFactor::_gamma(int nKringen, double t, double de, double df, double delta, double diepteM,
-                               double f, double s) {
-    const double eEigen = _negEi(de * de / (16 * t * delta));
+double CyclischeFactor::detail::gamma(int nKringen, double t, double de, double df, double delta,
+                                      double diepteM, double f, double s) {
+    const double eEigen = negEi(de * de / (16 * t * delta));
     if (nKringen > 1 && s > 0) {
-        const double eWederzijds = _negEi(df * df / (16 * t * delta));
+        const double eWederzijds = negEi(df * df / (16 * t * delta));
         const double noemer = 2 * std::log(4 * diepteM * f / de);
         if (noemer > 0) return (eEigen + (nKringen - 1) * eWederzijds) / noemer;
     } else {
@@ -76,8 +87,15 @@ double CyclischeFactor::_gamma(int nKringen, double t, double de, double df, dou
     return 0;
 }
 
-double CyclischeFactor::bereken(int n, bool aanliggend, std::span<const double> profiel, double diepteM,
-                                double w, double de, double s, double grondtempC, double tMaxC, double xi) {
+double CyclischeFactor::bereken(const Parameters& p) {
+    using namespace detail;
+    const int n = p.nKringen;
+    const std::span<const double> profiel = p.profiel;
+    const double diepteM = p.diepteM;
+    const double w = p.verliesWPerM;
+    const double de = p.buitendiameterM;
+    const double s = p.hartOpHartM;
+    const double xi = p.xi;
     if (profiel.size() != 24 || n <= 0 || !(de > 0) || !(diepteM > 0) || !(xi > 0)) return 1;
 
     std::array<double, 24> y{};
@@ -92,12 +110,12 @@ double CyclischeFactor::bereken(int n, bool aanliggend, std::span<const double> 
     const double f = wederzijds ? beeldFactor(n, s, diepteM) : 1.0;
     const bool beeld = wederzijds && f > 1;
     const double df = beeld ? 4 * diepteM / std::pow(f, 1.0 / (n - 1)) : de;
-    const double delta = _diffusiviteit(xi);
+    const double delta = diffusiviteit(xi);
 
     // External thermal resistance of the own cable, plus the mutual heating of the other circuits.
     const double u = 2 * diepteM / de;
     double t4 = 0;
-    if (aanliggend) {
+    if (p.aanliggend) {
         const double arg = u > 1 ? u + std::sqrt(u * u - 1) - 0.63 : 0;
         if (u > 1 && arg > 0) t4 = (1.5 * xi / std::numbers::pi) * std::log(arg);
     } else if (u > 1) {
@@ -105,13 +123,13 @@ double CyclischeFactor::bereken(int n, bool aanliggend, std::span<const double> 
     }
     if (beeld) t4 += xi * std::log(f) / (2 * std::numbers::pi);
 
-    const double deltaTheta = tMaxC - grondtempC;
+    const double deltaTheta = p.tMaxC - p.grondtempC;
     if (!(deltaTheta > 0) || !(w > 0) || !(t4 > 0)) return 1;
 
     const double k = w * t4 / deltaTheta;
     std::array<double, 7> thetaR{};
     for (int i = 1; i <= 6; ++i) {
-        thetaR[static_cast<std::size_t>(i)] = 1 - k + k * _gamma(n, i * 3600.0, de, df, delta, diepteM, f, s);
+        thetaR[static_cast<std::size_t>(i)] = 1 - k + k * gamma(n, i * 3600.0, de, df, delta, diepteM, f, s);
     }
 
     // Largest profile value; with equal maxima the latest hour is the peak.

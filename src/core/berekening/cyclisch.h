@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 namespace veltrano {
 
@@ -9,20 +10,35 @@ namespace veltrano {
 // daily peak, weighted with the squared load. Every degenerate input gives 1.
 namespace CyclischeFactor {
 
-// nKringen circuits, touching or spaced; 24 hourly values I/Imax; depth L (m); loss W (W/m) at maximum
-// temperature; outer diameter De (m); circuit spacing s (m); soil temperature, maximum conductor
-// temperature (°C) and soil thermal resistivity ξ (K·m/W).
-double bereken(int nKringen, bool aanliggend, std::span<const double> profiel, double diepteM,
-               double verliesWPerM, double buitendiameterM, double hartOpHartM, double grondtempC,
-               double tMaxC, double xi);
+struct Parameters {
+    int nKringen = 1;                // circuits in the group
+    bool aanliggend = true;          // circuits touching (trefoil) rather than spaced
+    std::span<const double> profiel; // 24 hourly values I/Imax
+    double diepteM = 0;              // laying depth L (m)
+    double verliesWPerM = 0;         // loss W at maximum conductor temperature (W/m)
+    double buitendiameterM = 0;      // outer diameter De (m)
+    double hartOpHartM = 0;          // circuit spacing s (m)
+    double grondtempC = 20;          // undisturbed soil temperature (°C)
+    double tMaxC = 70;               // maximum conductor temperature (°C)
+    double xi = 1;                   // soil thermal resistivity ξ (K·m/W)
+};
 
+double bereken(const Parameters& p);
+
+// The preset profiles offered for the daily load: an office-like day with a night at rest, and a
+// constant full load.
+const std::vector<double>& dagNachtProfiel();
+const std::vector<double>& constantProfiel();
+
+namespace detail {
 // Exponential integral −Ei(−x) = E1(x) (Abramowitz and Stegun 5.1.53 and 5.1.56).
-double _negEi(double x);
+double negEi(double x);
 // Soil thermal diffusivity (m²/s) from the thermal resistivity.
-double _diffusiviteit(double xi);
+double diffusiviteit(double xi);
 // Normalised transient response of the soil at time t (s).
-double _gamma(int nKringen, double t, double buitendiameterM, double fictieveDiameterM, double diffusiviteit,
-              double diepteM, double beeldFactor, double hartOpHartM);
+double gamma(int nKringen, double t, double buitendiameterM, double fictieveDiameterM, double diffusiviteit,
+             double diepteM, double beeldFactor, double hartOpHartM);
+} // namespace detail
 
 } // namespace CyclischeFactor
 

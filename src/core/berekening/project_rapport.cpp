@@ -57,10 +57,6 @@ std::string ingekort(std::string_view tekst, std::size_t max) {
     return begin(tekst, max - 1) + "…";
 }
 
-std::string twee(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 std::string samenvattingRegel(std::size_t nummer, const OpgeslaanBerekening& b,
                               const HerberekendeBerekening& h) {
     std::string regel = opgevuld(std::to_string(nummer), 3) + opgevuld(ingekort(b.naam, 21), 22);
@@ -79,11 +75,11 @@ std::string samenvattingRegel(std::size_t nummer, const OpgeslaanBerekening& b,
 
 } // namespace
 
-HerberekendeBerekening herbereken(const OpgeslaanBerekening& berekening) {
+HerberekendeBerekening herbereken(const OpgeslaanBerekening& berekening, const KabelCatalogus& catalogus) {
     HerberekendeBerekening uit;
     try {
         Invoer invoer = Invoer::fromJson(berekening.invoerData);
-        Resultaten resultaten = KabelOntwerper(invoer).bereken();
+        Resultaten resultaten = KabelOntwerper(invoer, catalogus).bereken();
         uit.invoer = std::move(invoer);
         uit.resultaten = std::move(resultaten);
     } catch (const std::exception& fout) {
@@ -94,17 +90,12 @@ HerberekendeBerekening herbereken(const OpgeslaanBerekening& berekening) {
     return uit;
 }
 
-std::string onleesbareInvoerTekst(const AppLocalizations& teksten, std::string_view reden) {
-    return std::string(teksten.isNL() ? "Opgeslagen invoer onleesbaar: " : "Stored input unreadable: ") +
-           std::string(reden);
-}
-
-std::string projectRapportTekst(const Project& project, const AppLocalizations& t,
-                                const LokaalMoment& moment) {
+std::string projectRapportTekst(const Project& project, const KabelCatalogus& catalogus,
+                                const AppLocalizations& t, LokaleTijd moment) {
     std::vector<HerberekendeBerekening> herberekend;
     herberekend.reserve(project.berekeningen.size());
     for (const auto& b : project.berekeningen)
-        herberekend.push_back(herbereken(b));
+        herberekend.push_back(herbereken(b, catalogus));
 
     std::string uit;
     auto regel = [&uit](std::string_view tekst = {}) {
@@ -113,8 +104,7 @@ std::string projectRapportTekst(const Project& project, const AppLocalizations& 
     };
     regel(t.projectRapportHeader());
     regel(opgevuld("Project", 10) + ": " + project.naam);
-    regel(opgevuld("Datum", 10) + ": " + twee(moment.dag) + "-" + twee(moment.maand) + "-" +
-          std::to_string(moment.jaar) + "  " + twee(moment.uur) + ":" + twee(moment.minuut));
+    regel(opgevuld("Datum", 10) + ": " + rapportDatumTekst(moment));
     regel(t.rapportNorm());
     regel(dubbel);
     regel();
@@ -141,14 +131,10 @@ std::string projectRapportTekst(const Project& project, const AppLocalizations& 
         if (h.leesbaar()) {
             uit += berekeningRapportTekst(*h.invoer, *h.resultaten, t, moment);
         } else {
-            regel(onleesbareInvoerTekst(t, h.reden));
+            regel(t.onleesbareInvoer(h.reden));
         }
     }
     return uit;
-}
-
-std::string projectRapportTekst(const Project& project, const AppLocalizations& teksten) {
-    return projectRapportTekst(project, teksten, lokaalMomentNu());
 }
 
 } // namespace veltrano

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "berekening/rapport.h"
+#include "data/catalogus.h"
 #include "l10n/app_localizations.h"
 #include "models/invoer.h"
 #include "models/project.h"
@@ -23,19 +24,14 @@ struct HerberekendeBerekening {
     bool leesbaar() const { return resultaten.has_value(); }
 };
 
-// Reads the stored input and runs the designer on it. Never throws.
-HerberekendeBerekening herbereken(const OpgeslaanBerekening& berekening);
-
-// "Opgeslagen invoer onleesbaar: {reden}" / "Stored input unreadable: {reden}".
-std::string onleesbareInvoerTekst(const AppLocalizations& teksten, std::string_view reden);
+// Reads the stored input and runs the designer on it with the given catalogue. Never throws.
+HerberekendeBerekening herbereken(const OpgeslaanBerekening& berekening, const KabelCatalogus& catalogus);
 
 // The project report: a header, a summary table with one line per saved calculation, then the full
 // calculation report of each, every calculation made afresh from its stored input. A calculation
 // whose input cannot be read is named with the reason and the report goes on with the next.
-std::string projectRapportTekst(const Project& project, const AppLocalizations& teksten,
-                                const LokaalMoment& moment);
-
-// The same, dated with the local clock.
-std::string projectRapportTekst(const Project& project, const AppLocalizations& teksten);
+// `moment` is the date printed in the headers.
+std::string projectRapportTekst(const Project& project, const KabelCatalogus& catalogus,
+                                const AppLocalizations& teksten, LokaleTijd moment);
 
 } // namespace veltrano

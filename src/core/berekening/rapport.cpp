@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <string_view>
 
 namespace veltrano {
@@ -80,17 +79,6 @@ private:
     std::string uit_;
 };
 
-std::string singelSuffix(Systeemtype systeem, int g) {
-    if (systeem == Systeemtype::ac1Fase) return g == 2 ? "  (L + N)" : "  (L + N + PE)";
-    if (g == 3) return "  (L1 + L2 + L3)";
-    if (g == 4) return "  (L1 + L2 + L3 + N)";
-    return "  (L1 + L2 + L3 + N + PE)";
-}
-
-bool isAc(Systeemtype s) {
-    return s == Systeemtype::ac1Fase || s == Systeemtype::ac3Fase;
-}
-
 void invoerSectie(Rapport& r, const Invoer& in, const AppLocalizations& t) {
     r.kop(t.rapportInvoer());
     r.rij("Systeemtype", omschrijving(in.systeem));
@@ -108,7 +96,7 @@ void invoerSectie(Rapport& r, const Invoer& in, const AppLocalizations& t) {
     r.rij("Aantal aders", adersLabel(in.aantalAders));
     if (in.aantalAders == 1 && isAc(in.systeem)) {
         r.rij("Geleiders per kring",
-              std::to_string(in.geleidersPerKring) + singelSuffix(in.systeem, in.geleidersPerKring));
+              std::to_string(in.geleidersPerKring) + geleidersSuffix(in.systeem, in.geleidersPerKring));
     }
     r.rij("Leggingswijze", omschrijving(in.legging));
     if (isIngegraven(in.legging)) {
@@ -139,7 +127,7 @@ void invoerSectie(Rapport& r, const Invoer& in, const AppLocalizations& t) {
         const double i = in.effectieveStroom();
         r.rij("3e harmonische", vast(h, 0) + " %  van fasestroom");
         r.rij("Nulpuntsstroom I_N",
-              vast(3 * h / 100 * i, 1) + " A  = 3 × " + vast(h / 100, 2) + " × " + vast(i, 1) + " A");
+              vast(nulpuntsstroomA(h, i), 1) + " A  = 3 × " + vast(h / 100, 2) + " × " + vast(i, 1) + " A");
     }
     if (in.forceerDoorsnedemm2) r.rij("Geforceerde doorsnede", kaal(*in.forceerDoorsnedemm2) + " mm²");
     if (in.bundel) {
@@ -164,7 +152,7 @@ void kabelSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppL
         const int g = in.geleidersPerKring;
         const int n = res.nParallel;
         r.rij("Singel-configuratie",
-              std::to_string(g) + " geleiders per kring" + singelSuffix(in.systeem, g));
+              std::to_string(g) + " geleiders per kring" + geleidersSuffix(in.systeem, g));
         std::string totaal = std::to_string(static_cast<long long>(g) * n) + " stuks";
         if (n >= 2) totaal += "  (" + std::to_string(n) + "× parallel × " + std::to_string(g) + ")";
         r.rij("Totaal singels", totaal);
@@ -322,7 +310,7 @@ void spanningsvalSectie(Rapport& r, const Invoer& in, const Resultaten& res, con
     r.rij("ΔU (absoluut)", vast(res.deltaUV, 4) + " V");
     r.rij("ΔU (procent)", vast(res.deltaUPct, 3) + " %");
     r.rij("Max. toegestaan", vast(in.maxSpanningsvalPct, 1) + " %");
-    r.rij("Status", res.spanningsvalOk ? (t.isNL() ? "VOLDOET" : "PASSES") : t.rapportOverschreden());
+    r.rij("Status", res.spanningsvalOk ? t.rapportVoldoet() : t.rapportOverschreden());
 }
 
 void temperatuurSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t,
@@ -345,7 +333,7 @@ void temperatuurSectie(Rapport& r, const Invoer& in, const Resultaten& res, cons
     r.rij("Maximum toegestaan", vast(res.tMax, 0) + " °C");
     const double marge = res.tMax - res.tGeleider;
     r.rij("Marge", plus(marge) + vast(marge, 1) + " K");
-    r.rij("Status", res.temperatuurOk ? (t.isNL() ? "VOLDOET" : "PASSES") : t.rapportWaarschuwingTemp());
+    r.rij("Status", res.temperatuurOk ? t.rapportVoldoet() : t.rapportWaarschuwingTemp());
 }
 
 void kortsluitSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t,
@@ -372,8 +360,7 @@ void kortsluitSectie(Rapport& r, const Invoer& in, const Resultaten& res, const 
     r.rij("Starttemperatuur (T_max)", geheel(iso.tMaxBedrijf) + " °C");
     r.rij("Eindtemperatuur", vast(res.kortsluitEindtemp, 1) + " °C");
     r.rij("Max. toegestaan", geheel(iso.tMaxKortsluit) + " °C");
-    const bool ok = *res.kortsluitOk;
-    r.rij("Status", t.isNL() ? (ok ? "VOLDOET" : "FAALT") : (ok ? "PASSES" : "FAILS"));
+    r.rij("Status", *res.kortsluitOk ? t.rapportVoldoet() : t.rapportFaalt());
 }
 
 void maxLengteSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t) {
@@ -386,26 +373,14 @@ void maxLengteSectie(Rapport& r, const Invoer& in, const Resultaten& res, const 
     r.rij("Status", *res.maxLengteOk ? t.rapportVoldoet() : t.rapportFaalt());
 }
 
-std::string twee(int waarde) {
-    return (waarde < 10 && waarde >= 0 ? "0" : "") + std::to_string(waarde);
-}
-
 } // namespace
 
-LokaalMoment lokaalMomentNu() {
-    const std::time_t nu = std::time(nullptr);
-    std::tm lokaal{};
-    localtime_r(&nu, &lokaal);
-    return {lokaal.tm_year + 1900, lokaal.tm_mon + 1, lokaal.tm_mday, lokaal.tm_hour, lokaal.tm_min};
-}
-
 std::string berekeningRapportTekst(const Invoer& in, const Resultaten& res, const AppLocalizations& t,
-                                   const LokaalMoment& moment) {
+                                   LokaleTijd moment) {
     Rapport r;
     r.regel(t.rapportTitel());
     r.regel(t.rapportNorm());
-    r.regel(std::string(t.rapportDatum()) + ": " + twee(moment.dag) + "-" + twee(moment.maand) + "-" +
-            std::to_string(moment.jaar) + "  " + twee(moment.uur) + ":" + twee(moment.minuut));
+    r.regel(std::string(t.rapportDatum()) + ": " + rapportDatumTekst(moment));
     r.regel(dubbel);
     invoerSectie(r, in, t);
 
@@ -446,11 +421,6 @@ std::string berekeningRapportTekst(const Invoer& in, const Resultaten& res, cons
     r.regel();
     r.regel(t.rapportFooter());
     return std::move(r).tekst();
-}
-
-std::string berekeningRapportTekst(const Invoer& invoer, const Resultaten& resultaten,
-                                   const AppLocalizations& teksten) {
-    return berekeningRapportTekst(invoer, resultaten, teksten, lokaalMomentNu());
 }
 
 } // namespace veltrano

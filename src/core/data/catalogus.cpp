@@ -137,7 +137,7 @@ bool KabelCatalogus::verwijder(const CatalogusSleutel& sleutel) {
     return true;
 }
 
-std::vector<KabelSpec> _bouwCatalogus() {
+std::vector<KabelSpec> bouwCatalogus() {
     std::vector<KabelSpec> kabels;
     kabels.reserve(290);
     voegMateriaalToe(kabels, Geleidermateriaal::koper, koperBasis);
@@ -145,10 +145,10 @@ std::vector<KabelSpec> _bouwCatalogus() {
     return kabels;
 }
 
-KabelCatalogus& kabelCatalogus() {
-    static KabelCatalogus catalogus = [] {
+const KabelCatalogus& standaardCatalogus() {
+    static const KabelCatalogus catalogus = [] {
         KabelCatalogus c;
-        for (KabelSpec& k : _bouwCatalogus()) {
+        for (KabelSpec& k : bouwCatalogus()) {
             CatalogusSleutel s = catalogusSleutel(k);
             c.zet(s, std::move(k));
         }
@@ -172,6 +172,32 @@ std::vector<int> adersOpties(Systeemtype systeem) {
     case Systeemtype::dcAarde: return {1};
     }
     return {1};
+}
+
+int standaardAders(Systeemtype systeem) {
+    switch (systeem) {
+    case Systeemtype::ac1Fase: return 3;
+    case Systeemtype::ac3Fase: return 5;
+    case Systeemtype::dc2Draad: return 2;
+    case Systeemtype::dcAarde: return 1;
+    }
+    return 1;
+}
+
+std::vector<int> geleidersPerKringOpties(Systeemtype systeem) {
+    if (systeem == Systeemtype::ac3Fase) return {3, 4, 5};
+    return {2, 3};
+}
+
+std::string geleidersSuffix(Systeemtype systeem, int geleiders) {
+    if (systeem == Systeemtype::ac3Fase) {
+        switch (geleiders) {
+        case 3: return "  (L1 + L2 + L3)";
+        case 4: return "  (L1 + L2 + L3 + N)";
+        default: return "  (L1 + L2 + L3 + N + PE)";
+        }
+    }
+    return geleiders == 2 ? "  (L + N)" : "  (L + N + PE)";
 }
 
 std::string adersLabel(int aders) {

@@ -14,8 +14,9 @@ struct CatalogusSleutelHash {
     std::size_t operator()(const CatalogusSleutel& s) const noexcept;
 };
 
-// Insertion-ordered map from catalogue key to cable type. Built-in types are generated once; the
-// custom cable store inserts and removes entries at run time, and every lookup sees the change.
+// Insertion-ordered map from catalogue key to cable type. A value: the built-in catalogue is built
+// once and never changes; the custom cable store keeps its own copy and inserts and removes entries
+// in it, and the designer is handed the catalogue it works with.
 class KabelCatalogus {
 public:
     using Entry = std::pair<CatalogusSleutel, KabelSpec>;
@@ -37,11 +38,11 @@ private:
     std::unordered_map<CatalogusSleutel, std::size_t, CatalogusSleutelHash> index_;
 };
 
-// The one process-wide catalogue, built at first use.
-KabelCatalogus& kabelCatalogus();
+// The built-in catalogue, built at first use and never changed.
+const KabelCatalogus& standaardCatalogus();
 
 // The generated built-in types, in insertion order (copper first, then aluminium).
-std::vector<KabelSpec> _bouwCatalogus();
+std::vector<KabelSpec> bouwCatalogus();
 
 // Standard cross-sections of a conductor material, ascending (a fresh list each call).
 std::vector<double> standaardDoorsnedes(Geleidermateriaal geleider);
@@ -49,5 +50,12 @@ std::vector<double> standaardDoorsnedes(Geleidermateriaal geleider);
 // Core counts offered per system type, and their labels.
 std::vector<int> adersOpties(Systeemtype systeem);
 std::string adersLabel(int aders);
+// The core count a system starts with, and falls back to when the present one is not offered.
+int standaardAders(Systeemtype systeem);
+
+// Conductors per circuit of single-core cables offered per system type, and the suffix naming them:
+// "  (L1 + L2 + L3)" for three conductors of a three-phase circuit.
+std::vector<int> geleidersPerKringOpties(Systeemtype systeem);
+std::string geleidersSuffix(Systeemtype systeem, int geleiders);
 
 } // namespace veltrano

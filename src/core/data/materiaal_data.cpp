@@ -45,15 +45,15 @@ double kWaarden(Geleidermateriaal geleider, Isolatiemateriaal isolatie) {
 
 double iec60228R20PerM(Geleidermateriaal geleider, double doorsnedeMm2) {
     std::span<const TabelRij> tabel = geleider == Geleidermateriaal::koper
-                                          ? std::span<const TabelRij>(_iec60228Cu)
-                                          : std::span<const TabelRij>(_iec60228Al);
+                                          ? std::span<const TabelRij>(iec60228Cu)
+                                          : std::span<const TabelRij>(iec60228Al);
     for (const auto& [s, ohmPerKm] : tabel) {
         if (s == doorsnedeMm2) return ohmPerKm / 1000;
     }
     return geleiderProps(geleider).rho20 / doorsnedeMm2;
 }
 
-double _ggOpzoeken(std::span<const TabelRij> tabel, double inA) {
+double ggOpzoeken(std::span<const TabelRij> tabel, double inA) {
     for (const auto& [k, v] : tabel) {
         if (k == inA) return v;
     }

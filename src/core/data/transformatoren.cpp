@@ -14,12 +14,4 @@ std::string TransformatorSpec::naam() const {
     return kvaTekst + " kVA  —  Ucc = " + vast(uccPct, 0) + "%";
 }
 
-double transformatorNetImpedantieOhm(double spanningV, double kva, double uccPct, bool netOneindig,
-                                     double netMva) {
-    const double u2 = spanningV * spanningV;
-    double z = (uccPct / 100) * u2 / (kva * 1000);
-    if (!netOneindig && netMva > 0) z += u2 / (netMva * 1e6);
-    return z;
-}
-
 } // namespace veltrano

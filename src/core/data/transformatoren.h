@@ -16,11 +16,6 @@ struct TransformatorSpec {
     bool operator==(const TransformatorSpec&) const = default;
 };
 
-// Source impedance per phase (Ω) of a transformer and, unless it is infinitely stiff or has no
-// positive short-circuit power, the grid behind it, at line voltage U: u_cc·U²/S_n + U²/S_k.
-double transformatorNetImpedantieOhm(double spanningV, double kva, double uccPct, bool netOneindig,
-                                     double netMva);
-
 // clang-format off
 inline constexpr std::array<TransformatorSpec, 11> standaardTransformatoren{{
     {50, 4}, {100, 4}, {160, 4}, {250, 4}, {400, 4}, {630, 6},

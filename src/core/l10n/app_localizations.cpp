@@ -56,6 +56,7 @@ constexpr std::array<std::string_view, 4> privacy2BulletsEn{
     std::string_view AppLocalizations::sleutel() const {                                                     \
         return isNL_ ? std::string_view(nl) : std::string_view(en);                                          \
     }
+#include "l10n/app_localizations_overig.inc"
 #include "l10n/app_localizations_teksten.inc"
 #undef X
 
@@ -74,11 +75,13 @@ std::string AppLocalizations::berekeningSamenvatting(std::string_view naam, doub
     return samen({naam, "  ·  ", vast(stroomA, 1), " A  ·  ", vast(lengteM, 0), " m"});
 }
 
-std::string AppLocalizations::iPerKabelLabel(std::string_view stroom) const {
-    return samen({isNL_ ? "I per kabel: " : "I per cable: ", stroom, " A"});
+std::string AppLocalizations::iPerKabelLabel(double stroomA) const {
+    return samen({isNL_ ? "I per kabel: " : "I per cable: ", vast(stroomA, 1), " A"});
 }
 
-std::string AppLocalizations::parallelTotaalLabel(std::string_view totaal, std::string_view perKabel) const {
+std::string AppLocalizations::parallelTotaalLabel(double totaalA, double perKabelA) const {
+    const std::string totaal = vast(totaalA, 1);
+    const std::string perKabel = vast(perKabelA, 1);
     if (isNL_) return samen({"Totale I per fase: ", totaal, " A  →  ", perKabel, " A per kabel"});
     return samen({"Total I per phase: ", totaal, " A  →  ", perKabel, " A per cable"});
 }
@@ -91,30 +94,32 @@ std::string AppLocalizations::singelTotaalLabel(int kringen, int geleiders) cons
     return samen({"Total: ", totaal, " singles  (", k, "× circuit × ", g, " conductors)"});
 }
 
-std::string AppLocalizations::hartOpHart2xd(std::string_view afstand) const {
-    return samen({afstand, isNL_ ? " mm  (aanbevolen)" : " mm  (recommended)"});
+std::string AppLocalizations::hartOpHart2xd(double afstandMm) const {
+    return samen({vast(afstandMm, 0), isNL_ ? " mm  (aanbevolen)" : " mm  (recommended)"});
 }
 
-std::string AppLocalizations::hartOpHartAanliggend(std::string_view afstand) const {
-    return samen({afstand, isNL_ ? " mm  (= kabeldiameter, min.)" : " mm  (= cable diameter, min.)"});
-}
-
-std::string AppLocalizations::ikEindInfo(std::string_view stroom) const {
-    return samen({isNL_ ? "I_k1f einde = " : "I_k1f end = ", stroom, " A"});
-}
-
-std::string AppLocalizations::ikBronInfo(std::string_view stroom) const {
+std::string AppLocalizations::hartOpHartAanliggend(double afstandMm) const {
     return samen(
-        {isNL_ ? "I_k bron (enkelfasig lus) ≈ " : "I_k source (single-phase loop) ≈ ", stroom, " A"});
+        {vast(afstandMm, 0), isNL_ ? " mm  (= kabeldiameter, min.)" : " mm  (= cable diameter, min.)"});
 }
 
-std::string AppLocalizations::zbBerekend(std::string_view impedantie) const {
-    return samen({"Z_b = ", impedantie, isNL_ ? " mΩ (per fase)" : " mΩ (per phase)"});
+std::string AppLocalizations::ikEindInfo(double stroomA) const {
+    return samen({isNL_ ? "I_k1f einde = " : "I_k1f end = ", vast(stroomA, 0), " A"});
 }
 
-std::string AppLocalizations::zUpstreamInfo(std::string_view impedantie) const {
-    std::optional<double> waarde = leesGetal(impedantie);
-    std::string helft = waarde ? vast(*waarde / 2, 2) : "—";
+std::string AppLocalizations::ikBronInfo(double stroomA) const {
+    return samen({isNL_ ? "I_k bron (enkelfasig lus) ≈ " : "I_k source (single-phase loop) ≈ ",
+                  vast(stroomA, 0), " A"});
+}
+
+std::string AppLocalizations::zbBerekend(double impedantieMohm) const {
+    return samen({"Z_b = ", vast(impedantieMohm, 2), isNL_ ? " mΩ (per fase)" : " mΩ (per phase)"});
+}
+
+std::string AppLocalizations::zUpstreamInfo(double impedantieMohm) const {
+    // Half of the value as written, so that the two figures shown agree.
+    const std::string impedantie = vast(impedantieMohm, 2);
+    std::string helft = vast(leesGetal(impedantie).value_or(impedantieMohm) / 2, 2);
     return samen(
         {"Z_upstream = ", impedantie, isNL_ ? " mΩ  (½ per fase = " : " mΩ  (½ per phase = ", helft, " mΩ)"});
 }
@@ -154,13 +159,10 @@ std::string AppLocalizations::bundelTotaalInfo(int n, int kolom, int laag) const
     return samen({"Total: ", std::to_string(n), " cables  |  Governing position: ", positie});
 }
 
-std::string AppLocalizations::_twiceD(std::string_view diameter) {
-    std::optional<double> waarde = leesGetal(diameter);
-    return waarde ? vast(*waarde * 2, 0) : "—";
-}
-
-std::string AppLocalizations::kabeldiameterInfo(std::string_view diameter) const {
-    std::string dubbel = _twiceD(diameter);
+std::string AppLocalizations::kabeldiameterInfo(double diameterMm) const {
+    // Twice the value as written, so that the two figures shown agree.
+    const std::string diameter = vast(diameterMm, 1);
+    const std::string dubbel = vast(leesGetal(diameter).value_or(diameterMm) * 2, 0);
     if (isNL_) {
         return samen(
             {"Kabeldiameter: ", diameter, " mm  →  aanliggend: ", diameter, " mm  |  2×d: ", dubbel, " mm"});
@@ -257,6 +259,26 @@ std::span<const std::string_view> AppLocalizations::privacy1Bullets() const {
 
 std::span<const std::string_view> AppLocalizations::privacy2Bullets() const {
     return isNL_ ? std::span<const std::string_view>(privacy2BulletsNl) : privacy2BulletsEn;
+}
+
+std::string AppLocalizations::startMislukt(std::string_view detail) const {
+    return samen(
+        {isNL_ ? "Veltrano kan zijn gegevens niet openen.\n\n" : "Veltrano cannot open its data.\n\n",
+         detail});
+}
+
+std::string AppLocalizations::opslaanMislukt(std::string_view detail) const {
+    return samen({isNL_ ? "Opslaan mislukt: " : "Saving failed: ", detail});
+}
+
+std::string AppLocalizations::onleesbareInvoer(std::string_view reden) const {
+    return samen({isNL_ ? "Opgeslagen invoer onleesbaar: " : "Stored input unreadable: ", reden});
+}
+
+std::string AppLocalizations::dagenGeleden(long long dagen) const {
+    const std::string n = std::to_string(dagen);
+    if (isNL_) return samen({n, dagen == 1 ? " dag" : " dagen", " geleden"});
+    return samen({n, dagen == 1 ? " day" : " days", " ago"});
 }
 
 } // namespace veltrano

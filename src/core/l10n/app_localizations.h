@@ -17,6 +17,7 @@ public:
     bool isNL() const { return isNL_; }
 
 #define X(sleutel, nl, en) std::string_view sleutel() const;
+#include "l10n/app_localizations_overig.inc"
 #include "l10n/app_localizations_teksten.inc"
 #undef X
 
@@ -27,17 +28,21 @@ public:
     // "{naam}  ·  {stroom} A  ·  {lengte} m", current with 1 and length with 0 decimals, in both
     // languages.
     std::string berekeningSamenvatting(std::string_view naam, double stroomA, double lengteM) const;
-    std::string iPerKabelLabel(std::string_view stroom) const;
-    std::string parallelTotaalLabel(std::string_view totaal, std::string_view perKabel) const;
+    // Currents with 1 decimal.
+    std::string iPerKabelLabel(double stroomA) const;
+    std::string parallelTotaalLabel(double totaalA, double perKabelA) const;
     // Total number of single-core cables: k circuits of g conductors each.
     std::string singelTotaalLabel(int kringen, int geleiders) const;
-    std::string hartOpHart2xd(std::string_view afstand) const;
-    std::string hartOpHartAanliggend(std::string_view afstand) const;
-    std::string ikEindInfo(std::string_view stroom) const;
-    std::string ikBronInfo(std::string_view stroom) const;
-    std::string zbBerekend(std::string_view impedantie) const;
-    // The given impedance and half of it with 2 decimals, read back from the given text.
-    std::string zUpstreamInfo(std::string_view impedantie) const;
+    // Distances in mm with 0 decimals.
+    std::string hartOpHart2xd(double afstandMm) const;
+    std::string hartOpHartAanliggend(double afstandMm) const;
+    // Fault currents with 0 decimals.
+    std::string ikEindInfo(double stroomA) const;
+    std::string ikBronInfo(double stroomA) const;
+    // Impedance in mΩ with 2 decimals.
+    std::string zbBerekend(double impedantieMohm) const;
+    // The impedance in mΩ with 2 decimals, and half of that written value with 2 decimals.
+    std::string zUpstreamInfo(double impedantieMohm) const;
     // Numbered report section titles.
     std::string rapportBelNrVan(int n) const;
     std::string rapportHarmNr(int n) const;
@@ -47,9 +52,8 @@ public:
     std::string rapportCyclischIngeschakeld(int kringen, bool aanliggend) const;
     // Total number of cables of a bundle and the governing position, written "(kolom, laag)".
     std::string bundelTotaalInfo(int n, int kolom, int laag) const;
-    // The diameter as given (twice) and doubled with 0 decimals; "—" for the double when the text
-    // is not a number.
-    std::string kabeldiameterInfo(std::string_view diameter) const;
+    // The diameter with 1 decimal (twice), and that written value doubled with 0 decimals.
+    std::string kabeldiameterInfo(double diameterMm) const;
     std::string dlgKabelVerwijderenInhoud(std::string_view naam) const;
     // Legend of the catalogue table for the selected number of cores.
     std::string catalogusLegenda(int aders) const;
@@ -63,10 +67,17 @@ public:
     std::span<const std::string_view> privacy1Bullets() const;
     std::span<const std::string_view> privacy2Bullets() const;
 
-private:
-    // Twice the number in the text with 0 decimals, or "—" when the text is not a number.
-    static std::string _twiceD(std::string_view diameter);
+    // Texts that are not interface keys, built from arguments.
+    // "Veltrano kan zijn gegevens niet openen.\n\n{detail}" / "Veltrano cannot open its data.\n\n{detail}".
+    std::string startMislukt(std::string_view detail) const;
+    // "Opslaan mislukt: {detail}" / "Saving failed: {detail}".
+    std::string opslaanMislukt(std::string_view detail) const;
+    // "Opgeslagen invoer onleesbaar: {reden}" / "Stored input unreadable: {reden}".
+    std::string onleesbareInvoer(std::string_view reden) const;
+    // "1 dag geleden", "3 dagen geleden" / "1 day ago", "3 days ago".
+    std::string dagenGeleden(long long dagen) const;
 
+private:
     bool isNL_;
 };
 

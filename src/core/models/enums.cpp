@@ -17,12 +17,26 @@ double iaFactor(BeveiligingType type) {
 double berekenIa(BeveiligingType type, double inA) {
     switch (type) {
     case BeveiligingType::handmatig: return inA;
-    case BeveiligingType::gg02: return _ggOpzoeken(_ggData02, inA);
-    case BeveiligingType::gg04: return _ggOpzoeken(_ggData04, inA);
-    case BeveiligingType::gg1: return _ggOpzoeken(_ggData1, inA);
-    case BeveiligingType::gg5: return _ggOpzoeken(_ggData5, inA);
+    case BeveiligingType::gg02: return ggOpzoeken(ggData02, inA);
+    case BeveiligingType::gg04: return ggOpzoeken(ggData04, inA);
+    case BeveiligingType::gg1: return ggOpzoeken(ggData1, inA);
+    case BeveiligingType::gg5: return ggOpzoeken(ggData5, inA);
     default: return iaFactor(type) * inA;
     }
+}
+
+std::optional<double> kortsluitduurMs(BeveiligingType type) {
+    switch (type) {
+    case BeveiligingType::mcbB:
+    case BeveiligingType::mcbC:
+    case BeveiligingType::mcbD: return 100;
+    case BeveiligingType::gg02: return 200;
+    case BeveiligingType::gg04: return 400;
+    case BeveiligingType::gg1: return 1000;
+    case BeveiligingType::gg5: return 5000;
+    case BeveiligingType::handmatig: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::string_view code(Aardingsstelsel stelsel) {

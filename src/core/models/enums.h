@@ -129,4 +129,12 @@ constexpr bool isIngegraven(Leggingswijze legging) {
     return legging == Leggingswijze::d1 || legging == Leggingswijze::d2;
 }
 
+constexpr bool isAc(Systeemtype systeem) {
+    return systeem == Systeemtype::ac1Fase || systeem == Systeemtype::ac3Fase;
+}
+
+// Short-circuit duration (ms) a protective device clears a fault in: 100 ms for MCBs, the time class
+// of a gG fuse; nothing for a tripping current typed by hand.
+std::optional<double> kortsluitduurMs(BeveiligingType type);
+
 } // namespace veltrano

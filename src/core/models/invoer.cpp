@@ -1,7 +1,5 @@
 #include "models/invoer.h"
 
-#include "data/transformatoren.h"
-
 #include <cmath>
 
 namespace veltrano {
@@ -64,12 +62,7 @@ Invoer Invoer::copyWith(const InvoerWijziging& w) const {
     neem(n.cyclischAanliggend, w.cyclischAanliggend);
     neem(n.cyclischHartOpHartMm, w.cyclischHartOpHartMm);
     neem(n.bronimpedantieActief, w.bronimpedantieActief);
-    neem(n.transformatorHandmatig, w.transformatorHandmatig);
-    neem(n.transformatorKva, w.transformatorKva);
-    neem(n.transformatorUccPct, w.transformatorUccPct);
-    neem(n.aardingsstelsel, w.aardingsstelsel);
-    neem(n.skNetOneindig, w.skNetOneindig);
-    neem(n.skNetMva, w.skNetMva);
+    neem(n.bron, w.bron);
     neemOptioneel(n.zUpstreamHandmatigMohm, w.zUpstreamHandmatigMohm, w.clearZUpstream);
     return n;
 }
@@ -108,12 +101,7 @@ Json Invoer::toJson() const {
     j["cyclischAanliggend"] = cyclischAanliggend;
     j["cyclischHartOpHartMm"] = reeel(cyclischHartOpHartMm);
     j["bronimpedantieActief"] = bronimpedantieActief;
-    j["transformatorHandmatig"] = transformatorHandmatig;
-    j["transformatorKva"] = reeel(transformatorKva);
-    j["transformatorUccPct"] = reeel(transformatorUccPct);
-    j["aardingsstelsel"] = identifier(aardingsstelsel);
-    j["skNetOneindig"] = skNetOneindig;
-    j["skNetMva"] = reeel(skNetMva);
+    bron.schrijfJson(j);
     j["zUpstreamHandmatigMohm"] = optioneel(zUpstreamHandmatigMohm);
     return j;
 }
@@ -170,12 +158,7 @@ Invoer Invoer::fromJson(const Json& j) {
     i.cyclischHartOpHartMm = getal(j, "cyclischHartOpHartMm");
     // Keys that older records may lack.
     i.bronimpedantieActief = optioneleWaarheid(j, "bronimpedantieActief").value_or(false);
-    i.transformatorHandmatig = optioneleWaarheid(j, "transformatorHandmatig").value_or(false);
-    i.transformatorKva = optioneelGetal(j, "transformatorKva").value_or(250);
-    i.transformatorUccPct = optioneelGetal(j, "transformatorUccPct").value_or(4);
-    i.aardingsstelsel = optioneleEnum<Aardingsstelsel>(j, "aardingsstelsel").value_or(Aardingsstelsel::tnS);
-    i.skNetOneindig = optioneleWaarheid(j, "skNetOneindig").value_or(true);
-    i.skNetMva = optioneelGetal(j, "skNetMva").value_or(100);
+    i.bron = BronConfig::leesJson(j);
     i.zUpstreamHandmatigMohm = optioneelGetal(j, "zUpstreamHandmatigMohm");
     return i;
 }
@@ -194,8 +177,7 @@ std::optional<double> Invoer::beveiligingIa() const {
 double Invoer::bronImpedantieOhm() const {
     if (!bronimpedantieActief) return 0;
     if (zUpstreamHandmatigMohm && *zUpstreamHandmatigMohm > 0) return *zUpstreamHandmatigMohm / 2000;
-    return transformatorNetImpedantieOhm(spanningV, transformatorKva, transformatorUccPct, skNetOneindig,
-                                         skNetMva);
+    return bron.impedantieOhm(spanningV);
 }
 
 double Invoer::faseSpanningV() const {

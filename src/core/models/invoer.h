@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/bron_config.h"
 #include "models/bundel_config.h"
 #include "models/enums.h"
 #include "util/json.h"
@@ -44,12 +45,7 @@ struct Invoer {
     bool cyclischAanliggend = true;
     double cyclischHartOpHartMm = 0;
     bool bronimpedantieActief = false;
-    bool transformatorHandmatig = false;
-    double transformatorKva = 250;
-    double transformatorUccPct = 4;
-    Aardingsstelsel aardingsstelsel = Aardingsstelsel::tnS;
-    bool skNetOneindig = true;
-    double skNetMva = 100;
+    BronConfig bron; // transformer, grid and earthing system
     std::optional<double> zUpstreamHandmatigMohm;
 
     bool operator==(const Invoer&) const = default;
@@ -108,12 +104,7 @@ struct InvoerWijziging {
     std::optional<bool> cyclischAanliggend;
     std::optional<double> cyclischHartOpHartMm;
     std::optional<bool> bronimpedantieActief;
-    std::optional<bool> transformatorHandmatig;
-    std::optional<double> transformatorKva;
-    std::optional<double> transformatorUccPct;
-    std::optional<Aardingsstelsel> aardingsstelsel;
-    std::optional<bool> skNetOneindig;
-    std::optional<double> skNetMva;
+    std::optional<BronConfig> bron;
     std::optional<double> zUpstreamHandmatigMohm;
 
     bool clearVermogen = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/enums.h"
+#include "models/bron_config.h"
 #include "models/leiding_node.h"
 #include "util/json.h"
 
@@ -11,12 +11,7 @@
 namespace veltrano {
 
 struct KabelBoomWijziging {
-    std::optional<bool> transformatorHandmatig;
-    std::optional<double> transformatorKva;
-    std::optional<double> transformatorUccPct;
-    std::optional<Aardingsstelsel> aardingsstelsel;
-    std::optional<bool> skNetOneindig;
-    std::optional<double> skNetMva;
+    std::optional<BronConfig> bron;
     std::optional<std::vector<LeidingNode>> nodes;
 };
 
@@ -25,25 +20,13 @@ struct KabelBoomWijziging {
 struct KabelBoom {
     std::string id; // creation time in microseconds since the epoch, decimal
     std::string naam;
-    bool transformatorHandmatig = false;
-    double transformatorKva = 250;
-    double transformatorUccPct = 4;
-    Aardingsstelsel aardingsstelsel = Aardingsstelsel::tnS;
-    bool skNetOneindig = true;
-    double skNetMva = 100;
+    BronConfig bron; // the transformer feeding every root, the grid behind it and the earthing system
     std::vector<LeidingNode> nodes;
 
     bool operator==(const KabelBoom&) const = default;
 
     // id and naam always stay.
     KabelBoom copyWith(KabelBoomWijziging w) const;
-
-    // Source impedance per phase (Ω) of transformer and grid at the given line voltage; the grid only
-    // counts when it is not infinitely stiff and has a positive short-circuit power.
-    double bronImpedantieOhm(double spanningV) const;
-
-    // Three-phase fault current at the source (A), always at 400 V; 0 without source impedance.
-    double ik3fBron() const;
 
     Json toJson() const;
     static KabelBoom fromJson(const Json& json); // throws JsonLeesFout naming the key at fault

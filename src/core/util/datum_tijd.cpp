@@ -23,6 +23,17 @@ std::string isoTekst(LokaleTijd moment) {
     return uit;
 }
 
+std::string rapportDatumTekst(LokaleTijd moment) {
+    const auto dag = floor<days>(moment);
+    const year_month_day datum{dag};
+    const hh_mm_ss<minutes> tijd{floor<minutes>(moment - dag)};
+    char tekst[48];
+    const int n = std::snprintf(tekst, sizeof tekst, "%02u-%02u-%d  %02d:%02d", unsigned(datum.day()),
+                                unsigned(datum.month()), int(datum.year()), int(tijd.hours().count()),
+                                int(tijd.minutes().count()));
+    return std::string(tekst, static_cast<std::size_t>(n));
+}
+
 namespace {
 
 // Reads exactly `lengte` decimal digits at `pos`.
@@ -39,12 +50,16 @@ std::optional<int> cijfers(std::string_view t, std::size_t pos, std::size_t leng
 } // namespace
 
 std::optional<LokaleTijd> leesIsoTekst(std::string_view t) {
-    if (t.size() < 19 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':') {
-        return std::nullopt;
-    }
+    if (t.size() < 16 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':') return std::nullopt;
     auto j = cijfers(t, 0, 4), mnd = cijfers(t, 5, 2), d = cijfers(t, 8, 2);
-    auto u = cijfers(t, 11, 2), min = cijfers(t, 14, 2), s = cijfers(t, 17, 2);
-    if (!j || !mnd || !d || !u || !min || !s) return std::nullopt;
+    auto u = cijfers(t, 11, 2), min = cijfers(t, 14, 2);
+    if (!j || !mnd || !d || !u || !min) return std::nullopt;
+    std::optional<int> s = 0;
+    if (t.size() > 16) {
+        if (t[16] != ':') return std::nullopt;
+        s = cijfers(t, 17, 2);
+        if (!s) return std::nullopt;
+    }
     if (*u > 23 || *min > 59 || *s > 59) return std::nullopt;
     year_month_day datum{year{*j}, month{static_cast<unsigned>(*mnd)}, day{static_cast<unsigned>(*d)}};
     if (!datum.ok()) return std::nullopt;

@@ -16,9 +16,12 @@ using LokaleTijd = std::chrono::local_time<std::chrono::microseconds>;
 // when the microseconds are not zero ("2026-03-08T14:05:09.120045").
 std::string isoTekst(LokaleTijd moment);
 
-// Reads "YYYY-MM-DDTHH:MM:SS" with an optional fraction of one to six digits; nothing for any
-// other text or for a date or time that does not exist.
+// Reads "YYYY-MM-DDTHH:MM", optionally followed by ":SS" and then by a fraction of one to six digits;
+// nothing for any other text or for a date or time that does not exist.
 std::optional<LokaleTijd> leesIsoTekst(std::string_view tekst);
+
+// "08-03-2026  14:05": the date and time to the minute as the reports print them.
+std::string rapportDatumTekst(LokaleTijd moment);
 
 namespace json {
 // A required date-time under the key; throws JsonLeesFout naming the key.

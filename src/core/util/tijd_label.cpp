@@ -34,9 +34,7 @@ std::string leeftijdLabel(LokaleTijd moment, LokaleTijd nu, const AppLocalizatio
     const long long d = heleDagenTussen(moment, nu);
     if (d == 0) return tijdLabel(moment);
     if (d > 6 || d < 0) return datumLabel(moment);
-    const std::string n = std::to_string(d);
-    if (teksten.isNL()) return n + (d == 1 ? " dag" : " dagen") + " geleden";
-    return n + (d == 1 ? " day" : " days") + " ago";
+    return teksten.dagenGeleden(d);
 }
 
 std::string opgeslagenLabel(LokaleTijd moment, LokaleTijd nu) {

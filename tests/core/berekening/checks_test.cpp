@@ -10,7 +10,7 @@ using namespace veltrano;
 
 namespace {
 KabelSpec catalogusKabel(double s, int aders = 5, Isolatiemateriaal iso = Isolatiemateriaal::pvc) {
-    return *kabelCatalogus().zoek({Geleidermateriaal::koper, iso, s, aders});
+    return *standaardCatalogus().zoek({Geleidermateriaal::koper, iso, s, aders});
 }
 } // namespace
 

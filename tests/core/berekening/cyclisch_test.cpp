@@ -6,12 +6,38 @@
 
 using namespace veltrano;
 using namespace veltrano::CyclischeFactor;
+using namespace veltrano::CyclischeFactor::detail;
 
 namespace {
 
-// A buried 3-circuit group with realistic cable data; the profile decides the outcome.
+// A buried circuit (or group) with realistic cable data: 0.8 m deep, 30 W/m, 35 mm across, 20 °C soil,
+// 90 °C conductor, ξ = 1; each case changes what it is about.
+Parameters basis(const std::vector<double>& profiel) {
+    return {.nKringen = 1,
+            .aanliggend = true,
+            .profiel = profiel,
+            .diepteM = 0.8,
+            .verliesWPerM = 30,
+            .buitendiameterM = 0.035,
+            .hartOpHartM = 0.035,
+            .grondtempC = 20,
+            .tMaxC = 90,
+            .xi = 1};
+}
+
+// The profile decides the outcome (5 W/m).
 double mVoor(const std::vector<double>& profiel, int n = 1, double s = 0.05) {
-    return bereken(n, true, profiel, 0.8, 5, 0.035, s, 20, 90, 1.0);
+    Parameters p = basis(profiel);
+    p.nKringen = n;
+    p.verliesWPerM = 5;
+    p.hartOpHartM = s;
+    return bereken(p);
+}
+
+template <class F> double met(const std::vector<double>& profiel, F wijzig) {
+    Parameters p = basis(profiel);
+    wijzig(p);
+    return bereken(p);
 }
 
 std::vector<double> profielMetPiek(std::initializer_list<int> piekUren, double rest = 0.5) {
@@ -24,19 +50,19 @@ std::vector<double> profielMetPiek(std::initializer_list<int> piekUren, double r
 } // namespace
 
 TEST(Cyclisch, NegEiEnDiffusiviteit) {
-    EXPECT_NEAR(_negEi(1), 0.2194, 5e-5);
-    EXPECT_NEAR(_negEi(2), 0.0489, 5e-5);
-    EXPECT_NEAR(_negEi(0.01),
-                -std::log(0.01) - 0.5772 + 0.01 - 0.2499e-4 + 0.0552e-6 - 0.0098e-8 + 0.0011e-10, 1e-12);
-    EXPECT_EQ(_negEi(0), 0);
-    EXPECT_EQ(_negEi(-3), 0);
-    EXPECT_EQ(_negEi(1000), 0); // e^x overflows: the denominator is not finite
-    EXPECT_NEAR(_diffusiviteit(1.1), 4.5e-7, 1e-20);
-    EXPECT_EQ(_diffusiviteit(0.3), 8e-7);
-    EXPECT_EQ(_diffusiviteit(0.5), 8e-7);
-    EXPECT_EQ(_diffusiviteit(3.5), 2e-7);
-    EXPECT_NEAR(_diffusiviteit(0.85), 5.5e-7, 1e-20);
-    EXPECT_EQ(_diffusiviteit(std::nan("")), 5e-7);
+    EXPECT_NEAR(negEi(1), 0.2194, 5e-5);
+    EXPECT_NEAR(negEi(2), 0.0489, 5e-5);
+    EXPECT_NEAR(negEi(0.01), -std::log(0.01) - 0.5772 + 0.01 - 0.2499e-4 + 0.0552e-6 - 0.0098e-8 + 0.0011e-10,
+                1e-12);
+    EXPECT_EQ(negEi(0), 0);
+    EXPECT_EQ(negEi(-3), 0);
+    EXPECT_EQ(negEi(1000), 0); // e^x overflows: the denominator is not finite
+    EXPECT_NEAR(diffusiviteit(1.1), 4.5e-7, 1e-20);
+    EXPECT_EQ(diffusiviteit(0.3), 8e-7);
+    EXPECT_EQ(diffusiviteit(0.5), 8e-7);
+    EXPECT_EQ(diffusiviteit(3.5), 2e-7);
+    EXPECT_NEAR(diffusiviteit(0.85), 5.5e-7, 1e-20);
+    EXPECT_EQ(diffusiviteit(std::nan("")), 5e-7);
 }
 
 TEST(Cyclisch, VlakProfielGeeftEen) {
@@ -52,13 +78,14 @@ TEST(Cyclisch, OntaardeInvoerGeeftEen) {
     EXPECT_EQ(mVoor({}), 1);
     EXPECT_EQ(mVoor(std::vector<double>(24, 0.0)), 1);
     EXPECT_EQ(mVoor(goed, 0), 1);
-    EXPECT_EQ(bereken(1, true, goed, 0, 30, 0.035, 0.035, 20, 90, 1), 1);    // depth 0
-    EXPECT_EQ(bereken(1, true, goed, 0.8, 30, 0, 0, 20, 90, 1), 1);          // no diameter
-    EXPECT_EQ(bereken(1, true, goed, 0.8, 30, 0.035, 0.035, 20, 90, 0), 1);  // ξ 0
-    EXPECT_EQ(bereken(1, true, goed, 0.8, 0, 0.035, 0.035, 20, 90, 1), 1);   // no loss
-    EXPECT_EQ(bereken(1, true, goed, 0.8, 30, 0.035, 0.035, 90, 90, 1), 1);  // no temperature room
-    EXPECT_EQ(bereken(1, true, goed, 0.01, 30, 0.035, 0.035, 20, 90, 1), 1); // cable above ground level
-    EXPECT_EQ(bereken(1, true, std::vector<double>(24, std::nan("")), 0.8, 30, 0.035, 0.035, 20, 90, 1), 1);
+    ASSERT_GT(bereken(basis(goed)), 1.0);
+    EXPECT_EQ(met(goed, [](Parameters& p) { p.diepteM = 0; }), 1);
+    EXPECT_EQ(met(goed, [](Parameters& p) { p.buitendiameterM = p.hartOpHartM = 0; }), 1);
+    EXPECT_EQ(met(goed, [](Parameters& p) { p.xi = 0; }), 1);
+    EXPECT_EQ(met(goed, [](Parameters& p) { p.verliesWPerM = 0; }), 1);
+    EXPECT_EQ(met(goed, [](Parameters& p) { p.grondtempC = 90; }), 1); // no temperature room
+    EXPECT_EQ(met(goed, [](Parameters& p) { p.diepteM = 0.01; }), 1);  // cable above ground level
+    EXPECT_EQ(bereken(basis(std::vector<double>(24, std::nan("")))), 1);
     // A profile above the rated current would give M below 1: held at 1.
     EXPECT_EQ(mVoor(std::vector<double>(24, 1.5)), 1);
 }
@@ -97,5 +124,5 @@ TEST(Cyclisch, MeerKringenVerwarmenElkaar) {
     EXPECT_GT(drieAanliggend, 1.0);
     EXPECT_GT(drieAanliggend, een);
     EXPECT_NE(drieGespreid, drieAanliggend);
-    EXPECT_TRUE(std::isfinite(bereken(2000000000, true, p, 0.8, 30, 0.035, 0.035, 20, 90, 1)));
+    EXPECT_TRUE(std::isfinite(met(p, [](Parameters& q) { q.nKringen = 2000000000; })));
 }

@@ -46,21 +46,11 @@ protected:
             maak(Geleidermateriaal::koper, Isolatiemateriaal::xlpe, 295, 4, 70, 0.06, 700),
             maak(Geleidermateriaal::aluminium, Isolatiemateriaal::pvc, 16, 0, 15, 1.9, 60),
         };
-        for (const KabelSpec& k : vreemd_) {
-            const CatalogusSleutel s = catalogusSleutel(k);
-            if (const KabelSpec* oud = kabelCatalogus().zoek(s)) vervangen_.push_back(*oud);
-            kabelCatalogus().zet(s, k);
-        }
-    }
-    void TearDown() override {
         for (const KabelSpec& k : vreemd_)
-            kabelCatalogus().verwijder(catalogusSleutel(k));
-        for (const KabelSpec& k : vervangen_)
-            kabelCatalogus().zet(catalogusSleutel(k), k);
-        EXPECT_EQ(kabelCatalogus().size(), 290u);
+            catalogus_.zet(catalogusSleutel(k), k);
     }
     std::vector<KabelSpec> vreemd_;
-    std::vector<KabelSpec> vervangen_;
+    KabelCatalogus catalogus_ = standaardCatalogus();
 };
 
 class Generator {
@@ -133,12 +123,14 @@ public:
         w.cyclischAanliggend = munt();
         w.cyclischHartOpHartMm = getal({0, 70, 1e6}, 0, 500);
         w.bronimpedantieActief = munt();
-        w.transformatorHandmatig = munt();
-        w.transformatorKva = getal({250, 0, 2000, 50}, 10, 3000);
-        w.transformatorUccPct = getal({4, 6, 0}, 1, 10);
-        w.aardingsstelsel = enumWaarde<Aardingsstelsel>();
-        w.skNetOneindig = munt();
-        w.skNetMva = getal({100, 0, 500}, 1, 1000);
+        BronConfig bron;
+        bron.transformatorHandmatig = munt();
+        bron.transformatorKva = getal({250, 0, 2000, 50}, 10, 3000);
+        bron.transformatorUccPct = getal({4, 6, 0}, 1, 10);
+        bron.aardingsstelsel = enumWaarde<Aardingsstelsel>();
+        bron.skNetOneindig = munt();
+        bron.skNetMva = getal({100, 0, 500}, 1, 1000);
+        w.bron = bron;
         if (munt(0.3)) w.zUpstreamHandmatigMohm = getal({0, 50, 1e6}, 0, 500);
         return i.copyWith(w);
     }
@@ -168,7 +160,7 @@ TEST_F(MetVreemdeKabels, OntwerperHoudtZichAanDeInvariantenVoorWillekeurigeInvoe
         tempWaarschuwing = 0;
     for (int run = 0; run < 20000; ++run) {
         const Invoer invoer = gen.invoer();
-        const Resultaten r = KabelOntwerper(invoer).bereken();
+        const Resultaten r = KabelOntwerper(invoer, catalogus_).bereken();
         SCOPED_TRACE(invoer.toJson().dump());
 
         ASSERT_EQ(r.voldoet, r.fouten.empty());

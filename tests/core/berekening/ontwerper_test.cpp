@@ -12,7 +12,7 @@ using namespace veltrano;
 namespace {
 
 Resultaten bereken(const Invoer& i) {
-    return KabelOntwerper(i).bereken();
+    return KabelOntwerper(i, standaardCatalogus()).bereken();
 }
 
 std::vector<std::string> w3Voor(std::initializer_list<const char*> maten, const char* aMin) {
@@ -290,7 +290,8 @@ TEST(Ontwerper, BronimpedantieEnAardingsnotities) {
     EXPECT_EQ(r.aMinKortsluit, 0); // A_min only from a typed current
     EXPECT_TRUE(r.waarschuwingen.empty());
 
-    const Resultaten net = bereken(bron.copyWith({.skNetOneindig = false, .zUpstreamHandmatigMohm = 40}));
+    const Resultaten net = bereken(
+        bron.copyWith({.bron = bron.bron.copyWith({.skNetOneindig = false}), .zUpstreamHandmatigMohm = 40}));
     EXPECT_NEAR(*net.zNetOhm, 160000 / 100e6, 1e-15);
     EXPECT_NEAR(*net.zbOhm, 0.02, 1e-15);
 
@@ -311,14 +312,17 @@ TEST(Ontwerper, BronimpedantieEnAardingsnotities) {
          "gelden voor de tweede aardingsfout."},
     };
     for (const auto& n : notities) {
-        const Resultaten met = bereken(bron.copyWith({.aardingsstelsel = n.stelsel}));
+        const Resultaten met =
+            bereken(bron.copyWith({.bron = BronConfig{}.copyWith({.aardingsstelsel = n.stelsel})}));
         EXPECT_EQ(met.waarschuwingen,
                   n.tekst ? std::vector<std::string>{n.tekst} : std::vector<std::string>{});
-        EXPECT_TRUE(bereken(Invoer{}.copyWith({.aardingsstelsel = n.stelsel})).waarschuwingen.empty());
+        EXPECT_TRUE(
+            bereken(Invoer{}.copyWith({.bron = BronConfig{}.copyWith({.aardingsstelsel = n.stelsel})}))
+                .waarschuwingen.empty());
     }
     // A source impedance of zero gives no figures, but the note stays.
-    const Resultaten nul =
-        bereken(bron.copyWith({.transformatorUccPct = 0, .aardingsstelsel = Aardingsstelsel::tt}));
+    const Resultaten nul = bereken(bron.copyWith(
+        {.bron = BronConfig{}.copyWith({.transformatorUccPct = 0, .aardingsstelsel = Aardingsstelsel::tt})}));
     EXPECT_FALSE(nul.zbOhm);
     EXPECT_FALSE(nul.ik1fEindA);
     EXPECT_EQ(nul.waarschuwingen.size(), 1u);

@@ -12,7 +12,8 @@ using namespace veltrano;
 
 namespace {
 
-const LokaalMoment moment{2026, 3, 5, 14, 7};
+const LokaleTijd moment = std::chrono::local_days{std::chrono::year{2026} / 3 / 5} + std::chrono::hours{14} +
+                          std::chrono::minutes{7};
 
 std::string herhaal(const char* teken, int n) {
     std::string uit;
@@ -99,7 +100,7 @@ TEST_P(ProjectRapportTaal, TweeBerekeningenKopSamenvattingEnVolledigeRapporten) 
     const Invoer eerste{};
     const Project p =
         project({opgeslagen("Aanvoer verdieping 1", eerste), opgeslagen("Buitenverlichting", enkelfase)});
-    const std::string tekst = projectRapportTekst(p, t, moment);
+    const std::string tekst = projectRapportTekst(p, standaardCatalogus(), t, moment);
     const std::vector<std::string> r = regels(tekst);
     ASSERT_GT(r.size(), 14u);
 
@@ -122,7 +123,7 @@ TEST_P(ProjectRapportTaal, TweeBerekeningenKopSamenvattingEnVolledigeRapporten) 
     const Invoer invoeren[] = {eerste, enkelfase};
     const char* namen[] = {"Aanvoer verdieping 1", "Buitenverlichting"};
     for (std::size_t i = 0; i < 2; ++i) {
-        const Resultaten res = KabelOntwerper(invoeren[i]).bereken();
+        const Resultaten res = KabelOntwerper(invoeren[i], standaardCatalogus()).bereken();
         ASSERT_TRUE(res.kabel);
         ASSERT_TRUE(res.voldoet);
         EXPECT_EQ(kolommen(r[10 + i]),
@@ -138,9 +139,10 @@ TEST_P(ProjectRapportTaal, TweeBerekeningenKopSamenvattingEnVolledigeRapporten) 
     // Then each calculation's own report, unchanged, the second set apart by a double rule.
     const std::string details =
         "1. Aanvoer verdieping 1\n" +
-        berekeningRapportTekst(eerste, KabelOntwerper(eerste).bereken(), t, moment) + "\n" + dubbel +
-        "\n\n2. Buitenverlichting\n" +
-        berekeningRapportTekst(enkelfase, KabelOntwerper(enkelfase).bereken(), t, moment);
+        berekeningRapportTekst(eerste, KabelOntwerper(eerste, standaardCatalogus()).bereken(), t, moment) +
+        "\n" + dubbel + "\n\n2. Buitenverlichting\n" +
+        berekeningRapportTekst(enkelfase, KabelOntwerper(enkelfase, standaardCatalogus()).bereken(), t,
+                               moment);
     ASSERT_GE(tekst.size(), details.size());
     EXPECT_EQ(tekst.substr(tekst.size() - details.size()), details);
     // The embedded reports follow the language too.
@@ -161,8 +163,8 @@ TEST(ProjectRapport, NamenWordenNaTwintigTekensIngekort) {
         {"Ruimte ΔÜ Zuidgevel 2", "Ruimte ΔÜ Zuidgevel 2 "},  {"K", "K                     "},
     };
     for (const auto& g : gevallen) {
-        const std::string tekst =
-            projectRapportTekst(project({opgeslagen(g.naam, Invoer{})}), AppLocalizations("nl"), moment);
+        const std::string tekst = projectRapportTekst(project({opgeslagen(g.naam, Invoer{})}),
+                                                      standaardCatalogus(), AppLocalizations("nl"), moment);
         const auto r = regels(tekst);
         EXPECT_EQ(kolommen(r[10])[1], g.getoond) << g.naam;
         // The heading of the details keeps the whole name.
@@ -181,17 +183,15 @@ TEST(ProjectRapport, LangeKabelnaamWordtIngekort) {
         {7.0, "Eigen kabel type 7mm2", "Eigen kabel type 7… "},
         {9.0, "Eigen kabel type 9m", "Eigen kabel type 9m "},
     };
-    KabelCatalogus& catalogus = kabelCatalogus();
     for (const auto& g : gevallen) {
+        KabelCatalogus catalogus = standaardCatalogus();
         KabelSpec k = *catalogus.zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 10, 5});
         k.naam = g.naam;
         k.doorsnedemm2 = g.mm2;
-        const CatalogusSleutel sleutel = catalogusSleutel(k);
-        catalogus.zet(sleutel, k);
+        catalogus.zet(catalogusSleutel(k), k);
         const Invoer invoer = Invoer{}.copyWith({.forceerDoorsnedemm2 = g.mm2});
-        const auto r = regels(
-            projectRapportTekst(project({opgeslagen("Eigen", invoer)}), AppLocalizations("en"), moment));
-        catalogus.verwijder(sleutel);
+        const auto r = regels(projectRapportTekst(project({opgeslagen("Eigen", invoer)}), catalogus,
+                                                  AppLocalizations("en"), moment));
         EXPECT_EQ(kolommen(r[10])[2], g.getoond) << g.naam;
     }
 }
@@ -199,9 +199,9 @@ TEST(ProjectRapport, LangeKabelnaamWordtIngekort) {
 TEST(ProjectRapport, ZonderKabelStreepjesEnKruis) {
     // A forced cross-section that the catalogue does not hold yields no cable.
     const Invoer invoer = Invoer{}.copyWith({.forceerDoorsnedemm2 = 3.3});
-    ASSERT_FALSE(KabelOntwerper(invoer).bereken().kabel);
-    const std::string tekst =
-        projectRapportTekst(project({opgeslagen("Te klein", invoer)}), AppLocalizations("nl"), moment);
+    ASSERT_FALSE(KabelOntwerper(invoer, standaardCatalogus()).bereken().kabel);
+    const std::string tekst = projectRapportTekst(project({opgeslagen("Te klein", invoer)}),
+                                                  standaardCatalogus(), AppLocalizations("nl"), moment);
     const auto r = regels(tekst);
     EXPECT_EQ(r[10], "1  Te klein              —                   —       —       ✗");
     EXPECT_NE(tekst.find("Geen kabel geselecteerd (zie fouten hieronder)."), std::string::npos);
@@ -216,7 +216,7 @@ TEST(ProjectRapport, OnleesbareBerekeningWordtGenoemdEnDeRestVolgt) {
         const AppLocalizations t(taal);
         const Project p = project({opgeslagen("Oud record", kapot), opgeslagen("Vreemd systeem", onbekend),
                                    opgeslagen("Buitenverlichting", enkelfase)});
-        const std::string tekst = projectRapportTekst(p, t, moment);
+        const std::string tekst = projectRapportTekst(p, standaardCatalogus(), t, moment);
         const auto r = regels(tekst);
         EXPECT_EQ(r[10], "1  Oud record            —                   —       —       ?");
         EXPECT_EQ(r[11], "2  Vreemd systeem        —                   —       —       ?");
@@ -233,17 +233,18 @@ TEST(ProjectRapport, OnleesbareBerekeningWordtGenoemdEnDeRestVolgt) {
         EXPECT_NE(tekst.find("systeem"), std::string::npos);
         const std::string laatste =
             "\n" + dubbel + "\n\n3. Buitenverlichting\n" +
-            berekeningRapportTekst(enkelfase, KabelOntwerper(enkelfase).bereken(), t, moment);
+            berekeningRapportTekst(enkelfase, KabelOntwerper(enkelfase, standaardCatalogus()).bereken(), t,
+                                   moment);
         ASSERT_GE(tekst.size(), laatste.size());
         EXPECT_EQ(tekst.substr(tekst.size() - laatste.size()), laatste);
     }
 }
 
 TEST(Herbereken, LeesbaarEnOnleesbaar) {
-    const auto goed = herbereken(opgeslagen("Goed", enkelfase));
+    const auto goed = herbereken(opgeslagen("Goed", enkelfase), standaardCatalogus());
     ASSERT_TRUE(goed.leesbaar());
     EXPECT_EQ(*goed.invoer, enkelfase);
-    EXPECT_EQ(*goed.resultaten, KabelOntwerper(enkelfase).bereken());
+    EXPECT_EQ(*goed.resultaten, KabelOntwerper(enkelfase, standaardCatalogus()).bereken());
     EXPECT_TRUE(goed.reden.empty());
 
     struct Geval {
@@ -264,7 +265,7 @@ TEST(Herbereken, LeesbaarEnOnleesbaar) {
         {"geen object", Json::array({1, 2}), "input"},
     };
     for (const auto& g : gevallen) {
-        const auto h = herbereken(opgeslagen("Kapot", g.data));
+        const auto h = herbereken(opgeslagen("Kapot", g.data), standaardCatalogus());
         EXPECT_FALSE(h.leesbaar()) << g.wat;
         EXPECT_FALSE(h.invoer) << g.wat;
         EXPECT_NE(h.reden.find(g.sleutel), std::string::npos) << g.wat << ": " << h.reden;

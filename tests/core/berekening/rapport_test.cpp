@@ -1,5 +1,6 @@
 #include "berekening/ontwerper.h"
 #include "berekening/rapport.h"
+#include "data/catalogus.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -10,10 +11,12 @@ using namespace veltrano;
 
 namespace {
 
-const LokaalMoment moment{2026, 12, 14, 9, 5};
+const LokaleTijd moment = std::chrono::local_days{std::chrono::year{2026} / 12 / 14} + std::chrono::hours{9} +
+                          std::chrono::minutes{5};
 
 std::string rapport(const Invoer& invoer, const char* taal = "nl") {
-    return berekeningRapportTekst(invoer, KabelOntwerper(invoer).bereken(), AppLocalizations(taal), moment);
+    return berekeningRapportTekst(invoer, KabelOntwerper(invoer, standaardCatalogus()).bereken(),
+                                  AppLocalizations(taal), moment);
 }
 
 std::vector<std::string> regels(const std::string& tekst) {

@@ -7,7 +7,7 @@ using namespace veltrano;
 
 namespace {
 const KabelSpec& kabel(Geleidermateriaal g, Isolatiemateriaal i, double s, int n) {
-    const KabelSpec* k = kabelCatalogus().zoek({g, i, s, n});
+    const KabelSpec* k = standaardCatalogus().zoek({g, i, s, n});
     EXPECT_NE(k, nullptr);
     static KabelSpec leeg;
     return k ? *k : leeg;
@@ -15,7 +15,7 @@ const KabelSpec& kabel(Geleidermateriaal g, Isolatiemateriaal i, double s, int n
 } // namespace
 
 TEST(Catalogus, VolgordeEnAantal) {
-    const auto kabels = _bouwCatalogus();
+    const auto kabels = bouwCatalogus();
     ASSERT_EQ(kabels.size(), 290u);
     EXPECT_EQ(kabels[0].naam, "1.5 mm² Cu PVC 1×");
     EXPECT_EQ(kabels[1].naam, "1.5 mm² Cu XLPE 1×");
@@ -29,7 +29,7 @@ TEST(Catalogus, VolgordeEnAantal) {
     for (const auto& k : kabels)
         namen.insert(k.naam);
     EXPECT_EQ(namen.size(), 290u);
-    EXPECT_EQ(kabelCatalogus().size(), 290u);
+    EXPECT_EQ(standaardCatalogus().size(), 290u);
 }
 
 TEST(Catalogus, AfgeleideWaardenRondenPasAanHetEinde) {
@@ -63,7 +63,7 @@ TEST(Catalogus, AfgeleideWaardenRondenPasAanHetEinde) {
 }
 
 TEST(Catalogus, SleutelsVergelijkenOpWaarde) {
-    auto& cat = kabelCatalogus();
+    const auto& cat = standaardCatalogus();
     EXPECT_EQ(cat.zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 16, 3}),
               cat.zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 16.0, 3}));
     EXPECT_EQ(cat.zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 16.5, 3}), nullptr);

@@ -55,7 +55,7 @@ TEST(Beveiliging, AanspreekstroomPerTypeEnTabel) {
     for (const auto& g : gevallen) {
         EXPECT_NEAR(berekenIa(g.type, g.in), g.ia, 1e-9) << identifier(g.type) << " In=" << g.in;
     }
-    EXPECT_TRUE(std::isnan(_ggOpzoeken(_ggData02, std::nan(""))));
+    EXPECT_TRUE(std::isnan(ggOpzoeken(ggData02, std::nan(""))));
 }
 
 TEST(Materiaal, WeerstandEnConstanten) {

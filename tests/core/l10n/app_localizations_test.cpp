@@ -200,33 +200,36 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
         {"berekeningSamenvatting klein",
          [](auto& t) { return t.berekeningSamenvatting("DC 2-draad (+ / −)", 0.04, 0.4); },
          "DC 2-draad (+ / −)  ·  0.0 A  ·  0 m", "DC 2-draad (+ / −)  ·  0.0 A  ·  0 m"},
-        {"iPerKabelLabel", [](auto& t) { return t.iPerKabelLabel("41.7"); }, "I per kabel: 41.7 A",
+        {"iPerKabelLabel", [](auto& t) { return t.iPerKabelLabel(41.66); }, "I per kabel: 41.7 A",
          "I per cable: 41.7 A"},
-        {"parallelTotaalLabel", [](auto& t) { return t.parallelTotaalLabel("250.0", "125.0"); },
+        {"parallelTotaalLabel", [](auto& t) { return t.parallelTotaalLabel(250, 125); },
          "Totale I per fase: 250.0 A  →  125.0 A per kabel",
          "Total I per phase: 250.0 A  →  125.0 A per cable"},
         {"singelTotaalLabel", [](auto& t) { return t.singelTotaalLabel(2, 4); },
          "Totaal: 8 singels  (2× kring × 4 geleiders)", "Total: 8 singles  (2× circuit × 4 conductors)"},
         {"singelTotaalLabel 3×5", [](auto& t) { return t.singelTotaalLabel(3, 5); },
          "Totaal: 15 singels  (3× kring × 5 geleiders)", "Total: 15 singles  (3× circuit × 5 conductors)"},
-        {"hartOpHart2xd", [](auto& t) { return t.hartOpHart2xd("35"); }, "35 mm  (aanbevolen)",
+        {"hartOpHart2xd", [](auto& t) { return t.hartOpHart2xd(35); }, "35 mm  (aanbevolen)",
          "35 mm  (recommended)"},
-        {"hartOpHartAanliggend", [](auto& t) { return t.hartOpHartAanliggend("18"); },
+        {"hartOpHartAanliggend", [](auto& t) { return t.hartOpHartAanliggend(17.5); },
          "18 mm  (= kabeldiameter, min.)", "18 mm  (= cable diameter, min.)"},
-        {"ikEindInfo", [](auto& t) { return t.ikEindInfo("1250"); }, "I_k1f einde = 1250 A",
+        {"ikEindInfo", [](auto& t) { return t.ikEindInfo(1249.6); }, "I_k1f einde = 1250 A",
          "I_k1f end = 1250 A"},
-        {"ikBronInfo", [](auto& t) { return t.ikBronInfo("4511"); }, "I_k bron (enkelfasig lus) ≈ 4511 A",
+        {"ikBronInfo", [](auto& t) { return t.ikBronInfo(4510.5); }, "I_k bron (enkelfasig lus) ≈ 4511 A",
          "I_k source (single-phase loop) ≈ 4511 A"},
-        {"zbBerekend", [](auto& t) { return t.zbBerekend("25.60"); }, "Z_b = 25.60 mΩ (per fase)",
+        {"zbBerekend", [](auto& t) { return t.zbBerekend(25.6); }, "Z_b = 25.60 mΩ (per fase)",
          "Z_b = 25.60 mΩ (per phase)"},
-        {"zUpstreamInfo", [](auto& t) { return t.zUpstreamInfo("12.50"); },
+        {"zUpstreamInfo", [](auto& t) { return t.zUpstreamInfo(12.5); },
          "Z_upstream = 12.50 mΩ  (½ per fase = 6.25 mΩ)", "Z_upstream = 12.50 mΩ  (½ per phase = 6.25 mΩ)"},
-        {"zUpstreamInfo 80", [](auto& t) { return t.zUpstreamInfo("80.00"); },
+        {"zUpstreamInfo 80", [](auto& t) { return t.zUpstreamInfo(80); },
          "Z_upstream = 80.00 mΩ  (½ per fase = 40.00 mΩ)", "Z_upstream = 80.00 mΩ  (½ per phase = 40.00 mΩ)"},
-        {"zUpstreamInfo afronding", [](auto& t) { return t.zUpstreamInfo("0.25"); },
+        {"zUpstreamInfo afronding", [](auto& t) { return t.zUpstreamInfo(0.25); },
          "Z_upstream = 0.25 mΩ  (½ per fase = 0.13 mΩ)", "Z_upstream = 0.25 mΩ  (½ per phase = 0.13 mΩ)"},
-        {"zUpstreamInfo geen getal", [](auto& t) { return t.zUpstreamInfo("x"); },
-         "Z_upstream = x mΩ  (½ per fase = — mΩ)", "Z_upstream = x mΩ  (½ per phase = — mΩ)"},
+        // Half of the value as shown: 1.006 is shown 1.01, whose half 0.505 shows 0.51 (not 0.50).
+        {"zUpstreamInfo helft van het getoonde", [](auto& t) { return t.zUpstreamInfo(1.006); },
+         "Z_upstream = 1.01 mΩ  (½ per fase = 0.51 mΩ)", "Z_upstream = 1.01 mΩ  (½ per phase = 0.51 mΩ)"},
+        {"zUpstreamInfo geen getal", [](auto& t) { return t.zUpstreamInfo(std::nan("")); },
+         "Z_upstream = nan mΩ  (½ per fase = nan mΩ)", "Z_upstream = nan mΩ  (½ per phase = nan mΩ)"},
         {"rapportBelNrVan", [](auto& t) { return t.rapportBelNrVan(4); }, "4. BELASTBAARHEID",
          "4. CURRENT CARRYING CAPACITY"},
         {"rapportHarmNr", [](auto& t) { return t.rapportHarmNr(5); },
@@ -245,16 +248,16 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
         {"bundelTotaalInfo", [](auto& t) { return t.bundelTotaalInfo(12, 2, 3); },
          "Totaal: 12 kabels  |  Maatgevende positie: (2, 3)",
          "Total: 12 cables  |  Governing position: (2, 3)"},
-        {"kabeldiameterInfo", [](auto& t) { return t.kabeldiameterInfo("17.5"); },
+        {"kabeldiameterInfo", [](auto& t) { return t.kabeldiameterInfo(17.5); },
          "Kabeldiameter: 17.5 mm  →  aanliggend: 17.5 mm  |  2×d: 35 mm",
          "Cable diameter: 17.5 mm  →  touching: 17.5 mm  |  2×d: 35 mm"},
-        // 2 × 14.25 = 28.5 rounds away from zero.
-        {"kabeldiameterInfo afronding", [](auto& t) { return t.kabeldiameterInfo("14.25"); },
-         "Kabeldiameter: 14.25 mm  →  aanliggend: 14.25 mm  |  2×d: 29 mm",
-         "Cable diameter: 14.25 mm  →  touching: 14.25 mm  |  2×d: 29 mm"},
-        {"kabeldiameterInfo geen getal", [](auto& t) { return t.kabeldiameterInfo("abc"); },
-         "Kabeldiameter: abc mm  →  aanliggend: abc mm  |  2×d: — mm",
-         "Cable diameter: abc mm  →  touching: abc mm  |  2×d: — mm"},
+        // 14.25 is shown 14.3 (ties away from zero); twice that, 28.6, shows 29.
+        {"kabeldiameterInfo afronding", [](auto& t) { return t.kabeldiameterInfo(14.25); },
+         "Kabeldiameter: 14.3 mm  →  aanliggend: 14.3 mm  |  2×d: 29 mm",
+         "Cable diameter: 14.3 mm  →  touching: 14.3 mm  |  2×d: 29 mm"},
+        {"kabeldiameterInfo geen getal", [](auto& t) { return t.kabeldiameterInfo(std::nan("")); },
+         "Kabeldiameter: nan mm  →  aanliggend: nan mm  |  2×d: nan mm",
+         "Cable diameter: nan mm  →  touching: nan mm  |  2×d: nan mm"},
         {"dlgKabelVerwijderenInhoud", [](auto& t) { return t.dlgKabelVerwijderenInhoud("25 mm² Cu PVC 3×"); },
          "Weet je zeker dat je \"25 mm² Cu PVC 3×\" wilt verwijderen?",
          "Are you sure you want to delete \"25 mm² Cu PVC 3×\"?"},
@@ -272,22 +275,6 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
     for (const auto& g : gevallen) {
         EXPECT_EQ(g.maak(nl), g.nl) << g.naam;
         EXPECT_EQ(g.maak(en), g.en) << g.naam;
-    }
-}
-
-TEST(AppLocalizations, KabeldiameterLeestAlleenEenVolledigGetal) {
-    struct Geval {
-        const char* diameter;
-        const char* dubbel;
-    };
-    const Geval gevallen[] = {
-        {"0", "0"},  {"20.0", "40"}, {" 9.2 ", "18"},  {"1e1", "20"}, {"", "—"},
-        {"  ", "—"}, {"17,5", "—"},  {"17.5 mm", "—"}, {"-", "—"},    {".", "—"},
-    };
-    for (const auto& g : gevallen) {
-        const std::string tekst = en.kabeldiameterInfo(g.diameter);
-        const std::string einde = std::string("2×d: ") + g.dubbel + " mm";
-        EXPECT_TRUE(tekst.ends_with(einde)) << '"' << g.diameter << "\" gave " << tekst;
     }
 }
 

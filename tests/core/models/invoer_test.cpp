@@ -34,11 +34,14 @@ TEST(Invoer, Bronimpedantie) {
     EXPECT_NEAR(bron.ikBronBerekendA(), 4510, 1);
     EXPECT_DOUBLE_EQ(bron.effectieveKortsluitstroomA(), bron.ikBronBerekendA());
 
-    const Invoer net = bron.copyWith({.skNetOneindig = false});
+    const Invoer net = bron.copyWith({.bron = BronConfig{.skNetOneindig = false}});
     EXPECT_NEAR(net.bronImpedantieOhm() - bron.bronImpedantieOhm(), 0.0016, 1e-15);
-    EXPECT_DOUBLE_EQ(bron.copyWith({.skNetOneindig = false, .skNetMva = 0}).bronImpedantieOhm(), 0.0256);
+    EXPECT_DOUBLE_EQ(
+        bron.copyWith({.bron = BronConfig{.skNetOneindig = false, .skNetMva = 0}}).bronImpedantieOhm(),
+        0.0256);
 
-    const Invoer handmatig = bron.copyWith({.transformatorKva = 1000, .zUpstreamHandmatigMohm = 50});
+    const Invoer handmatig =
+        bron.copyWith({.bron = BronConfig{.transformatorKva = 1000}, .zUpstreamHandmatigMohm = 50});
     EXPECT_DOUBLE_EQ(handmatig.bronImpedantieOhm(), 0.025);
     EXPECT_DOUBLE_EQ(handmatig.copyWith({.zUpstreamHandmatigMohm = 0}).bronImpedantieOhm(),
                      0.04 * 160000 / 1e6);
@@ -152,12 +155,12 @@ TEST(InvoerJson, HeenEnTerugBehoudtElkVeld) {
         .cyclischAanliggend = false,
         .cyclischHartOpHartMm = 70,
         .bronimpedantieActief = true,
-        .transformatorHandmatig = true,
-        .transformatorKva = 630,
-        .transformatorUccPct = 6,
-        .aardingsstelsel = Aardingsstelsel::it,
-        .skNetOneindig = false,
-        .skNetMva = 250,
+        .bron = BronConfig{.transformatorHandmatig = true,
+                           .transformatorKva = 630,
+                           .transformatorUccPct = 6,
+                           .aardingsstelsel = Aardingsstelsel::it,
+                           .skNetOneindig = false,
+                           .skNetMva = 250},
         .zUpstreamHandmatigMohm = 33.3,
     });
     i.frequentieHz = 60;
@@ -177,11 +180,7 @@ TEST(InvoerJson, OudereRecordsEnOnbekendeSleutels) {
     oud["spanningV"] = 230; // an integer is accepted for a real
     oud["nieuwInEenLatereVersie"] = "x";
     const Invoer i = Invoer::fromJson(oud);
-    EXPECT_EQ(i.aardingsstelsel, Aardingsstelsel::tnS);
-    EXPECT_EQ(i.skNetMva, 100);
-    EXPECT_EQ(i.transformatorKva, 250);
-    EXPECT_EQ(i.transformatorUccPct, 4);
-    EXPECT_TRUE(i.skNetOneindig);
+    EXPECT_EQ(i.bron, BronConfig{});
     EXPECT_FALSE(i.bronimpedantieActief);
     EXPECT_EQ(i.spanningV, 230);
 }
