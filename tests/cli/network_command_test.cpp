@@ -105,7 +105,8 @@ TEST_F(NetworkCommand, EenSectieZonderBestaandeOuderHeeftGeenBovenstroomEnGeenRe
     boom.nodes.push_back(sectie("5", "Wees", std::string("0")));
     const Uitvoer u = draai({"network"}, boom.toJson().dump());
     ASSERT_EQ(u.status, 0) << u.fout;
-    const Json& nodes = Json::parse(u.uit)["nodes"];
+    const Json document = Json::parse(u.uit);
+    const Json& nodes = document["nodes"];
     ASSERT_EQ(nodes.size(), 5u);
     EXPECT_NEAR(nodes[0]["upstreamMohm"].get<double>(), 51.2, 1e-9);
     EXPECT_TRUE(nodes[4]["upstreamMohm"].is_null());
