@@ -5,14 +5,17 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Halvera)
 set(CPACK_PACKAGE_CONTACT "Halvera <support@halvera.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "size low-voltage power cables after IEC 60364-5-52 / NEN 1010")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Veltrano sizes low-voltage power cables after IEC 60364-5-52 and its Dutch edition NEN 1010. "
-    "For one circuit it chooses the smallest suitable cable, or checks a chosen one, and reports the "
-    "current-carrying capacity with every correction factor, the voltage drop, the conductor "
-    "temperature, the short-circuit withstand, the length the protective device covers and the fault "
-    "currents. It keeps profiles, projects of saved calculations, a cable network and custom cables "
-    "on the user's own computer, in Dutch and English. The package holds the desktop application "
-    "veltrano and the command-line tool veltrano-cli.")
+# The long description, as the package shows it: lines of at most 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION [[Veltrano sizes low-voltage power cables after IEC 60364-5-52 and its
+Dutch edition NEN 1010. For one circuit it chooses the smallest suitable cable,
+or checks a chosen one, and reports the current-carrying capacity with every
+correction factor, the voltage drop, the conductor temperature, the
+short-circuit withstand, the length the protective device covers and the fault
+currents. Profiles, projects of saved calculations, a cable network and custom
+cables stay on the user's own computer; every text is in Dutch and English.
+.
+The package holds the desktop application veltrano and the command-line tool
+veltrano-cli.]])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
