@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
                 std::fprintf(stderr, "%s: not a size: %s\n", argv[0], argv[i]);
                 return 2;
             }
-            const QString folder = QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[2])).arg(size);
+            const QString folder =
+                QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[2])).arg(size);
             const QString png = folder + QLatin1Char('/') + name + QStringLiteral(".png");
             if (!QDir().mkpath(folder) || !veltrano::icon::renderSvg(svg, size).save(png, "PNG")) {
                 std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(png));

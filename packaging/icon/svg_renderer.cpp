@@ -6,8 +6,8 @@
 #include <QPen>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
-#include <optional>
 #include <map>
+#include <optional>
 
 namespace veltrano::icon {
 
@@ -62,7 +62,8 @@ std::optional<QColor> paint(const std::optional<QString>& text, std::optional<QC
     if (!text) return fallback;
     if (*text == QLatin1String("none")) return std::nullopt;
     static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-    if (!hex.match(*text).hasMatch()) fail(QStringLiteral("colour must be #RRGGBB or none: \"%1\"").arg(*text));
+    if (!hex.match(*text).hasMatch())
+        fail(QStringLiteral("colour must be #RRGGBB or none: \"%1\"").arg(*text));
     return QColor(*text);
 }
 
@@ -74,8 +75,8 @@ void draw(QPainter& painter, const QPainterPath& shape, Attributes& attributes) 
     const double width = attributes.number(QStringLiteral("stroke-width"), 1.0);
 
     static const std::map<QString, Qt::PenCapStyle> caps{{QStringLiteral("butt"), Qt::FlatCap},
-                                                          {QStringLiteral("round"), Qt::RoundCap},
-                                                          {QStringLiteral("square"), Qt::SquareCap}};
+                                                         {QStringLiteral("round"), Qt::RoundCap},
+                                                         {QStringLiteral("square"), Qt::SquareCap}};
     static const std::map<QString, Qt::PenJoinStyle> joins{{QStringLiteral("miter"), Qt::SvgMiterJoin},
                                                            {QStringLiteral("round"), Qt::RoundJoin},
                                                            {QStringLiteral("bevel"), Qt::BevelJoin}};
@@ -113,11 +114,13 @@ QPainterPath circle(Attributes& a) {
     return shape;
 }
 
-// Path data with absolute M, L, C and Z (or z, the same); a command's coordinates may repeat, and pairs after M are lines.
+// Path data with absolute M, L, C and Z (or z, the same); a command's coordinates may repeat, and pairs after
+// M are lines.
 QPainterPath path(Attributes& a) {
     const auto data = a.take(QStringLiteral("d"));
     if (!data) fail(QStringLiteral("<path> needs d"));
-    static const QRegularExpression token(QStringLiteral("[A-Za-z]|[-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?"));
+    static const QRegularExpression token(
+        QStringLiteral("[A-Za-z]|[-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?"));
     static const QRegularExpression separators(QStringLiteral("^[\\s,]*$"));
 
     QStringList tokens;
@@ -191,7 +194,8 @@ QImage renderSvg(const QByteArray& svg, int size) {
     if (box.size() != 4) fail(QStringLiteral("<svg> needs a viewBox of four numbers"));
     painter.scale(size / number(box[2], QStringLiteral("viewBox width")),
                   size / number(box[3], QStringLiteral("viewBox height")));
-    painter.translate(-number(box[0], QStringLiteral("viewBox x")), -number(box[1], QStringLiteral("viewBox y")));
+    painter.translate(-number(box[0], QStringLiteral("viewBox x")),
+                      -number(box[1], QStringLiteral("viewBox y")));
 
     // The shapes, in document order; comments and white space between them are passed over.
     while (xml.readNextStartElement()) {
@@ -201,11 +205,16 @@ QImage renderSvg(const QByteArray& svg, int size) {
             continue;
         }
         Attributes a(xml, name);
-        if (name == QLatin1String("rect")) draw(painter, rect(a), a);
-        else if (name == QLatin1String("circle")) draw(painter, circle(a), a);
-        else if (name == QLatin1String("path")) draw(painter, path(a), a);
-        else fail(QStringLiteral("<%1> is not drawn by this renderer").arg(name));
-        if (xml.readNextStartElement()) fail(QStringLiteral("<%1> holds an element; shapes are drawn flat").arg(name));
+        if (name == QLatin1String("rect"))
+            draw(painter, rect(a), a);
+        else if (name == QLatin1String("circle"))
+            draw(painter, circle(a), a);
+        else if (name == QLatin1String("path"))
+            draw(painter, path(a), a);
+        else
+            fail(QStringLiteral("<%1> is not drawn by this renderer").arg(name));
+        if (xml.readNextStartElement())
+            fail(QStringLiteral("<%1> holds an element; shapes are drawn flat").arg(name));
     }
     if (xml.hasError()) fail(QStringLiteral("the SVG is not well-formed: %1").arg(xml.errorString()));
     return image;

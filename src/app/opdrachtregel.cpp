@@ -27,9 +27,10 @@ void maakOpties(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Veltrano sizes low-voltage power cables after IEC 60364-5-52 / NEN 1010."));
-    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}, QStringLiteral("Print this help and exit.")));
-    parser.addOption(
-        QCommandLineOption(QStringList{QStringLiteral("v"), kVersion}, QStringLiteral("Print the version and exit.")));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), kHelp},
+                                        QStringLiteral("Print this help and exit.")));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("v"), kVersion},
+                                        QStringLiteral("Print the version and exit.")));
     parser.addOption(QCommandLineOption(kSmoke, QStringLiteral("Start, paint the first window, print the "
                                                                "milliseconds from process start to that "
                                                                "paint, and quit.")));

@@ -11,8 +11,9 @@ using veltrano::icon::SvgError;
 namespace {
 
 QByteArray svg(const std::string& shapes, const std::string& viewBox = "0 0 100 100") {
-    return QByteArray::fromStdString(R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" viewBox=")" +
-                                     viewBox + "\">" + shapes + "</svg>");
+    return QByteArray::fromStdString(
+        R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" viewBox=")" + viewBox + "\">" +
+        shapes + "</svg>");
 }
 
 std::string kleur(const QImage& beeld, int x, int y) {
@@ -32,26 +33,51 @@ TEST(SvgRenderer, DrawsEachShapeScaledFromTheViewBox) {
         std::string verwacht;
     };
     const Geval gevallen[] = {
-        {"rect fill", R"(<rect x="20" y="20" width="60" height="60" fill="#0061A4"/>)", "0 0 100 100", 100, 50, 50, "#ff0061a4"},
-        {"outside the rect", R"(<rect x="20" y="20" width="60" height="60" fill="#0061A4"/>)", "0 0 100 100", 100, 10, 50, "transparent"},
-        {"rect scaled down", R"(<rect x="50" y="0" width="50" height="100" fill="#FF0000"/>)", "0 0 100 100", 10, 7, 5, "#ffff0000"},
-        {"rect scaled, left half empty", R"(<rect x="50" y="0" width="50" height="100" fill="#FF0000"/>)", "0 0 100 100", 10, 2, 5, "transparent"},
-        {"viewBox origin", R"(<rect x="100" y="100" width="10" height="10" fill="#00FF00"/>)", "100 100 20 20", 20, 5, 5, "#ff00ff00"},
-        {"rounded corner cut", R"(<rect x="0" y="0" width="100" height="100" rx="40" fill="#0000FF"/>)", "0 0 100 100", 100, 3, 3, "transparent"},
-        {"ry alone rounds too", R"(<rect x="0" y="0" width="100" height="100" ry="40" fill="#0000FF"/>)", "0 0 100 100", 100, 3, 3, "transparent"},
-        {"rounded rect middle", R"(<rect x="0" y="0" width="100" height="100" rx="40" fill="#0000FF"/>)", "0 0 100 100", 100, 50, 3, "#ff0000ff"},
-        {"fill defaults to black", R"(<circle cx="50" cy="50" r="30"/>)", "0 0 100 100", 100, 50, 50, "#ff000000"},
+        {"rect fill", R"(<rect x="20" y="20" width="60" height="60" fill="#0061A4"/>)", "0 0 100 100", 100,
+         50, 50, "#ff0061a4"},
+        {"outside the rect", R"(<rect x="20" y="20" width="60" height="60" fill="#0061A4"/>)", "0 0 100 100",
+         100, 10, 50, "transparent"},
+        {"rect scaled down", R"(<rect x="50" y="0" width="50" height="100" fill="#FF0000"/>)", "0 0 100 100",
+         10, 7, 5, "#ffff0000"},
+        {"rect scaled, left half empty", R"(<rect x="50" y="0" width="50" height="100" fill="#FF0000"/>)",
+         "0 0 100 100", 10, 2, 5, "transparent"},
+        {"viewBox origin", R"(<rect x="100" y="100" width="10" height="10" fill="#00FF00"/>)",
+         "100 100 20 20", 20, 5, 5, "#ff00ff00"},
+        {"rounded corner cut", R"(<rect x="0" y="0" width="100" height="100" rx="40" fill="#0000FF"/>)",
+         "0 0 100 100", 100, 3, 3, "transparent"},
+        {"ry alone rounds too", R"(<rect x="0" y="0" width="100" height="100" ry="40" fill="#0000FF"/>)",
+         "0 0 100 100", 100, 3, 3, "transparent"},
+        {"rounded rect middle", R"(<rect x="0" y="0" width="100" height="100" rx="40" fill="#0000FF"/>)",
+         "0 0 100 100", 100, 50, 3, "#ff0000ff"},
+        {"fill defaults to black", R"(<circle cx="50" cy="50" r="30"/>)", "0 0 100 100", 100, 50, 50,
+         "#ff000000"},
         {"circle edge", R"(<circle cx="50" cy="50" r="30"/>)", "0 0 100 100", 100, 50, 85, "transparent"},
-        {"closed path fill", R"(<path d="M 10 10 L 90 10 L 90 90 Z" fill="#FFFFFF"/>)", "0 0 100 100", 100, 80, 20, "#ffffffff"},
-        {"other side of the diagonal", R"(<path d="M 10 10 L 90 10 L 90 90 Z" fill="#FFFFFF"/>)", "0 0 100 100", 100, 20, 80, "transparent"},
-        {"repeated pairs after M are lines", R"(<path d="M10,10 90,10 90,90z" fill="#FFFFFF"/>)", "0 0 100 100", 100, 80, 20, "#ffffffff"},
-        {"stroke without fill", R"(<path d="M 0 50 L 100 50" fill="none" stroke="#D1E4FF" stroke-width="10"/>)", "0 0 100 100", 100, 50, 52, "#ffd1e4ff"},
-        {"stroke width", R"(<path d="M 0 50 L 100 50" fill="none" stroke="#D1E4FF" stroke-width="10"/>)", "0 0 100 100", 100, 50, 60, "transparent"},
-        {"butt cap ends at the point", R"(<path d="M 20 50 L 80 50" fill="none" stroke="#000000" stroke-width="20"/>)", "0 0 100 100", 100, 15, 50, "transparent"},
-        {"round cap reaches past it", R"(<path d="M 20 50 L 80 50" fill="none" stroke="#000000" stroke-width="20" stroke-linecap="round"/>)", "0 0 100 100", 100, 14, 50, "#ff000000"},
-        {"cubic curve passes its middle", R"(<path d="M 0 90 C 0 10 100 10 100 90" fill="none" stroke="#000000" stroke-width="6"/>)", "0 0 100 100", 100, 50, 30, "#ff000000"},
-        {"stroke over fill", R"(<rect x="10" y="10" width="80" height="80" fill="#FFFFFF" stroke="#0061A4" stroke-width="10"/>)", "0 0 100 100", 100, 10, 50, "#ff0061a4"},
-        {"later shapes on top", R"(<rect x="0" y="0" width="100" height="100" fill="#0061A4"/><circle cx="50" cy="50" r="10" fill="#FFFFFF"/>)", "0 0 100 100", 100, 50, 50, "#ffffffff"},
+        {"closed path fill", R"(<path d="M 10 10 L 90 10 L 90 90 Z" fill="#FFFFFF"/>)", "0 0 100 100", 100,
+         80, 20, "#ffffffff"},
+        {"other side of the diagonal", R"(<path d="M 10 10 L 90 10 L 90 90 Z" fill="#FFFFFF"/>)",
+         "0 0 100 100", 100, 20, 80, "transparent"},
+        {"repeated pairs after M are lines", R"(<path d="M10,10 90,10 90,90z" fill="#FFFFFF"/>)",
+         "0 0 100 100", 100, 80, 20, "#ffffffff"},
+        {"stroke without fill",
+         R"(<path d="M 0 50 L 100 50" fill="none" stroke="#D1E4FF" stroke-width="10"/>)", "0 0 100 100", 100,
+         50, 52, "#ffd1e4ff"},
+        {"stroke width", R"(<path d="M 0 50 L 100 50" fill="none" stroke="#D1E4FF" stroke-width="10"/>)",
+         "0 0 100 100", 100, 50, 60, "transparent"},
+        {"butt cap ends at the point",
+         R"(<path d="M 20 50 L 80 50" fill="none" stroke="#000000" stroke-width="20"/>)", "0 0 100 100", 100,
+         15, 50, "transparent"},
+        {"round cap reaches past it",
+         R"(<path d="M 20 50 L 80 50" fill="none" stroke="#000000" stroke-width="20" stroke-linecap="round"/>)",
+         "0 0 100 100", 100, 14, 50, "#ff000000"},
+        {"cubic curve passes its middle",
+         R"(<path d="M 0 90 C 0 10 100 10 100 90" fill="none" stroke="#000000" stroke-width="6"/>)",
+         "0 0 100 100", 100, 50, 30, "#ff000000"},
+        {"stroke over fill",
+         R"(<rect x="10" y="10" width="80" height="80" fill="#FFFFFF" stroke="#0061A4" stroke-width="10"/>)",
+         "0 0 100 100", 100, 10, 50, "#ff0061a4"},
+        {"later shapes on top",
+         R"(<rect x="0" y="0" width="100" height="100" fill="#0061A4"/><circle cx="50" cy="50" r="10" fill="#FFFFFF"/>)",
+         "0 0 100 100", 100, 50, 50, "#ffffffff"},
     };
     for (const auto& g : gevallen) {
         const QImage beeld = renderSvg(svg(g.vormen, g.viewBox), g.grootte);
@@ -65,7 +91,8 @@ TEST(SvgRenderer, RefusesWhatItWouldNotDraw) {
     const std::pair<const char*, QByteArray> gevallen[] = {
         {"not an svg", QByteArrayLiteral("<html/>")},
         {"not well-formed", svg(R"(<rect x="1" y="1" width="2" height="2">)")},
-        {"no viewBox", QByteArrayLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="1" height="1"/></svg>)")},
+        {"no viewBox",
+         QByteArrayLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="1" height="1"/></svg>)")},
         {"unknown element", svg(R"(<ellipse cx="5" cy="5" rx="2" ry="1"/>)")},
         {"group", svg(R"(<g><rect width="1" height="1"/></g>)")},
         {"element inside a shape", svg(R"(<rect width="1" height="1"><animate/></rect>)")},
