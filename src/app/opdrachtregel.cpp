@@ -9,6 +9,7 @@ namespace veltrano {
 
 namespace {
 
+// As a failed start; 2 means that another instance holds the data folder.
 constexpr int kStatusGebruiksfout = 1;
 
 const QString kHelp = QStringLiteral("help");
