@@ -1,6 +1,7 @@
 #include "iconen.h"
 #include "instantie_slot.h"
 #include "l10n/app_localizations.h"
+#include "opdrachtregel.h"
 #include "qt_tekst.h"
 #include "sqlite_opslag.h"
 #include "thema.h"
@@ -24,10 +25,17 @@ void toonFout(const QString& titel, const QString& tekst) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = beantwoordInfoOpties(argc, argv)) return *status;
+
     QApplication app(argc, argv);
+    const auto opdrachtregel = leesOpdrachtregel(QApplication::arguments());
+    if (const int* status = std::get_if<int>(&opdrachtregel)) return *status;
     // The application name stays the program's file name: the instance lock recognises a running
     // instance by it.
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrano"));
+    // The installed desktop entry and icon; under Wayland the window is matched to the entry by it.
+    QApplication::setDesktopFileName(QStringLiteral("nl.halvera.Veltrano"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("veltrano")));
     thema::pasToe(app);
     iconen::laadFont();
 

@@ -3,6 +3,7 @@
 #include "calc_command.h"
 #include "gedeeld.h"
 #include "network_command.h"
+#include "versie.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace veltrano::cli {
 int voerCliUit(const std::vector<std::string>& argumenten, CliStromen stromen) {
     CLI::App app{"Veltrano sizes low-voltage power cables after IEC 60364-5-52 / NEN 1010.", "veltrano-cli"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "veltrano-cli " VELTRANO_VERSIE, "Print the version and exit");
     app.footer("Run 'veltrano-cli <command> --help' for the options and examples of a command.");
 
     // Each subcommand registers its options here and is run below when it was chosen.
@@ -28,6 +30,8 @@ int voerCliUit(const std::vector<std::string>& argumenten, CliStromen stromen) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e, stromen.uit, stromen.fout);
     } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e, stromen.uit, stromen.fout);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e, stromen.uit, stromen.fout);
     } catch (const CLI::ParseError& e) {
         // "veltrano-cli bereken" would otherwise only say that a subcommand is required.

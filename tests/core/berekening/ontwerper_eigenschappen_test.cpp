@@ -206,7 +206,9 @@ TEST_F(MetVreemdeKabels, OntwerperHoudtZichAanDeInvariantenVoorWillekeurigeInvoe
             ++tempWaarschuwing;
             ASSERT_TRUE(heeftMelding(r.waarschuwingen, "Geleidertemp. "));
         }
-        if (!invoer.bronimpedantieActief) ASSERT_FALSE(r.zbOhm);
+        if (!invoer.bronimpedantieActief) {
+            ASSERT_FALSE(r.zbOhm);
+        }
         ASSERT_EQ(r.maxLengteOk.has_value(), r.maxLengteM.has_value());
         ASSERT_EQ(r.maxLengteOk.has_value(), r.ikEindA.has_value());
     }
