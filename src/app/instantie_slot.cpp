@@ -29,7 +29,7 @@ std::string opgeslagenTaal(const std::filesystem::path& map) {
     std::error_code ec;
     if (!std::filesystem::exists(map / dataBestandNaam, ec)) return "nl";
     try {
-        SqliteOpslag opslag(map / dataBestandNaam);
+        SqliteOpslag opslag(map / dataBestandNaam, SqliteOpslag::Toegang::alleenLezen);
         LanguageProvider taal(opslag);
         taal.laad();
         return taal.locale();

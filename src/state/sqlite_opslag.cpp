@@ -1,6 +1,7 @@
 #include "sqlite_opslag.h"
 
 #include <cstdlib>
+#include <limits>
 #include <sqlite3.h>
 #include <string_view>
 #include <system_error>
@@ -35,13 +36,20 @@ void SqliteOpslag::Sluiter::operator()(sqlite3_stmt* stmt) const {
     sqlite3_finalize(stmt);
 }
 
-SqliteOpslag::SqliteOpslag(std::filesystem::path bestand) : bestand_(std::move(bestand)) {
+SqliteOpslag::SqliteOpslag(std::filesystem::path bestand, Toegang toegang) : bestand_(std::move(bestand)) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(bestand_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int vlaggen =
+        toegang == Toegang::alleenLezen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(bestand_.c_str(), &db, vlaggen, nullptr);
     db_.reset(db);
     if (rc != SQLITE_OK) fout("Cannot open the data file " + genoemd(bestand_));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
+    if (toegang == Toegang::alleenLezen) {
+        controleerAlleenLezen();
+        lees_ = bereid("SELECT waarde FROM voorkeuren WHERE sleutel = ?1");
+        return;
+    }
     if (sqlite3_db_readonly(db, "main") == 1) {
         throw OpslagFout("Cannot open the data file " + genoemd(bestand_) + " for writing");
     }
@@ -104,10 +112,26 @@ void SqliteOpslag::controleerOfRichtIn() {
     }
 }
 
+void SqliteOpslag::controleerAlleenLezen() {
+    if (getal("PRAGMA application_id", "read") != applicatieId ||
+        getal("PRAGMA user_version", "read") > layoutVersie) {
+        throw OpslagFout("The file " + genoemd(bestand_) +
+                         " is not a Veltrano data file this version can read");
+    }
+}
+
+void SqliteOpslag::bindSleutel(sqlite3_stmt* o, const std::string& sleutel) {
+    if (sleutel.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        sqlite3_bind_text(o, 1, sleutel.data(), static_cast<int>(sleutel.size()), SQLITE_STATIC) !=
+            SQLITE_OK) {
+        fout("Cannot use the key \"" + sleutel.substr(0, 64) + "\" in the data file " + genoemd(bestand_));
+    }
+}
+
 std::optional<std::string> SqliteOpslag::lees(const std::string& sleutel) {
     sqlite3_stmt* o = lees_.get();
     Terugzetter terug{o};
-    sqlite3_bind_text(o, 1, sleutel.data(), static_cast<int>(sleutel.size()), SQLITE_STATIC);
+    bindSleutel(o, sleutel);
     int rc = sqlite3_step(o);
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) fout("Cannot read \"" + sleutel + "\" from the data file " + genoemd(bestand_));
@@ -117,17 +141,22 @@ std::optional<std::string> SqliteOpslag::lees(const std::string& sleutel) {
 }
 
 void SqliteOpslag::schrijf(const std::string& sleutel, const std::string& waarde) {
+    if (!schrijf_) throw OpslagFout("The data file " + genoemd(bestand_) + " is open for reading only");
     sqlite3_stmt* o = schrijf_.get();
     Terugzetter terug{o};
-    sqlite3_bind_text(o, 1, sleutel.data(), static_cast<int>(sleutel.size()), SQLITE_STATIC);
-    sqlite3_bind_text64(o, 2, waarde.data(), waarde.size(), SQLITE_STATIC, SQLITE_UTF8);
+    bindSleutel(o, sleutel);
+    // A text too large for SQLite is refused here rather than truncated.
+    if (sqlite3_bind_text64(o, 2, waarde.data(), waarde.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
+        fout("Cannot write \"" + sleutel + "\" to the data file " + genoemd(bestand_));
+    }
     stap(o, "write");
 }
 
 void SqliteOpslag::verwijder(const std::string& sleutel) {
+    if (!verwijder_) throw OpslagFout("The data file " + genoemd(bestand_) + " is open for reading only");
     sqlite3_stmt* o = verwijder_.get();
     Terugzetter terug{o};
-    sqlite3_bind_text(o, 1, sleutel.data(), static_cast<int>(sleutel.size()), SQLITE_STATIC);
+    bindSleutel(o, sleutel);
     stap(o, "write");
 }
 

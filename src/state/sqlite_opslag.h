@@ -18,7 +18,11 @@ namespace veltrano {
 // program or of a newer version is refused with an OpslagFout naming the file; it is never changed.
 class SqliteOpslag : public VoorkeurOpslag {
 public:
-    explicit SqliteOpslag(std::filesystem::path bestand);
+    // `alleenLezen`: the file must exist and be ours; nothing in it or beside it is set up or changed,
+    // and every write fails. For a look-up while another process owns the file.
+    enum class Toegang { lezenEnSchrijven, alleenLezen };
+
+    explicit SqliteOpslag(std::filesystem::path bestand, Toegang toegang = Toegang::lezenEnSchrijven);
     ~SqliteOpslag() override;
 
     SqliteOpslag(const SqliteOpslag&) = delete;
@@ -42,7 +46,9 @@ private:
     void voerUit(const std::string& sql, const char* wat);
     long long getal(const char* sql, const char* wat);
     void controleerOfRichtIn();
+    void controleerAlleenLezen();
     Opdracht bereid(const char* sql);
+    void bindSleutel(sqlite3_stmt* opdracht, const std::string& sleutel);
     void stap(sqlite3_stmt* opdracht, const char* wat);
 
     std::filesystem::path bestand_;

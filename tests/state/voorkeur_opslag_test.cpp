@@ -164,6 +164,31 @@ TEST(SqliteOpslag, NamesTheFileItCannotOpen) {
     }
 }
 
+TEST(SqliteOpslag, ReadOnlyAccessReadsWhileAnotherHoldsTheFileAndChangesNothing) {
+    TijdelijkeMap map;
+    const fs::path bestand = map.pad() / "veltrano.db";
+    SqliteOpslag eigenaar(bestand);
+    eigenaar.schrijf("app_language", "en");
+    const std::string voor = inhoudVan(bestand);
+    {
+        SqliteOpslag lezer(bestand, SqliteOpslag::Toegang::alleenLezen);
+        EXPECT_EQ(lezer.lees("app_language"), "en");
+        EXPECT_EQ(lezer.lees("gebruikers"), std::nullopt);
+        EXPECT_THROW(lezer.schrijf("app_language", "nl"), OpslagFout);
+        EXPECT_THROW(lezer.verwijder("app_language"), OpslagFout);
+    }
+    EXPECT_EQ(eigenaar.lees("app_language"), "en");
+    EXPECT_EQ(inhoudVan(bestand), voor);
+
+    // A missing file is not created, and a file of another program is refused.
+    const fs::path ontbreekt = map.pad() / "ander.db";
+    EXPECT_THROW(SqliteOpslag(ontbreekt, SqliteOpslag::Toegang::alleenLezen), OpslagFout);
+    EXPECT_FALSE(fs::exists(ontbreekt));
+    const fs::path vreemd = map.pad() / "vreemd.db";
+    sql(vreemd, "CREATE TABLE voorkeuren (sleutel, waarde);");
+    EXPECT_THROW(SqliteOpslag(vreemd, SqliteOpslag::Toegang::alleenLezen), OpslagFout);
+}
+
 TEST(SqliteOpslag, RefusesAFileItMayNotWrite) {
     if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
     TijdelijkeMap map;

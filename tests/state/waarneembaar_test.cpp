@@ -1,6 +1,7 @@
 #include "waarneembaar.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,23 @@ TEST(Waarneembaar, CallsListenersInOrderUntilTheirHandleEnds) {
     a.opzeggen();
     bron.meld();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a"}));
+}
+
+TEST(Waarneembaar, AHandleMayOutliveItsStore) {
+    int gemeld = 0;
+    Abonnement los;
+    Abonnement verplaatst;
+    {
+        auto bron = std::make_unique<Bron>();
+        los = bron->luister([&] { ++gemeld; });
+        verplaatst = bron->luister([&] { ++gemeld; });
+        bron->meld();
+    }
+    // The store is gone: ending, moving and destroying the handles touch nothing of it.
+    los.opzeggen();
+    Abonnement nogEens = std::move(verplaatst);
+    nogEens.opzeggen();
+    EXPECT_EQ(gemeld, 2);
 }
 
 TEST(Waarneembaar, MovedHandlesKeepOrEndTheRightSubscription) {

@@ -675,9 +675,8 @@ void ResultatenScreen::toonBron(const AppLocalizations& t, const Invoer& in, con
     rij.begin();
     if (!handmatig) {
         rij.rij("rijTransformator", qs(t.lblTransformatorKva()),
-                QString::number(static_cast<long long>(std::trunc(in.bron.transformatorKva))) +
-                    QStringLiteral(" kVA  (u_cc = ") + getal(in.bron.transformatorUccPct, 0) +
-                    QStringLiteral("%)"));
+                qs(geheelDeel(in.bron.transformatorKva)) + QStringLiteral(" kVA  (u_cc = ") +
+                    getal(in.bron.transformatorUccPct, 0) + QStringLiteral("%)"));
     } else {
         rij.rij("rijZUpstream", qs(t.lblZUpstreamResultaat()),
                 getal(*in.zUpstreamHandmatigMohm, 2) + QStringLiteral(" mΩ"), std::nullopt, true);

@@ -46,12 +46,6 @@ std::string rechts(std::string tekst, std::size_t breedte) {
     return tekst;
 }
 
-// Integer part of a real, as the insulation temperatures are shown.
-std::string geheel(double waarde) {
-    if (!std::isfinite(waarde)) return vast(waarde, 0);
-    return std::to_string(static_cast<long long>(waarde));
-}
-
 std::string plus(double waarde) {
     return waarde >= 0 ? "+" : "";
 }
@@ -145,8 +139,8 @@ void kabelSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppL
     r.rij("Type", k.naam);
     r.rij("Doorsnede", kaal(k.doorsnedemm2) + " mm²");
     r.rij("Geleider", omschrijving(k.geleider));
-    r.rij("Isolatie", std::string(omschrijving(k.isolatie)) + "  (max. " + geheel(iso.tMaxBedrijf) +
-                          " °C continu, " + geheel(iso.tMaxKortsluit) + " °C KS)");
+    r.rij("Isolatie", std::string(omschrijving(k.isolatie)) + "  (max. " + geheelDeel(iso.tMaxBedrijf) +
+                          " °C continu, " + geheelDeel(iso.tMaxKortsluit) + " °C KS)");
     r.rij("Aantal aders", std::to_string(k.aantalAders) + "×");
     if (in.aantalAders == 1 && isAc(in.systeem)) {
         const int g = in.geleidersPerKring;
@@ -164,7 +158,7 @@ void kabelSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppL
 
 void factorSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t) {
     const bool ingegraven = isIngegraven(in.legging);
-    const std::string tMax = geheel(isolatieProps(in.isolatie).tMaxBedrijf);
+    const std::string tMax = geheelDeel(isolatieProps(in.isolatie).tMaxBedrijf);
     r.kop(t.rapportCF());
     const double omgeving = ingegraven ? in.grondtempC : in.omgevingstempC;
     r.rij("θ_eff (omgeving)",
@@ -280,7 +274,7 @@ void belastbaarheidSectie(Rapport& r, const Invoer& in, const Resultaten& res, c
 void spanningsvalSectie(Rapport& r, const Invoer& in, const Resultaten& res, const AppLocalizations& t,
                         int nummer) {
     const KabelSpec& k = *res.kabel;
-    const std::string theta = geheel(isolatieProps(k.isolatie).tMaxBedrijf);
+    const std::string theta = geheelDeel(isolatieProps(k.isolatie).tMaxBedrijf);
     const std::string l = vast(in.lengteM, 1);
     const std::string i = vast(res.iPerKabel, 2);
     const Spanningsval::Impedanties z = Spanningsval::impedanties(in, k);
@@ -317,7 +311,7 @@ void temperatuurSectie(Rapport& r, const Invoer& in, const Resultaten& res, cons
                        int nummer) {
     const KabelSpec& k = *res.kabel;
     r.kop(t.rapportTempNr(nummer));
-    r.rij("R_DC @ " + geheel(isolatieProps(k.isolatie).tMaxBedrijf) + "°C",
+    r.rij("R_DC @ " + geheelDeel(isolatieProps(k.isolatie).tMaxBedrijf) + "°C",
           vast(Thermisch::rDcOpTemp(k), 6) + " Ω/m");
     r.rij("I²R-verlies", vast(res.verliesWPerM, 4) + " W/m");
     if (isIngegraven(in.legging)) {
@@ -357,9 +351,9 @@ void kortsluitSectie(Rapport& r, const Invoer& in, const Resultaten& res, const 
     r.regel();
     r.regel("Formule eindtemperatuur:  ΔT = (I_k/A)² · t / c  →  T_eind = T_max + ΔT");
     r.rij("Temperatuurstijging ΔT", vast(res.kortsluitDeltaT, 1) + " K");
-    r.rij("Starttemperatuur (T_max)", geheel(iso.tMaxBedrijf) + " °C");
+    r.rij("Starttemperatuur (T_max)", geheelDeel(iso.tMaxBedrijf) + " °C");
     r.rij("Eindtemperatuur", vast(res.kortsluitEindtemp, 1) + " °C");
-    r.rij("Max. toegestaan", geheel(iso.tMaxKortsluit) + " °C");
+    r.rij("Max. toegestaan", geheelDeel(iso.tMaxKortsluit) + " °C");
     r.rij("Status", *res.kortsluitOk ? t.rapportVoldoet() : t.rapportFaalt());
 }
 

@@ -76,6 +76,12 @@ std::string kaal(double waarde) {
     return tekst;
 }
 
+std::string geheelDeel(double waarde) {
+    const double heel = std::trunc(waarde);
+    if (std::isfinite(heel) && std::fabs(heel) < 9e18) return std::to_string(static_cast<long long>(heel));
+    return vast(heel, 0);
+}
+
 std::string doorsnedeLabel(double mm2) {
     if (std::isfinite(mm2) && mm2 == std::trunc(mm2) && std::fabs(mm2) < 1e15) {
         return std::to_string(static_cast<long long>(mm2));

@@ -11,6 +11,10 @@ std::string vast(double waarde, int decimalen);
 // Shortest text that reads back as the same real, always with a decimal point: 16.0, 2.5, 1e+21.
 std::string kaal(double waarde);
 
+// The integer part (truncated toward zero) in decimal digits: 630.9 -> "630", -2.5 -> "-2". A value
+// beyond the range of a 64-bit integer, or not finite, is written as vast(waarde, 0) of its integer part.
+std::string geheelDeel(double waarde);
+
 // Cross-section label: whole values without decimals (16), others in their shortest form (1.5).
 std::string doorsnedeLabel(double mm2);
 

@@ -133,6 +133,94 @@ Berekend met: Veltrano — IEC 60364-5-52 / IEC 60949 / NEN 1010
     EXPECT_EQ(rapport(Invoer{}), verwacht);
 }
 
+TEST(Rapport, StandaardInvoerInHetEngels) {
+    // Titles, status words and the header follow the language; row labels and formulas stay Dutch.
+    const std::string verwacht = R"(VELTRANO REPORT
+Standard: IEC 60364-5-52 / IEC 60949 / NEN 1010
+Date: 14-12-2026  09:05
+================================================================
+
+────────────────────────────────────────────────────────────────
+1. INPUT
+────────────────────────────────────────────────────────────────
+Systeemtype               AC 3-fase (3L + PE)
+Spanning                  400 V
+Stroom                    32.00 A
+Cos φ                     0.950
+Kabellengte               25.0 m
+Geleider                  Cu
+Isolatie                  PVC
+Aantal aders              5-aderig  (3L + N + PE)
+Leggingswijze             C   — Aanliggend aan wand/plafond (direct op oppervlak)
+Omgevingstemperatuur      30 °C
+Max. spanningsval         3.0 %
+Kortsluittoets            not performed
+
+────────────────────────────────────────────────────────────────
+2. SELECTED CABLE
+────────────────────────────────────────────────────────────────
+Type                      4 mm² Cu PVC 5×
+Doorsnede                 4.0 mm²
+Geleider                  Cu
+Isolatie                  PVC  (max. 70 °C continu, 160 °C KS)
+Aantal aders              5×
+Buitendiameter            13.2 mm
+R_AC @ 20°C               4.9500 Ω/km
+X @ 50 Hz                 0.0800 Ω/km
+
+────────────────────────────────────────────────────────────────
+3. CORRECTION FACTORS  (IEC 60364-5-52)
+────────────────────────────────────────────────────────────────
+θ_eff (omgeving)          30.0 °C
+f_T  (temperatuur)        1.0000  = √[(70−30.0)/(70−30)]
+f_bundel                  1.0000  [geen bundeling]
+f_grond                   1.0000  [bovengronds]
+f_TOTAAL                  1.0000  = f_T × f_bundel × f_grond
+
+────────────────────────────────────────────────────────────────
+4. CURRENT CARRYING CAPACITY
+────────────────────────────────────────────────────────────────
+I_z0  (tabel, 30°C)       32.0 A  per kabel  [methode C (in buis/wand)]
+I_z  (gecorrigeerd)       32.0 A  = 32.0 × 1.0000
+I_gevraagd                32.00 A  per kabel
+Veiligheidsmarge          +0.0 %  = (32.0/32.00 − 1) × 100
+
+────────────────────────────────────────────────────────────────
+5. VOLTAGE DROP
+────────────────────────────────────────────────────────────────
+Formule:  ΔU = √3 · I · L · (R·cosφ + X·sinφ)
+R_AC @ 70°C               0.005923 Ω/m
+X                         0.000080 Ω/m
+sin φ                     0.3122
+ΔU = √3 × 32.00 × 25.0 × (0.005923×0.950 + 0.000080×0.3122)
+ΔU (absoluut)             7.8310 V
+ΔU (procent)              1.958 %
+Max. toegestaan           3.0 %
+Status                    PASSES
+
+────────────────────────────────────────────────────────────────
+6. TEMPERATURE RISE  (simplified model)
+────────────────────────────────────────────────────────────────
+R_DC @ 70°C               0.005157 Ω/m
+I²R-verlies               5.2810 W/m
+Formule:  ΔT = P / (π · D · h_conv)  [h_conv = 10 W/(m²·K)]
+Buitendiameter            13.2 mm
+Temperatuurstijging ΔT    12.73 K
+Omgevingstemperatuur      30.0 °C
+Geleidertemperatuur       42.7 °C
+Maximum toegestaan        70 °C
+Marge                     +27.3 K
+Status                    PASSES
+
+================================================================
+FINAL ASSESSMENT: MEETS ALL REQUIREMENTS
+================================================================
+
+Calculated with: Veltrano — IEC 60364-5-52 / IEC 60949 / NEN 1010
+)";
+    EXPECT_EQ(rapport(Invoer{}, "en"), verwacht);
+}
+
 TEST(Rapport, ZonderKabelAlleenInvoerOordeelEnFouten) {
     const std::string tekst = rapport(Invoer{}.copyWith({.forceerDoorsnedemm2 = 2.0}), "en");
     EXPECT_EQ(secties(tekst), (std::vector<std::string>{"1. INPUT", "RESULTAAT"}));

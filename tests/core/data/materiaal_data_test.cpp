@@ -58,6 +58,18 @@ TEST(Beveiliging, AanspreekstroomPerTypeEnTabel) {
     EXPECT_TRUE(std::isnan(ggOpzoeken(ggData02, std::nan(""))));
 }
 
+TEST(Beveiliging, KortsluitduurPerType) {
+    const std::pair<BeveiligingType, std::optional<double>> tabel[] = {
+        {BeveiligingType::mcbB, 100}, {BeveiligingType::mcbC, 100},
+        {BeveiligingType::mcbD, 100}, {BeveiligingType::gg02, 200},
+        {BeveiligingType::gg04, 400}, {BeveiligingType::gg1, 1000},
+        {BeveiligingType::gg5, 5000}, {BeveiligingType::handmatig, std::nullopt},
+    };
+    ASSERT_EQ(std::size(tabel), alleWaarden<BeveiligingType>().size());
+    for (const auto& [type, duur] : tabel)
+        EXPECT_EQ(kortsluitduurMs(type), duur) << identifier(type);
+}
+
 TEST(Materiaal, WeerstandEnConstanten) {
     EXPECT_DOUBLE_EQ(iec60228R20PerM(Geleidermateriaal::koper, 2.5), 0.00741);
     EXPECT_DOUBLE_EQ(iec60228R20PerM(Geleidermateriaal::koper, 400), 0.017241 / 400);

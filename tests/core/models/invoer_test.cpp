@@ -98,6 +98,124 @@ TEST(Invoer, CopyWithNeemtOverBehoudtEnWist) {
     EXPECT_EQ(basis.frequentieHz, 50);
 }
 
+TEST(Invoer, CopyWithVeranderdtAlleenWatGegevenIs) {
+    // A record in which every field differs from the default, and for each field an edit of that field
+    // alone: the edit changes exactly that field and carries every other one over.
+    const Invoer vol = Invoer{}.copyWith({
+        .systeem = Systeemtype::ac1Fase,
+        .spanningV = 230,
+        .stroomA = 20,
+        .vermogenW = 4000,
+        .cosPhi = 0.9,
+        .lengteM = 40,
+        .legging = Leggingswijze::d1,
+        .geleider = Geleidermateriaal::aluminium,
+        .isolatie = Isolatiemateriaal::xlpe,
+        .omgevingstempC = 35,
+        .grondtempC = 15,
+        .lambdaGrond = 1.5,
+        .bundel = BundelConfig{2, 2, 50},
+        .maxSpanningsvalPct = 4,
+        .kortsluitstroomA = 6000,
+        .kortsluitduurMs = 100,
+        .beveiligingType = BeveiligingType::gg1,
+        .beveiligingWaarde = 25,
+        .zonlichtToeslagK = 10,
+        .derdeHarmonischePct = 20,
+        .forceerDoorsnedemm2 = 16,
+        .nParallel = 2,
+        .aantalAders = 1,
+        .geleidersPerKring = 3,
+        .diepteM = 1.1,
+        .cyclischProfiel = std::vector<double>(24, 0.6),
+        .cyclischNKringen = 2,
+        .cyclischAanliggend = false,
+        .cyclischHartOpHartMm = 120,
+        .bronimpedantieActief = true,
+        .bron = BronConfig{.transformatorHandmatig = true, .transformatorKva = 400},
+        .zUpstreamHandmatigMohm = 30,
+    });
+    struct Veld {
+        const char* naam;
+        InvoerWijziging wijziging;
+        void (*verwacht)(Invoer&);
+    };
+    const Veld velden[] = {
+        {"systeem", {.systeem = Systeemtype::dcAarde}, [](Invoer& i) { i.systeem = Systeemtype::dcAarde; }},
+        {"spanningV", {.spanningV = 110}, [](Invoer& i) { i.spanningV = 110; }},
+        {"stroomA", {.stroomA = 7}, [](Invoer& i) { i.stroomA = 7; }},
+        {"vermogenW", {.vermogenW = 9}, [](Invoer& i) { i.vermogenW = 9; }},
+        {"cosPhi", {.cosPhi = 0.7}, [](Invoer& i) { i.cosPhi = 0.7; }},
+        {"lengteM", {.lengteM = 3}, [](Invoer& i) { i.lengteM = 3; }},
+        {"legging", {.legging = Leggingswijze::e}, [](Invoer& i) { i.legging = Leggingswijze::e; }},
+        {"geleider",
+         {.geleider = Geleidermateriaal::koper},
+         [](Invoer& i) { i.geleider = Geleidermateriaal::koper; }},
+        {"isolatie",
+         {.isolatie = Isolatiemateriaal::epr},
+         [](Invoer& i) { i.isolatie = Isolatiemateriaal::epr; }},
+        {"omgevingstempC", {.omgevingstempC = 50}, [](Invoer& i) { i.omgevingstempC = 50; }},
+        {"grondtempC", {.grondtempC = 25}, [](Invoer& i) { i.grondtempC = 25; }},
+        {"lambdaGrond", {.lambdaGrond = 2}, [](Invoer& i) { i.lambdaGrond = 2; }},
+        {"bundel",
+         {.bundel = BundelConfig{5, 1, 0}},
+         [](Invoer& i) {
+             i.bundel = BundelConfig{5, 1, 0};
+         }},
+        {"maxSpanningsvalPct", {.maxSpanningsvalPct = 5}, [](Invoer& i) { i.maxSpanningsvalPct = 5; }},
+        {"kortsluitstroomA", {.kortsluitstroomA = 1}, [](Invoer& i) { i.kortsluitstroomA = 1; }},
+        {"kortsluitduurMs", {.kortsluitduurMs = 2}, [](Invoer& i) { i.kortsluitduurMs = 2; }},
+        {"beveiligingType",
+         {.beveiligingType = BeveiligingType::mcbB},
+         [](Invoer& i) { i.beveiligingType = BeveiligingType::mcbB; }},
+        {"beveiligingWaarde", {.beveiligingWaarde = 6}, [](Invoer& i) { i.beveiligingWaarde = 6; }},
+        {"zonlichtToeslagK", {.zonlichtToeslagK = 20}, [](Invoer& i) { i.zonlichtToeslagK = 20; }},
+        {"derdeHarmonischePct", {.derdeHarmonischePct = 40}, [](Invoer& i) { i.derdeHarmonischePct = 40; }},
+        {"forceerDoorsnedemm2", {.forceerDoorsnedemm2 = 25}, [](Invoer& i) { i.forceerDoorsnedemm2 = 25; }},
+        {"nParallel", {.nParallel = 4}, [](Invoer& i) { i.nParallel = 4; }},
+        {"aantalAders", {.aantalAders = 3}, [](Invoer& i) { i.aantalAders = 3; }},
+        {"geleidersPerKring", {.geleidersPerKring = 2}, [](Invoer& i) { i.geleidersPerKring = 2; }},
+        {"diepteM", {.diepteM = 0.5}, [](Invoer& i) { i.diepteM = 0.5; }},
+        {"cyclischProfiel",
+         {.cyclischProfiel = std::vector<double>(24, 1.0)},
+         [](Invoer& i) { i.cyclischProfiel = std::vector<double>(24, 1.0); }},
+        {"cyclischNKringen", {.cyclischNKringen = 6}, [](Invoer& i) { i.cyclischNKringen = 6; }},
+        {"cyclischAanliggend", {.cyclischAanliggend = true}, [](Invoer& i) { i.cyclischAanliggend = true; }},
+        {"cyclischHartOpHartMm",
+         {.cyclischHartOpHartMm = 80},
+         [](Invoer& i) { i.cyclischHartOpHartMm = 80; }},
+        {"bronimpedantieActief",
+         {.bronimpedantieActief = false},
+         [](Invoer& i) { i.bronimpedantieActief = false; }},
+        {"bron",
+         {.bron = BronConfig{.aardingsstelsel = Aardingsstelsel::it}},
+         [](Invoer& i) { i.bron = BronConfig{.aardingsstelsel = Aardingsstelsel::it}; }},
+        {"zUpstreamHandmatigMohm",
+         {.zUpstreamHandmatigMohm = 70},
+         [](Invoer& i) { i.zUpstreamHandmatigMohm = 70; }},
+    };
+    for (const Veld& v : velden) {
+        Invoer verwacht = vol;
+        v.verwacht(verwacht);
+        ASSERT_NE(verwacht, vol) << v.naam << ": the edit must change the field";
+        EXPECT_EQ(vol.copyWith(v.wijziging), verwacht) << v.naam;
+    }
+    // An empty edit is a copy; the frequency cannot be edited.
+    EXPECT_EQ(vol.copyWith({}), vol);
+    EXPECT_EQ(vol.frequentieHz, 50);
+}
+
+TEST(BronConfig, CopyWithEnImpedantie) {
+    const BronConfig standaard;
+    EXPECT_NEAR(standaard.impedantieOhm(400), 0.04 * 160000 / 250000, 1e-15);
+    const BronConfig net = standaard.copyWith({.skNetOneindig = false});
+    EXPECT_NEAR(net.impedantieOhm(400) - standaard.impedantieOhm(400), 160000 / 100e6, 1e-15);
+    EXPECT_EQ(net.transformatorKva, 250); // the other fields stay
+    EXPECT_EQ(standaard.copyWith({.skNetOneindig = false, .skNetMva = 0}).impedantieOhm(400),
+              standaard.impedantieOhm(400)); // a grid without power counts as stiff
+    EXPECT_EQ(standaard.copyWith({.transformatorUccPct = 0}).impedantieOhm(400), 0);
+}
+
 TEST(InvoerJson, SleutelsInVeldvolgordeMetDecimalePunt) {
     const std::string verwacht =
         R"({"systeem":"ac3Fase","spanningV":400.0,"stroomA":32.0,"vermogenW":null,"cosPhi":0.95,)"

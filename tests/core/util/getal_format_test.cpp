@@ -53,6 +53,17 @@ TEST(GetalFormat, KaalHeeftAltijdEenPunt) {
     EXPECT_EQ(kaal(0.000001), "0.000001");
 }
 
+TEST(GetalFormat, GeheelDeelKapAfEnBlijftBinnenBereik) {
+    EXPECT_EQ(geheelDeel(630.9), "630");
+    EXPECT_EQ(geheelDeel(-2.5), "-2");
+    EXPECT_EQ(geheelDeel(0.4), "0");
+    // Beyond a 64-bit integer the value is written in fixed point instead of converted.
+    EXPECT_EQ(geheelDeel(1e19), "10000000000000000000");
+    EXPECT_EQ(geheelDeel(1e300).size(), 301u);
+    EXPECT_EQ(geheelDeel(std::nan("")), "nan");
+    EXPECT_EQ(geheelDeel(-INFINITY), "-inf");
+}
+
 TEST(GetalFormat, DoorsnedeLabel) {
     EXPECT_EQ(doorsnedeLabel(16), "16");
     EXPECT_EQ(doorsnedeLabel(16.0), "16");
