@@ -174,7 +174,7 @@ TEST_F(CustomCatalogusTest, AFailedSaveKeepsTheCatalogueChangeAndIsReported) {
 
 // The store's catalogue, as the designer sees it.
 TEST(CustomCatalogusGedeeld, TheDesignerUsesACustomCableInsteadOfTheBuiltInOne) {
-    GeheugenOpslag opslag;
+    FalendeOpslag opslag;
     CustomCatalogusProvider provider(opslag);
     const Invoer invoer = invoerMet([](InvoerWijziging& w) {
         w.systeem = Systeemtype::ac1Fase;

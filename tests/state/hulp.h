@@ -2,11 +2,13 @@
 
 #include "klok.h"
 #include "models/invoer.h"
+#include "sqlite_opslag.h"
 #include "voorkeur_opslag.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -66,22 +68,27 @@ template <class Zet> Invoer invoerMet(Zet zet, const Invoer& basis = Invoer{}) {
     return basis.copyWith(w);
 }
 
-// A store in memory whose writes can be made to fail, to see what a store does when a save fails.
-class FalendeOpslag : public GeheugenOpslag {
+// The real SQLite store on a data file in a folder of its own, whose writes can be made to fail, to
+// see what a store does when a save fails. Counts the writes that went through.
+class FalendeOpslag : public VoorkeurOpslag {
 public:
+    FalendeOpslag();
+    ~FalendeOpslag() override;
+
     bool faalt = false;
     int schrijfacties = 0;
 
-    void schrijf(const std::string& sleutel, const std::string& waarde) override {
-        if (faalt) throw OpslagFout("disk full");
-        ++schrijfacties;
-        GeheugenOpslag::schrijf(sleutel, waarde);
-    }
-    void verwijder(const std::string& sleutel) override {
-        if (faalt) throw OpslagFout("disk full");
-        ++schrijfacties;
-        GeheugenOpslag::verwijder(sleutel);
-    }
+    std::optional<std::string> lees(const std::string& sleutel) override;
+    void schrijf(const std::string& sleutel, const std::string& waarde) override;
+    void verwijder(const std::string& sleutel) override;
+
+    // Every key with its text, read from the file.
+    std::map<std::string, std::string> inhoud() const;
+    const std::filesystem::path& bestand() const;
+
+private:
+    TijdelijkeMap map_;
+    std::unique_ptr<SqliteOpslag> echt_;
 };
 
 } // namespace veltrano::test
