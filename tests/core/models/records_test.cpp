@@ -1,5 +1,4 @@
 #include "berekening/boom_berekening.h"
-#include "hulp.h"
 #include "models/gebruiker.h"
 #include "models/kabel_boom.h"
 #include "models/project.h"
@@ -12,7 +11,10 @@ namespace veltrano {
 namespace {
 
 using namespace std::chrono;
-using test::startMoment;
+// 2026-03-08T14:05:09.120 local time.
+LokaleTijd startMoment() {
+    return local_days{year{2026} / March / 8} + hours{14} + minutes{5} + seconds{9} + milliseconds{120};
+}
 
 TEST(DatumTijd, WritesMillisecondsAndMicrosecondsOnlyWhenNotZero) {
     struct Geval {
@@ -228,7 +230,7 @@ TEST(LeidingNode, ClearingTheResultWinsOverAGivenOne) {
     w.resultaten = Resultaten{};
     w.clearResultaten = true;
     EXPECT_FALSE(n.copyWith(w).resultaten.has_value());
-    Invoer anders = test::invoerMet([](InvoerWijziging& w) { w.stroomA = 80; });
+    Invoer anders = Invoer{}.copyWith({.stroomA = 80});
     LeidingNodeWijziging v;
     v.invoer = anders;
     LeidingNode m = n.copyWith(v);
