@@ -131,7 +131,7 @@ SectieCard* overzicht(const UitlegLocalizations& u, const AppLocalizations& t) {
     auto* grid = new QGridLayout(rooster);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(thema::maat::eenheid * 3);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(6);
     grid->setColumnStretch(2, 1);
     for (int i = 0; i < static_cast<int>(stappen.size()); ++i) {
         const Stap& stap = stappen[static_cast<std::size_t>(i)];
@@ -453,11 +453,11 @@ SectieCard* eindoordeel(const UitlegLocalizations& u, const AppLocalizations& t)
         auto* vink = new QLabel;
         vink->setPixmap(iconen::icoon(QStringLiteral("check"), thema::kleur::primair).pixmap(16, 16));
         vink->setFixedSize(16, 16);
-        QLabel* criterium =
-            maakNaslagTekst(criteria[i].value(0), thema::letter::bodyKlein, thema::kleur::opOppervlak);
+        QLabel* criterium = maakKolomTekst(criteria[i].value(0), criteriumBreedte, thema::letter::bodyKlein,
+                                           thema::kleur::opOppervlak);
         criterium->setObjectName(QStringLiteral("criterium"));
         criterium->setFont(thema::monoFont(thema::letter::bodyKlein, QFont::Bold));
-        criterium->setFixedWidth(criteriumBreedte);
+        criterium->setWordWrap(false);
         QLabel* omschrijving =
             maakNaslagTekst(criteria[i].value(1), thema::letter::bodyKlein, thema::kleur::opOppervlakVariant);
         omschrijving->setObjectName(QStringLiteral("omschrijving"));

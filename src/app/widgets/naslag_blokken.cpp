@@ -29,16 +29,44 @@ private:
     QColor kleur_;
 };
 
-} // namespace
+class KolomLabel : public QLabel {
+public:
+    explicit KolomLabel(int breedte) : breedte_(breedte) { setMaximumWidth(breedte); }
 
-QLabel* maakNaslagTekst(const QString& tekst, int pixels, const QColor& kleur, int gewicht) {
-    auto* label = new QLabel(tekst);
+    QSize sizeHint() const override {
+        const int hoogte = hasHeightForWidth() ? heightForWidth(breedte_) : QLabel::sizeHint().height();
+        return {breedte_, hoogte};
+    }
+    QSize minimumSizeHint() const override {
+        const QSize minimum = QLabel::minimumSizeHint();
+        return {std::min(breedte_, minimum.width()), minimum.height()};
+    }
+
+private:
+    int breedte_;
+};
+
+void maakOpNaslagTekst(QLabel* label, const QString& tekst, int pixels, const QColor& kleur, int gewicht) {
+    label->setText(tekst);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFont(thema::font(pixels, gewicht));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     thema::zetTekstKleur(label, kleur);
+}
+
+} // namespace
+
+QLabel* maakNaslagTekst(const QString& tekst, int pixels, const QColor& kleur, int gewicht) {
+    auto* label = new QLabel;
+    maakOpNaslagTekst(label, tekst, pixels, kleur, gewicht);
+    return label;
+}
+
+QLabel* maakKolomTekst(const QString& tekst, int breedte, int pixels, const QColor& kleur, int gewicht) {
+    auto* label = new KolomLabel(breedte);
+    maakOpNaslagTekst(label, tekst, pixels, kleur, gewicht);
     return label;
 }
 
@@ -112,9 +140,8 @@ LabelWaardeRij::LabelWaardeRij(const QString& label, const QString& waarde, int 
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(0, 2, 0, 2);
     rij->setSpacing(thema::maat::eenheid * 2);
-    label_ = maakNaslagTekst(label, thema::letter::bodyKlein, thema::kleur::opOppervlakVariant);
+    label_ = maakKolomTekst(label, labelBreedte, thema::letter::bodyKlein, thema::kleur::opOppervlakVariant);
     label_->setObjectName(QStringLiteral("label"));
-    label_->setFixedWidth(labelBreedte);
     waarde_ = maakNaslagTekst(waarde, thema::letter::bodyKlein, thema::kleur::opOppervlak);
     waarde_->setObjectName(QStringLiteral("waarde"));
     rij->addWidget(label_);

@@ -11,6 +11,11 @@ namespace veltrano {
 // A word-wrapped plain text.
 QLabel* maakNaslagTekst(const QString& tekst, int pixels, const QColor& kleur, int gewicht = QFont::Normal);
 
+// A text in a column of the given width: it keeps that width when there is room and gives way, down
+// to what its text needs, in a window too narrow for it.
+QLabel* maakKolomTekst(const QString& tekst, int breedte, int pixels, const QColor& kleur,
+                       int gewicht = QFont::Normal);
+
 // A formula line in a monospaced font.
 QLabel* maakFormuleRegel(const QString& formule, const QColor& kleur);
 

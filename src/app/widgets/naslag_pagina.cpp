@@ -4,6 +4,7 @@
 #include "omgeving.h"
 #include "thema.h"
 #include "widgets/navigator.h"
+#include "widgets/sectie_card.h"
 #include "widgets/titel_balk.h"
 
 #include <QHBoxLayout>
@@ -31,7 +32,6 @@ NaslagPagina::NaslagPagina(Omgeving& omgeving, QWidget* parent)
     vak_->setObjectName(QStringLiteral("scrollVak"));
     vak_->setWidgetResizable(true);
     vak_->setFrameShape(QFrame::NoFrame);
-    vak_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* inhoud = new QWidget;
     rij_ = new QHBoxLayout(inhoud);
     const int marge = thema::maat::schermMarge;
@@ -58,9 +58,15 @@ void NaslagPagina::bouw() {
     kolom->setSpacing(thema::maat::eenheid);
     vul(kolom);
     kolom->addStretch(1);
+    // Cards grow with their wrapped lines when the column gets narrower than they would like to be;
+    // the stretch at the end takes the room to spare.
+    for (QWidget* kaart : nieuw->findChildren<Kaart*>(Qt::FindDirectChildrenOnly))
+        kaart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     if (kolomWidget_) {
         rij_->replaceWidget(kolomWidget_, nieuw);
         delete kolomWidget_;
+        // Shown at once, so that the page keeps its height and the scroll bar its position.
+        nieuw->show();
     } else {
         rij_->insertWidget(1, nieuw, 1);
     }
