@@ -28,6 +28,8 @@ using Kolom = NaslagTabel::Kolom;
 
 // Width of the label column of a label–value row.
 constexpr int rijLabelBreedte = 160;
+// Width of the step names of the overview.
+constexpr int stapNaamBreedte = 240;
 // Width of the criterion column of the final assessment.
 constexpr int criteriumBreedte = 180;
 
@@ -139,8 +141,8 @@ SectieCard* overzicht(const UitlegLocalizations& u, const AppLocalizations& t) {
         auto* badge = new Badge(thema::kleur::primair, thema::kleur::opPrimair, 12, 11);
         badge->setObjectName(QStringLiteral("stap_") + label);
         badge->zetTekst(label);
-        QLabel* naam = maakNaslagTekst(qs(stap.naam), thema::letter::body - 1, thema::kleur::opOppervlak,
-                                       QFont::DemiBold);
+        QLabel* naam = maakKolomTekst(qs(stap.naam), stapNaamBreedte, thema::letter::body - 1,
+                                      thema::kleur::opOppervlak, QFont::DemiBold);
         naam->setObjectName(QStringLiteral("stapNaam_") + label);
         QLabel* omschrijving = maakNaslagTekst(qs(stap.omschrijving), thema::letter::bodyKlein,
                                                thema::kleur::opOppervlakVariant);
