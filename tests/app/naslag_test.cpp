@@ -634,10 +634,14 @@ private slots:
         QTest::keyClick(tabel, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("45\t0.791\t0.866\n50\t0.707\t0.816"));
 
-        tabel->clearSelection();
         tabel->setCurrentCell(rijMet(tabel, "65"), 1, QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(tabel, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("—"));
+        // Without a selection the cell the keyboard is on.
+        tabel->clearSelection();
+        tabel->setCurrentCell(rijMet(tabel, "80"), 2, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(tabel, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("0.408"));
     }
 
     // A table narrower than its content scrolls sideways and grows by the scroll bar, so that no row is

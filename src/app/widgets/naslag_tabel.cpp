@@ -133,8 +133,11 @@ QString NaslagTabel::tekst(int rij, int kolom) const {
 }
 
 QString NaslagTabel::selectieAlsTekst() const {
+    QModelIndexList cellen = selectedIndexes();
+    // Without a selection, the cell the keyboard is on.
+    if (cellen.isEmpty() && currentIndex().isValid()) cellen << currentIndex();
     std::map<int, std::map<int, QString>> rijen;
-    for (const QModelIndex& index : selectedIndexes())
+    for (const QModelIndex& index : cellen)
         rijen[index.row()][index.column()] = tekst(index.row(), index.column());
     QStringList regels;
     for (const auto& [rij, cellen] : rijen) {

@@ -30,7 +30,8 @@ public:
     void benadrukRij(int rij);
     QString tekst(int rij, int kolom) const;
 
-    // The selected cells as text: cells of a row separated by a tab, rows by a line break.
+    // The selected cells as text, cells of a row separated by a tab and rows by a line break; without a
+    // selection the current cell.
     QString selectieAlsTekst() const;
 
     QSize sizeHint() const override;
