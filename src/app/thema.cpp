@@ -72,11 +72,28 @@ QLineEdit[rol="uur"] {
     background: transparent; border: 1px solid {omlijning}; border-radius: 4px; padding: 4px;
 }
 QLineEdit[rol="uur"]:focus { border: 2px solid {primair}; padding: 3px; }
+QTableWidget[rol="naslag"] {
+    background: {kaart}; border: 1px solid {omlijningVariant}; gridline-color: {omlijningVariant};
+    selection-background-color: {secundairContainer}; selection-color: {opSecundairContainer};
+}
+QTableWidget[rol="naslag"] QHeaderView::section {
+    background: {primairContainer}; color: {opPrimairContainer}; border: none;
+    border-bottom: 1px solid {omlijningVariant}; padding: 6px 10px; font-weight: 600;
+}
+QTableWidget[rol="naslag"] QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }
+QTableWidget[rol="naslag"] QScrollBar::handle:horizontal {
+    background: {omlijningVariant}; border-radius: 3px; min-width: 32px;
+}
+QTableWidget[rol="naslag"] QScrollBar::add-line:horizontal,
+QTableWidget[rol="naslag"] QScrollBar::sub-line:horizontal { width: 0; }
+QTableWidget[rol="naslag"] QScrollBar::add-page:horizontal,
+QTableWidget[rol="naslag"] QScrollBar::sub-page:horizontal { background: none; }
 )");
     const std::pair<const char*, QColor> kleuren[] = {
         {"inverseOpOppervlak", inverseOpOppervlak},
         {"inverseOppervlak", inverseOppervlak},
         {"oppervlakVerhoogd", oppervlakVerhoogd},
+        {"kaart", kaart},
         {"oppervlakVariant", oppervlakVariant},
         {"oppervlak", oppervlak},
         {"omlijningVariant", omlijningVariant},

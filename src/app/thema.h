@@ -26,6 +26,9 @@ inline const QColor omlijningVariant{0xC3, 0xC7, 0xCF};
 inline const QColor fout{0xBA, 0x1A, 0x1A};
 inline const QColor opFout{0xFF, 0xFF, 0xFF};
 inline const QColor foutContainer{0xFF, 0xDA, 0xD6};
+inline const QColor opFoutContainer{0x41, 0x00, 0x02};
+// The third accent of the scheme: boundary values that are neither reference nor failure.
+inline const QColor tertiair{0x6B, 0x57, 0x78};
 // Surface raised by one level: the surface with a trace of the primary colour.
 inline const QColor oppervlakVerhoogd{0xF1, 0xF4, 0xFA};
 // Cards on a raised surface.

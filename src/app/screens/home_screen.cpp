@@ -5,10 +5,13 @@
 #include "language_provider.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
+#include "screens/correctiefactoren_screen.h"
 #include "screens/invoer_screen.h"
 #include "screens/plaats_screen.h"
+#include "screens/privacy_screen.h"
 #include "screens/projecten_screen.h"
 #include "screens/resultaten_screen.h"
+#include "screens/uitleg_screen.h"
 #include "sneltoetsen.h"
 #include "thema.h"
 #include "widgets/badge.h"
@@ -100,17 +103,10 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
         std::string nieuw = omg_.taal.isNL() ? "en" : "nl";
         omg_.metOpslag([&] { omg_.taal.setLocale(nieuw); });
     });
-    connect(privacy_, &QToolButton::clicked, this,
-            [this] { open("privacyScreen", [](const Omgeving& o) { return qs(o.t().privacyTitel()); }); });
-    connect(uitleg_, &QToolButton::clicked, this, [this] {
-        open("uitlegScreen", [](const Omgeving& o) { return qs(o.t().uitlegAppBarTitel()); });
-    });
-    connect(correctie_, &QToolButton::clicked, this, [this] {
-        open("correctiefactorenScreen", [](const Omgeving& o) {
-            return (o.isNL() ? QStringLiteral("Correctiefactoren") : QStringLiteral("Correction Factors")) +
-                   QStringLiteral("  —  IEC 60364-5-52");
-        });
-    });
+    connect(privacy_, &QToolButton::clicked, this, [this] { omg_.navigator.push(new PrivacyScreen(omg_)); });
+    connect(uitleg_, &QToolButton::clicked, this, [this] { omg_.navigator.push(new UitlegScreen(omg_)); });
+    connect(correctie_, &QToolButton::clicked, this,
+            [this] { omg_.navigator.push(new CorrectiefactorenScreen(omg_)); });
     connect(catalogus_, &QToolButton::clicked, this, [this] {
         open("catalogusScreen", [](const Omgeving& o) { return qs(o.t().navKabelcatalogus()); });
     });

@@ -26,6 +26,11 @@ void Badge::zetNaam(const QString& naam) {
     update();
 }
 
+void Badge::zetTekst(const QString& tekst) {
+    setText(tekst);
+    update();
+}
+
 void Badge::zetKlikbaar(bool klikbaar) {
     klikbaar_ = klikbaar;
     setAttribute(Qt::WA_Hover, klikbaar);

@@ -16,6 +16,8 @@ public:
     Badge(QColor achtergrond, QColor voorgrond, int straal, int letterGrootte, QWidget* parent = nullptr);
 
     void zetNaam(const QString& naam);
+    // Shows a short label as it is ("2a"), not only its first character.
+    void zetTekst(const QString& tekst);
     // A clickable badge shows a hover ring and a pointing cursor.
     void zetKlikbaar(bool klikbaar);
     QString teken() const { return text(); }

@@ -1,6 +1,7 @@
 #include "l10n/app_localizations.h"
 
 #include "util/getal_format.h"
+#include "versie.h"
 
 #include <array>
 #include <charconv>
@@ -259,6 +260,14 @@ std::span<const std::string_view> AppLocalizations::privacy1Bullets() const {
 
 std::span<const std::string_view> AppLocalizations::privacy2Bullets() const {
     return isNL_ ? std::span<const std::string_view>(privacy2BulletsNl) : privacy2BulletsEn;
+}
+
+std::string AppLocalizations::cyclischProfielOmschrijving() const {
+    std::string profiel(cyclischBelastingsprofiel());
+    for (char& c : profiel) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return samen({"24 ", profiel, "  I/Imax  (0,0 – 1,0)"});
 }
 
 std::string AppLocalizations::startMislukt(std::string_view detail) const {

@@ -68,6 +68,9 @@ public:
     std::span<const std::string_view> privacy2Bullets() const;
 
     // Texts that are not interface keys, built from arguments.
+    // The load profile row of the cyclic factor's parameters: "24 ", the key cyclischBelastingsprofiel
+    // in lower case, then "  I/Imax  (0,0 – 1,0)".
+    std::string cyclischProfielOmschrijving() const;
     // "Veltrano kan zijn gegevens niet openen.\n\n{detail}" / "Veltrano cannot open its data.\n\n{detail}".
     std::string startMislukt(std::string_view detail) const;
     // "Opslaan mislukt: {detail}" / "Saving failed: {detail}".

@@ -366,3 +366,9 @@ TEST(AppLocalizations, CyclischProfielNaamOpBegin) {
         EXPECT_EQ(en.cyclischProfielNaam(g.naam), g.en) << g.naam;
     }
 }
+
+// The load profile row of the cyclic parameters: the key's text in lower case between fixed pieces.
+TEST(AppLocalizations, CyclischProfielOmschrijving) {
+    EXPECT_EQ(nl.cyclischProfielOmschrijving(), "24 belastingsprofiel  I/Imax  (0,0 – 1,0)");
+    EXPECT_EQ(en.cyclischProfielOmschrijving(), "24 load profile  I/Imax  (0,0 – 1,0)");
+}
