@@ -186,18 +186,19 @@ private slots:
         auto* nieuw = scherm->findChild<QPushButton*>("knopNieuwProject");
         QCOMPARE(nieuw->toolTip(), QString("Nieuw project"));
 
-        bijDialoog([](QWidget* d) {
-            QCOMPARE(d->windowTitle(), QString("Nieuw project"));
-            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Toevoegen"));
-            typNaamEnBevestig(d, "  kantoor noord. fase 2 ");
-        });
-        nieuw->click();
+        QVERIFY(metDialoog([&] { nieuw->click(); },
+                           [](QDialog* d) {
+                               QCOMPARE(d->windowTitle(), QString("Nieuw project"));
+                               QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(),
+                                        QString("Toevoegen"));
+                               QVERIFY(typNaamEnBevestig(d, "  kantoor noord. fase 2 "));
+                           }));
         QCOMPARE(app.v().projecten.projecten().size(), std::size_t(1));
         // The sentence starts got their capital while typed; the blanks around it are not stored.
         QCOMPARE(project(app, 0).naam, std::string("Kantoor noord. Fase 2"));
 
-        bijDialoog([](QWidget* d) { typNaamEnBevestig(d, "Werkplaats"); });
-        nieuw->click();
+        QVERIFY(metDialoog([&] { nieuw->click(); },
+                           [](QDialog* d) { QVERIFY(typNaamEnBevestig(d, "Werkplaats")); }));
         afgehandeld();
         QCOMPARE(project(app, 0).naam, std::string("Werkplaats"));
         QVERIFY(!zichtbaar(leeg));
@@ -228,18 +229,16 @@ private slots:
         std::string id;
         TestApp app(metProfielEn([&](Voorzieningen& v) { id = v.projecten.maakProject("Kantoor"); }));
         ProjectenScreen* scherm = openProjecten(app);
-        auto doe = [=](QWidget* d) {
+        auto doe = [=](QDialog* d) {
             if (annuleren) {
                 QTest::keyClicks(d->findChild<QLineEdit*>("naamVeld"), getypt);
-                klikKnop(d, "knopAnnuleren");
+                QVERIFY(klikKnop(d, "knopAnnuleren"));
             } else {
-                typNaamEnBevestig(d, getypt);
+                QVERIFY(typNaamEnBevestig(d, getypt));
             }
         };
-        bijDialoog(doe);
-        scherm->nieuwProject();
-        bijDialoog(doe);
-        scherm->hernoemProject(id);
+        QVERIFY(metDialoog([&] { scherm->nieuwProject(); }, doe));
+        QVERIFY(metDialoog([&] { scherm->hernoemProject(id); }, doe));
         QCOMPARE(app.v().projecten.projecten().size(), std::size_t(1));
         QCOMPARE(project(app, 0).naam, std::string("Kantoor"));
     }
@@ -263,13 +262,14 @@ private slots:
         QWidget* hernoem = menuRegel(eerste, "menuHernoemen");
         QVERIFY(hernoem);
         QCOMPARE(tekstVan(hernoem, "tekst"), QString("Hernoemen"));
-        bijDialoog([](QWidget* d) {
-            QCOMPARE(d->windowTitle(), QString("Hernoemen"));
-            QCOMPARE(d->findChild<QLineEdit*>("naamVeld")->text(), QString("Kantoor"));
-            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Opslaan"));
-            typNaamEnBevestig(d, "Kantoor zuid");
-        });
-        QTest::mouseClick(hernoem, Qt::LeftButton);
+        QVERIFY(metDialoog([&] { QTest::mouseClick(hernoem, Qt::LeftButton); },
+                           [](QDialog* d) {
+                               QCOMPARE(d->windowTitle(), QString("Hernoemen"));
+                               QCOMPARE(d->findChild<QLineEdit*>("naamVeld")->text(), QString("Kantoor"));
+                               QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(),
+                                        QString("Opslaan"));
+                               QVERIFY(typNaamEnBevestig(d, "Kantoor zuid"));
+                           }));
         // Renamed in place: the older project stays below the newer one.
         QCOMPARE(project(app, 0).id, tweede);
         QCOMPARE(project(app, 1).naam, std::string("Kantoor zuid"));
@@ -281,20 +281,22 @@ private slots:
         QWidget* verwijder = menuRegel(tweede, "menuVerwijderen");
         QVERIFY(verwijder);
         QCOMPARE(tekstVan(verwijder, "tekst"), QString("Project verwijderen"));
-        bijDialoog([](QWidget* d) { klikKnop(d, "knopAnnuleren"); });
-        QTest::mouseClick(verwijder, Qt::LeftButton);
+        QVERIFY(metDialoog([&] { QTest::mouseClick(verwijder, Qt::LeftButton); },
+                           [](QDialog* d) { QVERIFY(klikKnop(d, "knopAnnuleren")); }));
         QCOMPARE(app.v().projecten.projecten().size(), std::size_t(2));
 
         verwijder = menuRegel(tweede, "menuVerwijderen");
-        bijDialoog([](QWidget* d) {
-            QCOMPARE(d->windowTitle(), QString("Project verwijderen"));
-            QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
-                     QString("Weet je zeker dat je dit project wilt verwijderen? Alle opgeslagen "
-                             "berekeningen gaan verloren."));
-            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Project verwijderen"));
-            klikKnop(d, "knopBevestigen");
-        });
-        QTest::mouseClick(verwijder, Qt::LeftButton);
+        QVERIFY(metDialoog(
+            [&] { QTest::mouseClick(verwijder, Qt::LeftButton); },
+            [](QDialog* d) {
+                QCOMPARE(d->windowTitle(), QString("Project verwijderen"));
+                QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
+                         QString("Weet je zeker dat je dit project wilt verwijderen? Alle opgeslagen "
+                                 "berekeningen gaan verloren."));
+                QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(),
+                         QString("Project verwijderen"));
+                QVERIFY(klikKnop(d, "knopBevestigen"));
+            }));
         QCOMPARE(app.v().projecten.projecten().size(), std::size_t(1));
         QCOMPARE(project(app, 0).id, eerste);
         QCOMPARE(app.opnieuwGeladen()->projecten.projecten().size(), std::size_t(1));
@@ -405,8 +407,7 @@ private slots:
                  qPrintable(reden));
         QVERIFY(QRegularExpression("^\\d{1,2}-\\d{1,2}-\\d{4}$").match(tekstVan(oud, "datum")).hasMatch());
         // Clicking it offers nothing to load.
-        QTest::mouseClick(oud, Qt::LeftButton);
-        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(geenDialoog([&] { QTest::mouseClick(oud, Qt::LeftButton); }));
         QCOMPARE(boven(app), scherm);
 
         app.v().taal.setLocale("en");
@@ -450,20 +451,21 @@ private slots:
         QVERIFY(scherm);
         auto* rij = scherm->findChild<QWidget*>(QString::fromStdString("berekening_" + id));
         // Cancelled: the current work stays.
-        bijDialoog([](QWidget* d) { klikKnop(d, "knopAnnuleren"); });
-        QTest::mouseClick(rij, Qt::LeftButton);
+        QVERIFY(metDialoog([&] { QTest::mouseClick(rij, Qt::LeftButton); },
+                           [](QDialog* d) { QVERIFY(klikKnop(d, "knopAnnuleren")); }));
         QCOMPARE(app.berekening().invoer(), Invoer{});
         QVERIFY(app.berekening().resultaten());
         QCOMPARE(boven(app), scherm);
 
-        bijDialoog([](QWidget* d) {
-            QCOMPARE(d->windowTitle(), QString("Berekening laden"));
-            QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
-                     QString("Huidige invoer wordt overschreven. Doorgaan?"));
-            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Berekening laden"));
-            klikKnop(d, "knopBevestigen");
-        });
-        QTest::mouseClick(rij, Qt::LeftButton);
+        QVERIFY(metDialoog([&] { QTest::mouseClick(rij, Qt::LeftButton); },
+                           [](QDialog* d) {
+                               QCOMPARE(d->windowTitle(), QString("Berekening laden"));
+                               QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
+                                        QString("Huidige invoer wordt overschreven. Doorgaan?"));
+                               QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(),
+                                        QString("Berekening laden"));
+                               QVERIFY(klikKnop(d, "knopBevestigen"));
+                           }));
         // Back on the home screen with the stored input and no result.
         QCOMPARE(boven(app), &app.venster().router());
         QCOMPARE(app.berekening().invoer(), eigen);
@@ -489,25 +491,27 @@ private slots:
             afgehandeld();
             scherm->findChild<QWidget*>(rij)->findChild<QToolButton*>("knopVerwijderen")->click();
         };
-        bijDialoog([](QWidget* d) {
-            QCOMPARE(d->windowTitle(), QString("Berekening verwijderen"));
-            QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(), QString("Oud record?"));
-            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Berekening verwijderen"));
-            klikKnop(d, "knopAnnuleren");
-        });
-        wis("berekening_12");
+        QVERIFY(metDialoog([&] { wis("berekening_12"); },
+                           [](QDialog* d) {
+                               QCOMPARE(d->windowTitle(), QString("Berekening verwijderen"));
+                               QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
+                                        QString("Oud record?"));
+                               QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(),
+                                        QString("Berekening verwijderen"));
+                               QVERIFY(klikKnop(d, "knopAnnuleren"));
+                           }));
         QCOMPARE(project(app, 0).berekeningen.size(), std::size_t(2));
 
         // The unreadable record can go like any other.
-        bijDialoog([](QWidget* d) { klikKnop(d, "knopBevestigen"); });
-        wis("berekening_12");
+        QVERIFY(metDialoog([&] { wis("berekening_12"); },
+                           [](QDialog* d) { QVERIFY(klikKnop(d, "knopBevestigen")); }));
         QCOMPARE(project(app, 0).berekeningen.size(), std::size_t(1));
         QCOMPARE(project(app, 0).berekeningen[0].id, std::string("11"));
         afgehandeld();
         QVERIFY(!scherm->findChild<QWidget*>("berekening_12"));
 
-        bijDialoog([](QWidget* d) { klikKnop(d, "knopBevestigen"); });
-        wis("berekening_11");
+        QVERIFY(metDialoog([&] { wis("berekening_11"); },
+                           [](QDialog* d) { QVERIFY(klikKnop(d, "knopBevestigen")); }));
         afgehandeld();
         QVERIFY(project(app, 0).berekeningen.empty());
         QVERIFY(zichtbaar(scherm->findChild<QLabel*>("leegTekst")));

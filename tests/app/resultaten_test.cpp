@@ -98,36 +98,13 @@ bool waardeVet(ResultaatRij* rij) {
     return waardeLabel(rij)->font().bold();
 }
 
-// Runs `doe` on the modal dialog with the given name as soon as it is open.
-void bijDialoog(const char* naam, std::function<void(QWidget*)> doe) {
-    auto* klok = new QTimer;
-    klok->setInterval(10);
-    QObject::connect(klok, &QTimer::timeout, [klok, naam, doe] {
-        QWidget* dialoog = QApplication::activeModalWidget();
-        // Once it is open and has the keyboard.
-        if (dialoog && dialoog->objectName() == QLatin1String(naam) && dialoog->isActiveWindow()) {
-            klok->stop();
-            klok->deleteLater();
-            QPointer<QWidget> open(dialoog);
-            doe(dialoog);
-            // A check that failed halfway leaves the dialog open: close it, so that the test ends.
-            if (open && open->isVisible()) open->close();
-        }
-    });
-    klok->start();
-}
-
-void typ(QWidget* dialoog, const QString& tekst) {
+// Types into the name field of a dialog, after what it already holds.
+bool typNaam(QWidget* dialoog, const QString& tekst) {
     auto* veld = dialoog->findChild<QLineEdit*>("naamVeld");
-    QVERIFY(veld);
-    QVERIFY(veld->hasFocus());
+    VELTRANO_VEREIST(veld, "the dialog has no name field");
+    VELTRANO_VEREIST(veld->hasFocus(), "the name field does not have the focus");
     QTest::keyClicks(veld, tekst);
-}
-
-void klik(QWidget* dialoog, const char* naam) {
-    auto* knop = dialoog->findChild<QPushButton*>(naam);
-    QVERIFY(knop);
-    knop->click();
+    return true;
 }
 
 // A forced cable loaded with the given multiple of its corrected capacity: margin (1/f − 1)·100.
@@ -206,19 +183,21 @@ private slots:
     }
 
     void vasteLabels() {
+        // The conductors per circuit read in Dutch in both languages.
+        const AppLocalizations en("en");
         QCOMPARE(weergave::doorsnede(16), QStringLiteral("16.0 mm²"));
         QCOMPARE(weergave::doorsnede(2.5), QStringLiteral("2.5 mm²"));
         QCOMPARE(weergave::leggingCode(Leggingswijze::a1), QStringLiteral("A1"));
         QCOMPARE(weergave::leggingCode(Leggingswijze::c), QStringLiteral("C"));
-        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac3Fase, 3),
+        QCOMPARE(weergave::singelConfiguratie(en, Systeemtype::ac3Fase, 3),
                  QStringLiteral("3 geleiders per kring  (L1 + L2 + L3)"));
-        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac3Fase, 4),
+        QCOMPARE(weergave::singelConfiguratie(en, Systeemtype::ac3Fase, 4),
                  QStringLiteral("4 geleiders per kring  (L1 + L2 + L3 + N)"));
-        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac3Fase, 5),
+        QCOMPARE(weergave::singelConfiguratie(en, Systeemtype::ac3Fase, 5),
                  QStringLiteral("5 geleiders per kring  (L1 + L2 + L3 + N + PE)"));
-        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac1Fase, 2),
+        QCOMPARE(weergave::singelConfiguratie(en, Systeemtype::ac1Fase, 2),
                  QStringLiteral("2 geleiders per kring  (L + N)"));
-        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac1Fase, 3),
+        QCOMPARE(weergave::singelConfiguratie(en, Systeemtype::ac1Fase, 3),
                  QStringLiteral("3 geleiders per kring  (L + N + PE)"));
     }
 
@@ -697,25 +676,22 @@ private slots:
         app.bereken(invoer);
         QVERIFY(app.v().projecten.projecten().empty());
 
-        bool nieuwGezien = false;
-        bool opslaanGezien = false;
-        bijDialoog("nieuwProjectDialoog", [&](QWidget* dialoog) {
-            nieuwGezien = true;
-            QCOMPARE(dialoog->windowTitle(), QStringLiteral("New project"));
-            bijDialoog("opslaanInProjectDialoog", [&](QWidget* tweede) {
-                opslaanGezien = true;
-                auto* keuze = tweede->findChild<DropdownRij*>("projectKeuze");
-                QVERIFY(keuze);
-                QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Office block"));
-                typ(tweede, QStringLiteral("supply floor 1"));
-                klik(tweede, "knopBevestigen");
-            });
-            typ(dialoog, QStringLiteral("  office block "));
-            QTest::keyClick(dialoog->findChild<QLineEdit*>("naamVeld"), Qt::Key_Return);
-        });
-        app.vind<QPushButton>("knopOpslaan")->click();
-        QVERIFY(nieuwGezien);
-        QVERIFY(opslaanGezien);
+        // First a new project, then the calculation saved in it.
+        QVERIFY(metDialogen([&] { app.vind<QPushButton>("knopOpslaan")->click(); },
+                            {{QStringLiteral("nieuwProjectDialoog"),
+                              [](QDialog* dialoog) {
+                                  QCOMPARE(dialoog->windowTitle(), QStringLiteral("New project"));
+                                  QVERIFY(typNaam(dialoog, QStringLiteral("  office block ")));
+                                  QTest::keyClick(dialoog->findChild<QLineEdit*>("naamVeld"), Qt::Key_Return);
+                              }},
+                             {QStringLiteral("opslaanInProjectDialoog"), [](QDialog* tweede) {
+                                  auto* keuze = tweede->findChild<DropdownRij*>("projectKeuze");
+                                  QVERIFY(keuze);
+                                  QCOMPARE(keuze->keuzeLijst()->currentText(),
+                                           QStringLiteral("Office block"));
+                                  QVERIFY(typNaam(tweede, QStringLiteral("supply floor 1")));
+                                  QVERIFY(klikKnop(tweede, "knopBevestigen"));
+                              }}}));
 
         const auto& projecten = app.v().projecten.projecten();
         QCOMPARE(projecten.size(), std::size_t{1});
@@ -737,27 +713,27 @@ private slots:
         std::string tweedeId = app.v().projecten.projecten()[0].id;
         std::string eersteId = app.v().projecten.projecten()[1].id;
 
-        bool gezien = false;
-        bijDialoog("opslaanInProjectDialoog", [&](QWidget* dialoog) {
-            gezien = true;
-            auto* keuze = dialoog->findChild<DropdownRij*>("projectKeuze");
-            QStringList namen;
-            for (int i = 0; i < keuze->keuzeLijst()->count(); ++i)
-                namen << keuze->keuzeLijst()->itemText(i);
-            QCOMPARE(namen, (QStringList{"Tweede", "Eerste"}));
-            QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Tweede"));
-            emit keuze->keuzeLijst()->activated(1);
-            QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Eerste"));
-            // Enter does not confirm, and blanks are no name.
-            typ(dialoog, QStringLiteral("   "));
-            QTest::keyClick(dialoog->findChild<QLineEdit*>("naamVeld"), Qt::Key_Return);
-            klik(dialoog, "knopBevestigen");
-            QVERIFY(dialoog->isVisible());
-            typ(dialoog, QStringLiteral("Hal  "));
-            klik(dialoog, "knopBevestigen");
-        });
-        app.vind<QPushButton>("knopOpslaan")->click();
-        QVERIFY(gezien);
+        auto opslaan = [&] { app.vind<QPushButton>("knopOpslaan")->click(); };
+        QVERIFY(metDialoog(
+            opslaan,
+            [&](QDialog* dialoog) {
+                auto* keuze = dialoog->findChild<DropdownRij*>("projectKeuze");
+                QStringList namen;
+                for (int i = 0; i < keuze->keuzeLijst()->count(); ++i)
+                    namen << keuze->keuzeLijst()->itemText(i);
+                QCOMPARE(namen, (QStringList{"Tweede", "Eerste"}));
+                QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Tweede"));
+                emit keuze->keuzeLijst()->activated(1);
+                QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Eerste"));
+                // Enter does not confirm, and blanks are no name.
+                QVERIFY(typNaam(dialoog, QStringLiteral("   ")));
+                QTest::keyClick(dialoog->findChild<QLineEdit*>("naamVeld"), Qt::Key_Return);
+                QVERIFY(klikKnop(dialoog, "knopBevestigen"));
+                QVERIFY(dialoog->isVisible());
+                QVERIFY(typNaam(dialoog, QStringLiteral("Hal  ")));
+                QVERIFY(klikKnop(dialoog, "knopBevestigen"));
+            },
+            QStringLiteral("opslaanInProjectDialoog")));
 
         for (const Project& p : app.v().projecten.projecten()) {
             if (p.id == eersteId) {
@@ -778,14 +754,12 @@ private slots:
     void opslaanAnnulerenVerandertNiets() {
         App app;
         app.bereken(Invoer{});
-        bool gezien = false;
-        bijDialoog("nieuwProjectDialoog", [&](QWidget* dialoog) {
-            gezien = true;
-            typ(dialoog, QStringLiteral("Werk"));
-            klik(dialoog, "knopAnnuleren");
-        });
-        app.vind<QPushButton>("knopOpslaan")->click();
-        QVERIFY(gezien);
+        QVERIFY(metDialoog([&] { app.vind<QPushButton>("knopOpslaan")->click(); },
+                           [](QDialog* dialoog) {
+                               QVERIFY(typNaam(dialoog, QStringLiteral("Werk")));
+                               QVERIFY(klikKnop(dialoog, "knopAnnuleren"));
+                           },
+                           QStringLiteral("nieuwProjectDialoog")));
         QVERIFY(app.v().projecten.projecten().empty());
         QVERIFY(!app.venster().melding().isVisible());
     }

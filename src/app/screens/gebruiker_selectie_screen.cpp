@@ -141,7 +141,7 @@ void GebruikerSelectieScreen::verversen() {
         std::string id = g.id;
         if (i > 0) lijstKolom_->insertWidget(positie++, maakScheidingslijn());
         auto* rij = new GebruikerRij(
-            qs(g.naam), [this, id] { omg_.metOpslag([&] { omg_.gebruikers.selecteerGebruiker(id); }); });
+            qs(g.naam), [this, id] { omg_.veilig([&] { omg_.gebruikers.selecteerGebruiker(id); }); });
         rij->setObjectName(QStringLiteral("profiel_") + QString::fromStdString(id));
         zetRijMenu(
             rij, rij->menuKnop(), QStringLiteral("profielMenu"), qs(t.gebruikerHernoemen()),
@@ -157,7 +157,7 @@ void GebruikerSelectieScreen::nieuwProfiel() {
     auto naam = vraagProfielNaam(this, qs(t.gebruikerNieuw()), qs(t.gebruikerNaam()), QString(),
                                  qs(t.btnAnnuleren()), qs(t.btnToevoegen()));
     if (!zelf || !naam || zonderWitruimte(ss(*naam)).empty()) return;
-    omg_.metOpslag([&] { omg_.gebruikers.maakGebruiker(ss(*naam)); });
+    omg_.veilig([&] { omg_.gebruikers.maakGebruiker(ss(*naam)); });
 }
 
 void GebruikerSelectieScreen::hernoemProfiel(const std::string& id) {
@@ -169,7 +169,7 @@ void GebruikerSelectieScreen::hernoemProfiel(const std::string& id) {
     auto naam = vraagProfielNaam(this, qs(t.gebruikerHernoemen()), qs(t.gebruikerNaam()), huidig,
                                  qs(t.btnAnnuleren()), qs(t.btnOpslaan()));
     if (!zelf || !naam || zonderWitruimte(ss(*naam)).empty()) return;
-    omg_.metOpslag([&] { omg_.gebruikers.hernoemGebruiker(id, ss(*naam)); });
+    omg_.veilig([&] { omg_.gebruikers.hernoemGebruiker(id, ss(*naam)); });
 }
 
 void GebruikerSelectieScreen::verwijderProfiel(const std::string& id) {
@@ -178,7 +178,7 @@ void GebruikerSelectieScreen::verwijderProfiel(const std::string& id) {
     bool ja = vraagProfielVerwijderen(this, qs(t.gebruikerVerwijderen()), qs(t.gebruikerVerwijderenVraag()),
                                       qs(t.btnAnnuleren()), qs(t.gebruikerVerwijderen()));
     if (!zelf || !ja) return;
-    omg_.metOpslag([&] { omg_.gebruikers.verwijderGebruiker(id); });
+    omg_.veilig([&] { omg_.gebruikers.verwijderGebruiker(id); });
 }
 
 void GebruikerSelectieScreen::resizeEvent(QResizeEvent* event) {

@@ -63,11 +63,12 @@ void InvoerScreen::_update(Invoer invoer) {
 
 void InvoerScreen::_bereken() {
     berekent_ = true;
-    omg_.berekening.berekenMet(*inv_);
+    const bool gelukt = omg_.veilig([this] { omg_.berekening.berekenMet(*inv_); });
     berekent_ = false;
-    // The state now holds the working copy: from here on the form and the state share the record.
-    inv_ = omg_.berekening.invoerRecord();
-    host_.kiesTab(1);
+    // The state now holds the working copy: from here on the form and the state share the record. A
+    // listener of the state may have failed after the state took it; the form keeps its copy either way.
+    if (*omg_.berekening.invoerRecord() == *inv_) inv_ = omg_.berekening.invoerRecord();
+    if (gelukt) host_.kiesTab(1);
 }
 
 void InvoerScreen::bijBerekeningsstaat() {
@@ -179,11 +180,9 @@ void InvoerScreen::wijzigSysteem(Systeemtype systeem) {
     int aders = bevat(adersOpties(systeem), i.aantalAders) ? i.aantalAders : standaardAders(systeem);
     int geleiders = i.geleidersPerKring;
     if (aders == 1 && isAc(systeem) && !bevat(geleidersPerKringOpties(systeem), geleiders)) {
-        geleiders = systeem == Systeemtype::ac3Fase ? 5 : 2;
+        geleiders = standaardGeleidersPerKring(systeem);
     }
-    double spanning = systeem == Systeemtype::ac3Fase   ? 400
-                      : systeem == Systeemtype::ac1Fase ? 230
-                                                        : i.spanningV;
+    double spanning = standaardSpanningV(systeem).value_or(i.spanningV);
     _update(i.copyWith(
         {.systeem = systeem, .spanningV = spanning, .aantalAders = aders, .geleidersPerKring = geleiders}));
 }
@@ -292,8 +291,8 @@ void InvoerScreen::toonKabel(const AppLocalizations& t) {
     tekstSingelTotaal_->setVisible(singel);
     if (singel) {
         std::vector<int> opties = geleidersPerKringOpties(i.systeem);
-        int getoond = bevat(opties, i.geleidersPerKring) ? i.geleidersPerKring
-                                                         : (i.systeem == Systeemtype::ac3Fase ? 5 : 2);
+        int getoond =
+            bevat(opties, i.geleidersPerKring) ? i.geleidersPerKring : standaardGeleidersPerKring(i.systeem);
         keuzeGeleidersPerKring_->stel<int>(
             qs(t.lblGeleidersPerKring()), opties, getoond,
             [s = i.systeem](const int& g) { return QString::number(g) + qs(geleidersSuffix(s, g)); },
@@ -326,8 +325,7 @@ void InvoerScreen::toonKabel(const AppLocalizations& t) {
 void InvoerScreen::wijzigAders(int aders) {
     const Invoer& i = *inv_;
     if (aders == 1 && !bevat(geleidersPerKringOpties(i.systeem), i.geleidersPerKring)) {
-        _update(
-            i.copyWith({.aantalAders = 1, .geleidersPerKring = i.systeem == Systeemtype::ac3Fase ? 5 : 2}));
+        _update(i.copyWith({.aantalAders = 1, .geleidersPerKring = standaardGeleidersPerKring(i.systeem)}));
     } else {
         _update(i.copyWith({.aantalAders = aders}));
     }

@@ -85,18 +85,18 @@ QString leggingLabel(const AppLocalizations& t, Leggingswijze legging) {
 }
 
 bool harmonischenMogelijk(const Invoer& invoer) {
-    return invoer.systeem == Systeemtype::ac3Fase && (invoer.aantalAders == 4 || invoer.aantalAders == 5);
+    return harmonischeRegelMogelijk(invoer.systeem, invoer.aantalAders);
 }
 
 ZoneTekst harmonischeZoneTekst(const AppLocalizations& t, double pct) {
     switch (harmonischeZone(pct)) {
-    case HarmonischeZone::geen: return {QStringLiteral("—"), qs(t.harmGeenCorrectie())};
-    case HarmonischeZone::tot15: return {QStringLiteral("0 – 15%"), qs(t.harmFasestroom())};
-    case HarmonischeZone::tot33: return {QStringLiteral("15 – 33%"), qs(t.harmFasestroomReductie())};
-    case HarmonischeZone::tot45: return {QStringLiteral("33 – 45%"), qs(t.harmNulpuntsstroom())};
+    case HarmonischeZone::geen: return {qs(t.harmZoneGeen()), qs(t.harmGeenCorrectie())};
+    case HarmonischeZone::tot15: return {qs(t.harmZoneTot15()), qs(t.harmFasestroom())};
+    case HarmonischeZone::tot33: return {qs(t.harmZoneTot33()), qs(t.harmFasestroomReductie())};
+    case HarmonischeZone::tot45: return {qs(t.harmZoneTot45()), qs(t.harmNulpuntsstroom())};
     case HarmonischeZone::boven45: break;
     }
-    return {QStringLiteral("> 45%"), qs(t.harmNulpuntsstroomHoog())};
+    return {qs(t.harmZoneBoven45()), qs(t.harmNulpuntsstroomHoog())};
 }
 
 } // namespace veltrano::invoerhulp

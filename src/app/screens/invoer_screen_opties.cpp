@@ -31,8 +31,6 @@ using namespace invoerhulp;
 
 namespace {
 
-const TransformatorSpec standaardTrafo{250, 4};
-
 std::vector<TransformatorSpec> transformatoren() {
     return {standaardTransformatoren.begin(), standaardTransformatoren.end()};
 }
@@ -90,13 +88,7 @@ void InvoerScreen::bouwBron() {
             return;
         }
         // Back to the list: the first entry of the same rating, else the 250 kVA transformer.
-        TransformatorSpec keuze = standaardTrafo;
-        for (const auto& trafo : standaardTransformatoren) {
-            if (trafo.kva == inv_->bron.transformatorKva) {
-                keuze = trafo;
-                break;
-            }
-        }
+        const TransformatorSpec& keuze = transformatorMetVermogen(inv_->bron.transformatorKva);
         wijzigBron({.transformatorHandmatig = false,
                     .transformatorKva = keuze.kva,
                     .transformatorUccPct = keuze.uccPct});
@@ -145,11 +137,8 @@ void InvoerScreen::toonBron(const AppLocalizations& t) {
     veldTrafoUcc_->stel(qs(t.lblTransformatorUcc()), QStringLiteral("%"), i.bron.transformatorUccPct, 0.5, 20,
                         1);
     keuzeTransformator_->setVisible(!zGegeven && !i.bron.transformatorHandmatig);
-    TransformatorSpec getoond = standaardTrafo;
-    for (const auto& trafo : standaardTransformatoren) {
-        if (trafo.kva == i.bron.transformatorKva && trafo.uccPct == i.bron.transformatorUccPct)
-            getoond = trafo;
-    }
+    const TransformatorSpec& getoond =
+        standaardTransformatoren[transformatorIndex(i.bron.transformatorKva, i.bron.transformatorUccPct)];
     keuzeTransformator_->stel<TransformatorSpec>(
         qs(t.lblTransformatorSelectie()), transformatoren(), getoond,
         [](const TransformatorSpec& trafo) { return qs(trafo.naam()); },
@@ -167,8 +156,9 @@ void InvoerScreen::toonBron(const AppLocalizations& t) {
         [this](const Aardingsstelsel& a) { wijzigBron({.aardingsstelsel = a}); });
     std::string_view stelselCode = code(i.bron.aardingsstelsel);
     hintAarding_->setText(qs(t.aardingsstelselHint(stelselCode)));
-    bool let = i.bron.aardingsstelsel == Aardingsstelsel::tt || i.bron.aardingsstelsel == Aardingsstelsel::it;
-    thema::zetTekstKleur(hintAarding_, let ? thema::kleur::waarschuwing : thema::kleur::opOppervlakVariant);
+    thema::zetTekstKleur(hintAarding_, foutbeschermingApart(i.bron.aardingsstelsel)
+                                           ? thema::kleur::waarschuwing
+                                           : thema::kleur::opOppervlakVariant);
     hintAarding_->setVisible(!hintAarding_->text().isEmpty());
 
     schakelSkOneindig_->stel(qs(t.lblSkNetOneindig()), i.bron.skNetOneindig);
@@ -403,9 +393,7 @@ void InvoerScreen::toonHarmonischen(const AppLocalizations& t) {
     tekstNulpunt_->setVisible(h > 0);
     if (h > 0) {
         double stroom = i.effectieveStroom();
-        tekstNulpunt_->setText(QStringLiteral("I_N = 3 × ") + qs(vast(h / 100, 2)) + QStringLiteral(" × ") +
-                               qs(vast(stroom, 1)) + QStringLiteral(" A = ") +
-                               qs(vast(nulpuntsstroomA(h, stroom), 1)) + QStringLiteral(" A"));
+        tekstNulpunt_->setText(qs(t.nulpuntsstroomInfo(h, stroom, nulpuntsstroomA(h, stroom))));
     }
 }
 

@@ -89,10 +89,8 @@ public:
                 "samenvatting", thema::kleur::omlijning));
             if (const auto& kabel = h.resultaten->kabel) {
                 const Resultaten& r = *h.resultaten;
-                QString regel = qs(kabel->naam) + QStringLiteral("  ·  I_z ") + qs(vast(r.iz, 1)) +
-                                QStringLiteral(" A  ·  ΔU ") + qs(vast(r.deltaUPct, 2)) +
-                                QStringLiteral(" %");
-                teksten->addWidget(kleineRegel(regel, "kabel", thema::kleur::omlijning));
+                teksten->addWidget(kleineRegel(qs(t.berekeningKabelRegel(kabel->naam, r.iz, r.deltaUPct)),
+                                               "kabel", thema::kleur::omlijning));
             }
         } else {
             teksten->addWidget(
@@ -235,10 +233,12 @@ void ProjectDetailScreen::laadBerekening(const std::string& berekeningId) {
     if (!project) return;
     for (const auto& b : project->berekeningen) {
         if (b.id != berekeningId) continue;
-        HerberekendeBerekening h = herbereken(b, omg_.berekening.catalogus());
-        if (!h.invoer) return;
-        omg_.berekening.updateInvoer(*h.invoer);
-        omg_.navigator.popTotBodem();
+        omg_.veilig([&] {
+            HerberekendeBerekening h = herbereken(b, omg_.berekening.catalogus());
+            if (!h.invoer) return;
+            omg_.berekening.updateInvoer(*h.invoer);
+            omg_.navigator.popTotBodem();
+        });
         return;
     }
 }
@@ -247,24 +247,26 @@ void ProjectDetailScreen::verwijderBerekening(const std::string& berekeningId) {
     AppLocalizations t = omg_.t();
     const Project* project = zoekProject(omg_.projecten.projecten(), projectId_);
     if (!project) return;
-    QString naam;
+    std::string naam;
     for (const auto& b : project->berekeningen)
-        if (b.id == berekeningId) naam = qs(b.naam);
+        if (b.id == berekeningId) naam = b.naam;
     QPointer<ProjectDetailScreen> zelf(this);
-    bool ja = BevestigDialoog::vraag(this, qs(t.berekeningVerwijderen()), naam + QStringLiteral("?"),
-                                     qs(t.btnAnnuleren()), qs(t.berekeningVerwijderen()),
-                                     BevestigDialoog::Soort::verwijderen);
+    bool ja = BevestigDialoog::vraag(this, qs(t.berekeningVerwijderen()),
+                                     qs(t.berekeningVerwijderenVraag(naam)), qs(t.btnAnnuleren()),
+                                     qs(t.berekeningVerwijderen()), BevestigDialoog::Soort::verwijderen);
     if (!zelf || !toontNog() || !ja) return;
-    omg_.metOpslag([&] { omg_.projecten.verwijderBerekening(projectId_, berekeningId); });
+    omg_.veilig([&] { omg_.projecten.verwijderBerekening(projectId_, berekeningId); });
 }
 
 void ProjectDetailScreen::kopieerAlles() {
     const Project* project = zoekProject(omg_.projecten.projecten(), projectId_);
     if (!project) return;
     AppLocalizations t = omg_.t();
-    QGuiApplication::clipboard()->setText(
-        qs(projectRapportTekst(*project, omg_.berekening.catalogus(), t, omg_.klok().lokaal)));
-    omg_.melding.toon(qs(t.snackProjectGekopieerd()), 2000);
+    omg_.veilig([&] {
+        QGuiApplication::clipboard()->setText(
+            qs(projectRapportTekst(*project, omg_.berekening.catalogus(), t, omg_.klok().lokaal)));
+        omg_.melding.toon(qs(t.snackProjectGekopieerd()), 2000);
+    });
 }
 
 } // namespace veltrano

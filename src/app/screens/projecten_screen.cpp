@@ -159,9 +159,8 @@ void ProjectenScreen::verversen() {
         const Project& p = projecten[i];
         std::string id = p.id;
         if (i > 0) lijstKolom_->insertWidget(positie++, maakScheidingslijn());
-        QString ondertitel = qs(t.berekeningen(static_cast<int>(p.berekeningen.size()))) +
-                             QStringLiteral("  ·  ") + qs(t.gewijzigd()) + QStringLiteral(": ") +
-                             qs(leeftijdLabel(p.gewijzigd, nu, t));
+        QString ondertitel = qs(
+            t.projectOndertitel(static_cast<int>(p.berekeningen.size()), leeftijdLabel(p.gewijzigd, nu, t)));
         auto* rij = new ProjectRij(qs(p.naam), ondertitel, [this, id] { openProject(id); });
         rij->setObjectName(QStringLiteral("project_") + QString::fromStdString(id));
         zetRijMenu(
@@ -182,7 +181,7 @@ void ProjectenScreen::nieuwProject() {
     auto naam = NaamDialoog::vraag(this, Hoofdletters::zinsbegin, qs(t.projectNieuw()), qs(t.projectNaam()),
                                    QString(), qs(t.btnAnnuleren()), qs(t.btnToevoegen()));
     if (!zelf || !toontNog() || !naam || zonderWitruimte(ss(*naam)).empty()) return;
-    omg_.metOpslag([&] { omg_.projecten.maakProject(ss(*naam)); });
+    omg_.veilig([&] { omg_.projecten.maakProject(ss(*naam)); });
 }
 
 void ProjectenScreen::hernoemProject(const std::string& id) {
@@ -194,7 +193,7 @@ void ProjectenScreen::hernoemProject(const std::string& id) {
     auto naam = NaamDialoog::vraag(this, Hoofdletters::zinsbegin, qs(t.projectHernoemen()),
                                    qs(t.projectNaam()), huidig, qs(t.btnAnnuleren()), qs(t.btnOpslaan()));
     if (!zelf || !toontNog() || !naam || zonderWitruimte(ss(*naam)).empty()) return;
-    omg_.metOpslag([&] { omg_.projecten.hernoemProject(id, ss(*naam)); });
+    omg_.veilig([&] { omg_.projecten.hernoemProject(id, ss(*naam)); });
 }
 
 void ProjectenScreen::verwijderProject(const std::string& id) {
@@ -204,7 +203,7 @@ void ProjectenScreen::verwijderProject(const std::string& id) {
                                      qs(t.btnAnnuleren()), qs(t.projectVerwijderen()),
                                      BevestigDialoog::Soort::verwijderen);
     if (!zelf || !toontNog() || !ja) return;
-    omg_.metOpslag([&] { omg_.projecten.verwijderProject(id); });
+    omg_.veilig([&] { omg_.projecten.verwijderProject(id); });
 }
 
 void ProjectenScreen::openProject(const std::string& id) {

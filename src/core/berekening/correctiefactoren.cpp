@@ -102,9 +102,12 @@ BundelFactoren bundelFactoren(const Invoer& invoer) {
     return b;
 }
 
+bool harmonischeRegelMogelijk(Systeemtype systeem, int aantalAders) {
+    return systeem == Systeemtype::ac3Fase && (aantalAders == 4 || aantalAders == 5);
+}
+
 bool harmonischeRegelVanToepassing(const Invoer& invoer) {
-    return invoer.systeem == Systeemtype::ac3Fase && (invoer.aantalAders == 4 || invoer.aantalAders == 5) &&
-           invoer.derdeHarmonischePct > 0;
+    return harmonischeRegelMogelijk(invoer.systeem, invoer.aantalAders) && invoer.derdeHarmonischePct > 0;
 }
 
 HarmonischeZone harmonischeZone(double h) {

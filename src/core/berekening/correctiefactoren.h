@@ -57,7 +57,9 @@ struct HarmonischeRegel {
     bool nulpuntMaatgevend = false;
 };
 
-// Whether the third-harmonic rule applies: three-phase, four or five cores, content above 0.
+// Whether a cable can carry a third-harmonic neutral current: three-phase with four or five cores.
+bool harmonischeRegelMogelijk(Systeemtype systeem, int aantalAders);
+// Whether the third-harmonic rule applies: such a cable, with a content above 0.
 bool harmonischeRegelVanToepassing(const Invoer& invoer);
 
 // Third-harmonic rule (IEC 60364-5-52 table E.52.1) for the phase current per cable.
