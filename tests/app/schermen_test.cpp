@@ -634,6 +634,37 @@ private slots:
         QVERIFY(scherm->findChild<SchakelaarRij*>("schakelHarmonischen")->waarde());
         QCOMPARE(scherm->findChild<GetalVeld*>("veldLengte")->tekst(), QString("12.0"));
     }
+    void schakelaarAanVoordatErEenWaardeIs() {
+        TestApp app(metProfiel);
+        app.berekening().updateInvoer(Invoer{}.copyWith({.aantalAders = 4}));
+        InvoerScreen* scherm = app.invoer();
+        auto* kortsluit = scherm->findChild<SectieCard*>("sectKortsluit");
+        auto* harmonischen = scherm->findChild<SectieCard*>("sectHarmonischen");
+
+        // On, the short-circuit section shows the 0 that the input holds until a current is typed.
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelKortsluit"), true));
+        QVERIFY(zichtbaar(kortsluit));
+        QCOMPARE(scherm->werkkopie().kortsluitstroomA, 0.0);
+        QCOMPARE(scherm->findChild<GetalVeld*>("veldKortsluitstroom")->tekst(), QString("0"));
+        // A content of 0 typed under the harmonics switch keeps the switch and its section.
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelHarmonischen"), true));
+        QVERIFY(typ(scherm->findChild<GetalVeld*>("veldDerdeHarm"), "0"));
+        QCOMPARE(scherm->werkkopie().derdeHarmonischePct, 0.0);
+        QVERIFY(zichtbaar(harmonischen));
+        QCOMPARE(scherm->findChild<QLabel*>("tekstZone")->text(), QString("Zone: —"));
+        // Both stay through a calculation, whose state holds the same record.
+        QTest::mouseClick(app.vind<QPushButton>("knopBerekenen"), Qt::LeftButton);
+        QVERIFY(zichtbaar(kortsluit));
+        QVERIFY(zichtbaar(harmonischen));
+
+        // Another input with neither value: both switches follow it.
+        app.berekening().updateInvoer(Invoer{}.copyWith({.aantalAders = 4}));
+        QVERIFY(!scherm->findChild<SchakelaarRij*>("schakelKortsluit")->waarde());
+        QVERIFY(!scherm->findChild<SchakelaarRij*>("schakelHarmonischen")->waarde());
+        QVERIFY(!zichtbaar(kortsluit));
+        QVERIFY(!zichtbaar(harmonischen));
+    }
+
     // ---- optional sections of the input screen ----
 
     void cyclischProfielEnKringen() {

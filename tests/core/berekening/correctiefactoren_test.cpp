@@ -110,6 +110,18 @@ TEST(Correctiefactoren, Grond) {
     EXPECT_NEAR(fGrond(1.2), 0.944, 1e-12);
 }
 
+TEST(Correctiefactoren, MaatgevendePositieIsHetCentrum) {
+    struct Geval {
+        int naast, lagen, kolom, laag;
+    };
+    const Geval gevallen[] = {{1, 1, 1, 1}, {2, 1, 2, 1}, {3, 4, 2, 3}, {5, 5, 3, 3}, {6, 2, 4, 2}};
+    for (const Geval& g : gevallen) {
+        const BundelPositie p = maatgevendePositie(BundelConfig{g.naast, g.lagen, 30});
+        EXPECT_EQ(p.kolom, g.kolom) << g.naast << " x " << g.lagen;
+        EXPECT_EQ(p.laag, g.laag) << g.naast << " x " << g.lagen;
+    }
+}
+
 TEST(Correctiefactoren, HarmonischeRegelAlleenMetNulgeleider) {
     struct Geval {
         Systeemtype systeem;

@@ -1,4 +1,4 @@
-#include "screens/invoer_screen_hulp.h"
+#include "screens/invoer/invoer_hulp.h"
 
 #include "berekening/correctiefactoren.h"
 #include "qt_tekst.h"
@@ -84,10 +84,6 @@ QString leggingLabel(const AppLocalizations& t, Leggingswijze legging) {
     return {};
 }
 
-bool harmonischenMogelijk(const Invoer& invoer) {
-    return harmonischeRegelMogelijk(invoer.systeem, invoer.aantalAders);
-}
-
 ZoneTekst harmonischeZoneTekst(const AppLocalizations& t, double pct) {
     switch (harmonischeZone(pct)) {
     case HarmonischeZone::geen: return {qs(t.harmZoneGeen()), qs(t.harmGeenCorrectie())};
@@ -97,6 +93,14 @@ ZoneTekst harmonischeZoneTekst(const AppLocalizations& t, double pct) {
     case HarmonischeZone::boven45: break;
     }
     return {qs(t.harmZoneBoven45()), qs(t.harmNulpuntsstroomHoog())};
+}
+
+KortsluitVulling mcbAutoVulKortsluit(Invoer kopie) {
+    if (!kopie.beveiligingType || !kopie.beveiligingWaarde) return {std::move(kopie), false};
+    const double duur = kortsluitduurMs(*kopie.beveiligingType).value_or(kopie.kortsluitduurMs);
+    const double ia = kopie.beveiligingIa().value_or(0);
+    const double stroom = ia > 0 ? ia : kopie.kortsluitstroomA;
+    return {kopie.copyWith({.kortsluitstroomA = stroom, .kortsluitduurMs = duur}), true};
 }
 
 } // namespace veltrano::invoerhulp
