@@ -32,7 +32,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <cmath>
 #include <functional>
 
 using namespace veltrano;
@@ -380,25 +379,30 @@ private slots:
         QTest::addColumn<int>("aders");
         QTest::addColumn<int>("geleiders");
         QTest::addColumn<double>("spanning");
+        QTest::addColumn<QStringList>("aderKeuzes");
+        const QStringList eenFase{"1-aderig  (singel)", "2-aderig  (L + N)", "3-aderig  (L + N + PE  /  3L)"};
+        const QStringList drieFase{"1-aderig  (singel)", "3-aderig  (L + N + PE  /  3L)",
+                                   "4-aderig  (3L + N)", "5-aderig  (3L + N + PE)"};
+        const QStringList dc{"1-aderig  (singel)", "2-aderig  (L + N)"};
         auto ac1 = static_cast<int>(Systeemtype::ac1Fase);
         auto ac3 = static_cast<int>(Systeemtype::ac3Fase);
         auto dc2 = static_cast<int>(Systeemtype::dc2Draad);
         QTest::newRow("3-fase 4 aders naar 1-fase")
-            << ac3 << 4 << 2 << 400.0 << "AC 1-fase (L + N)" << 3 << 2 << 230.0;
+            << ac3 << 4 << 2 << 400.0 << "AC 1-fase (L + N)" << 3 << 2 << 230.0 << eenFase;
         QTest::newRow("1-fase 3 aders naar 3-fase")
-            << ac1 << 3 << 2 << 230.0 << "AC 3-fase (3L + PE)" << 3 << 2 << 400.0;
+            << ac1 << 3 << 2 << 230.0 << "AC 3-fase (3L + PE)" << 3 << 2 << 400.0 << drieFase;
         QTest::newRow("3-fase 5 aders naar DC")
-            << ac3 << 5 << 2 << 400.0 << "DC 2-draad (+ / −)" << 2 << 2 << 400.0;
+            << ac3 << 5 << 2 << 400.0 << "DC 2-draad (+ / −)" << 2 << 2 << 400.0 << dc;
         QTest::newRow("singel naar DC houdt geleiders")
-            << ac3 << 1 << 4 << 400.0 << "DC 2-draad (+ / −)" << 1 << 4 << 400.0;
+            << ac3 << 1 << 4 << 400.0 << "DC 2-draad (+ / −)" << 1 << 4 << 400.0 << dc;
         QTest::newRow("singel 3-fase naar 1-fase")
-            << ac3 << 1 << 4 << 400.0 << "AC 1-fase (L + N)" << 1 << 2 << 230.0;
+            << ac3 << 1 << 4 << 400.0 << "AC 1-fase (L + N)" << 1 << 2 << 230.0 << eenFase;
         QTest::newRow("singel 1-fase naar 3-fase")
-            << ac1 << 1 << 2 << 230.0 << "AC 3-fase (3L + PE)" << 1 << 5 << 400.0;
+            << ac1 << 1 << 2 << 230.0 << "AC 3-fase (3L + PE)" << 1 << 5 << 400.0 << drieFase;
         QTest::newRow("singel met 3 geleiders naar 3-fase")
-            << ac1 << 1 << 3 << 230.0 << "AC 3-fase (3L + PE)" << 1 << 3 << 400.0;
-        QTest::newRow("DC naar aardretour")
-            << dc2 << 2 << 2 << 110.0 << "DC met aardretour" << 1 << 2 << 110.0;
+            << ac1 << 1 << 3 << 230.0 << "AC 3-fase (3L + PE)" << 1 << 3 << 400.0 << drieFase;
+        QTest::newRow("DC naar aardretour") << dc2 << 2 << 2 << 110.0 << "DC met aardretour" << 1 << 2
+                                            << 110.0 << QStringList{"1-aderig  (singel)"};
     }
     void systeemWissel() {
         QFETCH(int, vanSysteem);
@@ -409,6 +413,7 @@ private slots:
         QFETCH(int, aders);
         QFETCH(int, geleiders);
         QFETCH(double, spanning);
+        QFETCH(QStringList, aderKeuzes);
         TestApp app(metProfiel);
         // Another part of the application puts an input into the state: the form starts from it.
         app.berekening().updateInvoer(Invoer{}.copyWith({.systeem = static_cast<Systeemtype>(vanSysteem),
@@ -426,11 +431,8 @@ private slots:
         QCOMPARE(zichtbaar(scherm->findChild<GetalVeld*>("veldParallel")), ac);
         QCOMPARE(zichtbaar(scherm->findChild<DropdownRij*>("keuzeGeleidersPerKring")), ac && aders == 1);
         QCOMPARE(scherm->findChild<GetalVeld*>("veldSpanning")->tekst(), QString::number(spanning));
-        // The core list follows the system.
-        QStringList verwacht;
-        for (int n : adersOpties(i.systeem))
-            verwacht << QString::fromStdString(adersLabel(n));
-        QCOMPARE(keuzes(scherm->findChild<DropdownRij*>("keuzeAders")), verwacht);
+        // The core counts offered follow the system.
+        QCOMPARE(keuzes(scherm->findChild<DropdownRij*>("keuzeAders")), aderKeuzes);
         // Nothing reaches the calculation state before Calculate.
         QCOMPARE(app.berekening().invoer().systeem, static_cast<Systeemtype>(vanSysteem));
     }
@@ -587,7 +589,8 @@ private slots:
         auto* type = scherm->findChild<DropdownRij*>("keuzeBeveiliging");
         QVERIFY(kies(type, "gG patroon  (t ≤ 0,4 s)"));
         QCOMPARE(scherm->werkkopie().kortsluitduurMs, 400.0);
-        QCOMPARE(scherm->werkkopie().kortsluitstroomA, *scherm->werkkopie().beveiligingIa());
+        // The tripping current of a 16 A gG fuse within 0.4 s.
+        QCOMPARE(scherm->werkkopie().kortsluitstroomA, 110.0);
         QCOMPARE(scherm->findChild<GetalVeld*>("veldKortsluitduur")->tekst(), QString("400"));
         // A typed tripping current keeps the duration.
         QVERIFY(kies(type, "Handmatig  (Ia direct invoeren)"));
@@ -731,10 +734,12 @@ private slots:
         // After a calculation the distance starts at the chosen cable's diameter.
         QVERIFY(zet(schakelaar, false));
         QTest::mouseClick(app.vind<QPushButton>("knopBerekenen"), Qt::LeftButton);
-        const auto& kabel = app.berekening().resultaten()->kabel;
-        QVERIFY(kabel);
+        // The default input chooses 4 mm² Cu PVC 5×, 13.2 mm across.
+        QCOMPARE(app.berekening().resultaten()->kabel->naam, std::string("4 mm² Cu PVC 5×"));
         QVERIFY(zet(schakelaar, true));
-        QCOMPARE(scherm->werkkopie().bundel->hartOpHartMm, std::round(kabel->buitendiameter));
+        QCOMPARE(scherm->werkkopie().bundel->hartOpHartMm, 13.0);
+        QCOMPARE(scherm->findChild<QLabel*>("tekstKabeldiameter")->text(),
+                 QString("Kabeldiameter: 13.2 mm  →  aanliggend: 13.2 mm  |  2×d: 26 mm"));
         QVERIFY(zichtbaar(scherm->findChild<QLabel*>("tekstKabeldiameter")));
     }
 
