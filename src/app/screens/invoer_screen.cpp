@@ -29,7 +29,7 @@ InvoerScreen::InvoerScreen(Omgeving& omgeving, TabKiezer& host, QWidget* parent)
     : QWidget(parent), omg_(omgeving), host_(host) {
     setObjectName(QStringLiteral("invoerScreen"));
     // Read once at creation; from then on only a different input record resets the form.
-    _initFrom(omg_.berekening.invoerRecord());
+    initFrom(omg_.berekening.invoerRecord());
     bouw();
     berekeningAbo_ = omg_.berekening.luister([this] { bijBerekeningsstaat(); });
     taalAbo_ = omg_.taal.luister([this] { verversen(); });
@@ -38,18 +38,18 @@ InvoerScreen::InvoerScreen(Omgeving& omgeving, TabKiezer& host, QWidget* parent)
 
 // ---- life cycle of the working copy ----
 
-void InvoerScreen::_initFrom(std::shared_ptr<const Invoer> invoer) {
+void InvoerScreen::initFrom(std::shared_ptr<const Invoer> invoer) {
     inv_ = std::move(invoer);
     // The switches follow the new input; the profile preset stays as it was.
     weergave_.beginOpnieuw();
 }
 
-void InvoerScreen::_update(Invoer invoer) {
+void InvoerScreen::wijzig(Invoer invoer) {
     inv_ = std::make_shared<const Invoer>(std::move(invoer));
     verversen();
 }
 
-void InvoerScreen::_bereken() {
+void InvoerScreen::bereken() {
     berekent_ = true;
     const bool gelukt = omg_.veilig([this] { omg_.berekening.berekenMet(*inv_); });
     berekent_ = false;
@@ -64,7 +64,7 @@ void InvoerScreen::bijBerekeningsstaat() {
         // The notification of our own calculation: the state holds the working copy.
         inv_ = omg_.berekening.invoerRecord();
     } else if (omg_.berekening.invoerRecord() != inv_) {
-        _initFrom(omg_.berekening.invoerRecord());
+        initFrom(omg_.berekening.invoerRecord());
     }
     verversen();
 }
@@ -89,7 +89,7 @@ void InvoerScreen::bouw() {
     vak->setWidget(inhoud);
 
     const InvoerKaart::Verbinding verbinding{
-        omg_, weergave_, [this](Invoer invoer) { _update(std::move(invoer)); }, [this] { verversen(); }};
+        omg_, weergave_, [this](Invoer invoer) { wijzig(std::move(invoer)); }, [this] { verversen(); }};
     kaarten_ = {
         new BronKaart(verbinding),        new SysteemKaart(verbinding),      new BelastingKaart(verbinding),
         new KabelKaart(verbinding),       new OmgevingKaart(verbinding),     new BundelKaart(verbinding),
@@ -105,7 +105,7 @@ void InvoerScreen::bouw() {
     knopBerekenen_->setIconSize({20, 20});
     knopBerekenen_->setCursor(Qt::PointingHandCursor);
     knopBerekenen_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(knopBerekenen_, &QPushButton::clicked, this, [this] { _bereken(); });
+    connect(knopBerekenen_, &QPushButton::clicked, this, [this] { bereken(); });
     kolom->addSpacing(thema::maat::schermMarge - thema::maat::kaartMarge * 2);
     kolom->addWidget(knopBerekenen_);
     kolom->addSpacing(24 - thema::maat::kaartMarge * 2);

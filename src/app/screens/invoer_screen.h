@@ -32,9 +32,9 @@ public:
 
 private:
     // Life cycle of the working copy.
-    void _initFrom(std::shared_ptr<const Invoer> invoer);
-    void _update(Invoer invoer);
-    void _bereken();
+    void initFrom(std::shared_ptr<const Invoer> invoer);
+    void wijzig(Invoer invoer);
+    void bereken();
     void bijBerekeningsstaat();
 
     void bouw();
