@@ -28,7 +28,33 @@ const Sleutel alleSleutels[] = {
 #undef X
 };
 
+// The texts that are not interface keys.
+const Sleutel overigeSleutels[] = {
+#define X(sleutel, nlTekst, enTekst) {#sleutel, &AppLocalizations::sleutel},
+#include "l10n/app_localizations_overig.inc"
+#undef X
+};
+
 } // namespace
+
+TEST(AppLocalizations, OverigeTekstenInBeideTalen) {
+    for (const Sleutel& s : overigeSleutels) {
+        EXPECT_FALSE((nl.*s.tekst)().empty()) << s.naam << " (nl)";
+        EXPECT_FALSE((en.*s.tekst)().empty()) << s.naam << " (en)";
+    }
+    // The language button names the language it switches to.
+    EXPECT_EQ(nl.taalWisselKnop(), "EN");
+    EXPECT_EQ(en.taalWisselKnop(), "NL");
+    EXPECT_EQ(nl.titelCorrectiefactoren(), "Correctiefactoren  —  IEC 60364-5-52");
+    EXPECT_EQ(en.titelCorrectiefactoren(), "Correction Factors  —  IEC 60364-5-52");
+    EXPECT_EQ(nl.ikLaagWaarschuwing(),
+              "⚠  I_k < 100 A aan kabeluiteinde — controleer beveiligingsaanspreking.");
+    EXPECT_EQ(en.ikLaagWaarschuwing(), "⚠  I_k < 100 A at cable end — verify protection activation.");
+    // Row labels of the results screen read the same in both languages.
+    EXPECT_EQ(nl.rijAMin(), en.rijAMin());
+    EXPECT_EQ(en.rijHartOpHartAanliggend(), "Hart-op-hart (aanliggend)");
+    EXPECT_EQ(en.harmZoneTot33(), "15 – 33%");
+}
 
 TEST(AppLocalizations, AlleenNlGeeftNederlands) {
     struct Geval {
