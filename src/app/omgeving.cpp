@@ -1,7 +1,9 @@
 #include "omgeving.h"
 
+#include "boom_provider.h"
 #include "language_provider.h"
 #include "qt_tekst.h"
+#include "util/json.h"
 #include "voorkeur_opslag.h"
 #include "widgets/melding_balk.h"
 
@@ -15,12 +17,24 @@ bool Omgeving::isNL() const {
     return taal.isNL();
 }
 
-void Omgeving::metOpslag(const std::function<void()>& actie) const {
+bool Omgeving::veilig(const std::function<void()>& actie) const {
+    // How long a message stays: long enough to read a file name in it.
+    constexpr int duurMs = 8000;
     try {
         actie();
+        return true;
     } catch (const OpslagFout& fout) {
-        melding.toon(qs(t().opslaanMislukt(fout.what())), 8000);
+        melding.toon(qs(t().opslaanMislukt(fout.what())), duurMs);
+    } catch (const BoomFout& fout) {
+        melding.toon(qs(fout.what()), duurMs);
+    } catch (const JsonLeesFout& fout) {
+        melding.toon(qs(t().gegevensOnleesbaar(fout.what())), duurMs);
+    } catch (const std::exception& fout) {
+        melding.toon(qs(t().onverwachteFout(fout.what())), duurMs);
+    } catch (...) {
+        melding.toon(qs(t().onbekendeFout()), duurMs);
     }
+    return false;
 }
 
 } // namespace veltrano

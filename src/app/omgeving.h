@@ -36,9 +36,11 @@ struct Omgeving {
     AppLocalizations t() const;
     bool isNL() const;
 
-    // Runs a store operation. When its write fails, the change has still been made in memory; the
-    // user is told in the message bar.
-    void metOpslag(const std::function<void()>& actie) const;
+    // The one way from a slot into the stores and the core: runs `actie` and catches whatever it
+    // throws, so that no error unwinds through the event loop. The user is told in the message bar:
+    // a failed write (the change itself has been made in memory), a network step that cannot be
+    // carried out, unreadable data, or any other error. Returns true when `actie` ran to its end.
+    bool veilig(const std::function<void()>& actie) const;
 };
 
 } // namespace veltrano

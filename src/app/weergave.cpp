@@ -1,5 +1,6 @@
 #include "weergave.h"
 
+#include "data/catalogus.h"
 #include "qt_tekst.h"
 #include "util/getal_format.h"
 
@@ -39,20 +40,9 @@ QString leggingCode(Leggingswijze legging) {
     return qs(tekst.substr(0, tekst.find("  ")));
 }
 
-QString singelConfiguratie(Systeemtype systeem, int geleidersPerKring) {
-    const char* aanvulling = nullptr;
-    switch (systeem) {
-    case Systeemtype::ac3Fase:
-        aanvulling = geleidersPerKring == 3   ? "  (L1 + L2 + L3)"
-                     : geleidersPerKring == 4 ? "  (L1 + L2 + L3 + N)"
-                                              : "  (L1 + L2 + L3 + N + PE)";
-        break;
-    case Systeemtype::ac1Fase: aanvulling = geleidersPerKring == 2 ? "  (L + N)" : "  (L + N + PE)"; break;
-    case Systeemtype::dc2Draad:
-    case Systeemtype::dcAarde: return {};
-    }
-    return QString::number(geleidersPerKring) + QStringLiteral(" geleiders per kring") +
-           QString::fromUtf8(aanvulling);
+QString singelConfiguratie(const AppLocalizations& t, Systeemtype systeem, int geleidersPerKring) {
+    if (!isAc(systeem)) return {};
+    return qs(t.geleidersPerKringTekst(geleidersPerKring)) + qs(geleidersSuffix(systeem, geleidersPerKring));
 }
 
 } // namespace veltrano::weergave

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
 #include "models/enums.h"
 
 #include <QString>
@@ -36,6 +37,6 @@ QString leggingCode(Leggingswijze legging);
 
 // The conductors of one circuit of single-core cables, in Dutch for both languages:
 // "4 geleiders per kring  (L1 + L2 + L3 + N)". Empty for a system that is not AC.
-QString singelConfiguratie(Systeemtype systeem, int geleidersPerKring);
+QString singelConfiguratie(const AppLocalizations& t, Systeemtype systeem, int geleidersPerKring);
 
 } // namespace veltrano::weergave

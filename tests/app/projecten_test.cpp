@@ -1,8 +1,7 @@
-#include "berekening/ontwerper.h"
-#include "berekening/project_rapport.h"
 #include "berekening_provider.h"
 #include "data/catalogus.h"
 #include "klok.h"
+#include "omgeving.h"
 #include "screens/home_screen.h"
 #include "screens/invoer_screen.h"
 #include "screens/project_detail_screen.h"
@@ -25,7 +24,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +34,14 @@ using namespace veltrano;
 using namespace veltrano::test;
 
 namespace {
+
+// The moment the tests run at: Sunday 8 March 2026, 14:05.
+const LokaleTijd nu = std::chrono::local_days{std::chrono::year{2026} / 3 / 8} + std::chrono::hours{14} +
+                      std::chrono::minutes{5};
+
+void zetKlok(TestApp& app) {
+    app.venster().omgeving().klok = [] { return Tijdstip{0, nu}; };
+}
 
 // With the profile "Marieke" active, then `verder` on the loaded stores.
 std::function<void(Voorzieningen&)> metProfielEn(std::function<void(Voorzieningen&)> verder = {}) {
@@ -82,7 +88,7 @@ QString tekstVan(QWidget* ouder, const char* naam) {
 }
 
 OpgeslaanBerekening berekening(const std::string& id, const std::string& naam, const Json& invoerData,
-                               LokaleTijd aangemaakt = systeemTijd().lokaal) {
+                               LokaleTijd aangemaakt = nu) {
     OpgeslaanBerekening b;
     b.id = id;
     b.naam = naam;
@@ -101,7 +107,7 @@ void zetProjecten(Voorzieningen& v, const std::vector<Project>& projecten) {
 }
 
 Project project(const std::string& id, const std::string& naam, std::vector<OpgeslaanBerekening> berekeningen,
-                LokaleTijd gewijzigd = systeemTijd().lokaal) {
+                LokaleTijd gewijzigd = nu) {
     Project p;
     p.id = id;
     p.naam = naam;
@@ -122,15 +128,6 @@ const Invoer enkelfase = Invoer{}.copyWith(
     {.systeem = Systeemtype::ac1Fase, .spanningV = 230, .stroomA = 10, .lengteM = 20, .aantalAders = 3});
 // A forced cross-section that the catalogue does not hold: no cable.
 const Invoer zonderKabel = Invoer{}.copyWith({.forceerDoorsnedemm2 = 3.3});
-
-// The lines of a report without the ones that carry the moment it was made.
-QStringList zonderDatum(const QString& rapport) {
-    QStringList uit;
-    for (const QString& regel : rapport.split(QLatin1Char('\n')))
-        if (!regel.startsWith(QStringLiteral("Datum")) && !regel.startsWith(QStringLiteral("Date")))
-            uit << regel;
-    return uit;
-}
 
 } // namespace
 
@@ -186,18 +183,19 @@ private slots:
         auto* nieuw = scherm->findChild<QPushButton*>("knopNieuwProject");
         QCOMPARE(nieuw->toolTip(), QString("Nieuw project"));
 
-        bijDialoog([](QWidget* d) {
-            QCOMPARE(d->windowTitle(), QString("Nieuw project"));
-            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Toevoegen"));
-            typNaamEnBevestig(d, "  kantoor noord. fase 2 ");
-        });
-        nieuw->click();
+        QVERIFY(metDialoog([&] { nieuw->click(); },
+                           [](QDialog* d) {
+                               QCOMPARE(d->windowTitle(), QString("Nieuw project"));
+                               QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(),
+                                        QString("Toevoegen"));
+                               QVERIFY(typNaamEnBevestig(d, "  kantoor noord. fase 2 "));
+                           }));
         QCOMPARE(app.v().projecten.projecten().size(), std::size_t(1));
         // The sentence starts got their capital while typed; the blanks around it are not stored.
         QCOMPARE(project(app, 0).naam, std::string("Kantoor noord. Fase 2"));
 
-        bijDialoog([](QWidget* d) { typNaamEnBevestig(d, "Werkplaats"); });
-        nieuw->click();
+        QVERIFY(metDialoog([&] { nieuw->click(); },
+                           [](QDialog* d) { QVERIFY(typNaamEnBevestig(d, "Werkplaats")); }));
         afgehandeld();
         QCOMPARE(project(app, 0).naam, std::string("Werkplaats"));
         QVERIFY(!zichtbaar(leeg));
@@ -228,18 +226,16 @@ private slots:
         std::string id;
         TestApp app(metProfielEn([&](Voorzieningen& v) { id = v.projecten.maakProject("Kantoor"); }));
         ProjectenScreen* scherm = openProjecten(app);
-        auto doe = [=](QWidget* d) {
+        auto doe = [=](QDialog* d) {
             if (annuleren) {
                 QTest::keyClicks(d->findChild<QLineEdit*>("naamVeld"), getypt);
-                klikKnop(d, "knopAnnuleren");
+                QVERIFY(klikKnop(d, "knopAnnuleren"));
             } else {
-                typNaamEnBevestig(d, getypt);
+                QVERIFY(typNaamEnBevestig(d, getypt));
             }
         };
-        bijDialoog(doe);
-        scherm->nieuwProject();
-        bijDialoog(doe);
-        scherm->hernoemProject(id);
+        QVERIFY(metDialoog([&] { scherm->nieuwProject(); }, doe));
+        QVERIFY(metDialoog([&] { scherm->hernoemProject(id); }, doe));
         QCOMPARE(app.v().projecten.projecten().size(), std::size_t(1));
         QCOMPARE(project(app, 0).naam, std::string("Kantoor"));
     }
@@ -263,13 +259,14 @@ private slots:
         QWidget* hernoem = menuRegel(eerste, "menuHernoemen");
         QVERIFY(hernoem);
         QCOMPARE(tekstVan(hernoem, "tekst"), QString("Hernoemen"));
-        bijDialoog([](QWidget* d) {
-            QCOMPARE(d->windowTitle(), QString("Hernoemen"));
-            QCOMPARE(d->findChild<QLineEdit*>("naamVeld")->text(), QString("Kantoor"));
-            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Opslaan"));
-            typNaamEnBevestig(d, "Kantoor zuid");
-        });
-        QTest::mouseClick(hernoem, Qt::LeftButton);
+        QVERIFY(metDialoog([&] { QTest::mouseClick(hernoem, Qt::LeftButton); },
+                           [](QDialog* d) {
+                               QCOMPARE(d->windowTitle(), QString("Hernoemen"));
+                               QCOMPARE(d->findChild<QLineEdit*>("naamVeld")->text(), QString("Kantoor"));
+                               QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(),
+                                        QString("Opslaan"));
+                               QVERIFY(typNaamEnBevestig(d, "Kantoor zuid"));
+                           }));
         // Renamed in place: the older project stays below the newer one.
         QCOMPARE(project(app, 0).id, tweede);
         QCOMPARE(project(app, 1).naam, std::string("Kantoor zuid"));
@@ -281,20 +278,22 @@ private slots:
         QWidget* verwijder = menuRegel(tweede, "menuVerwijderen");
         QVERIFY(verwijder);
         QCOMPARE(tekstVan(verwijder, "tekst"), QString("Project verwijderen"));
-        bijDialoog([](QWidget* d) { klikKnop(d, "knopAnnuleren"); });
-        QTest::mouseClick(verwijder, Qt::LeftButton);
+        QVERIFY(metDialoog([&] { QTest::mouseClick(verwijder, Qt::LeftButton); },
+                           [](QDialog* d) { QVERIFY(klikKnop(d, "knopAnnuleren")); }));
         QCOMPARE(app.v().projecten.projecten().size(), std::size_t(2));
 
         verwijder = menuRegel(tweede, "menuVerwijderen");
-        bijDialoog([](QWidget* d) {
-            QCOMPARE(d->windowTitle(), QString("Project verwijderen"));
-            QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
-                     QString("Weet je zeker dat je dit project wilt verwijderen? Alle opgeslagen "
-                             "berekeningen gaan verloren."));
-            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Project verwijderen"));
-            klikKnop(d, "knopBevestigen");
-        });
-        QTest::mouseClick(verwijder, Qt::LeftButton);
+        QVERIFY(metDialoog(
+            [&] { QTest::mouseClick(verwijder, Qt::LeftButton); },
+            [](QDialog* d) {
+                QCOMPARE(d->windowTitle(), QString("Project verwijderen"));
+                QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
+                         QString("Weet je zeker dat je dit project wilt verwijderen? Alle opgeslagen "
+                                 "berekeningen gaan verloren."));
+                QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(),
+                         QString("Project verwijderen"));
+                QVERIFY(klikKnop(d, "knopBevestigen"));
+            }));
         QCOMPARE(app.v().projecten.projecten().size(), std::size_t(1));
         QCOMPARE(project(app, 0).id, eerste);
         QCOMPARE(app.opnieuwGeladen()->projecten.projecten().size(), std::size_t(1));
@@ -304,13 +303,13 @@ private slots:
         QTest::addColumn<QString>("taal");
         QTest::addColumn<int>("minutenGeleden");
         QTest::addColumn<int>("aantal");
-        QTest::addColumn<QString>("verwacht"); // with %1 for a time or date the test computes
-        QTest::newRow("nl 30 minuten") << "nl" << 30 << 0 << "0 berekeningen  ·  Gewijzigd: %1";
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("nl 30 minuten") << "nl" << 30 << 0 << "0 berekeningen  ·  Gewijzigd: 13:35";
         QTest::newRow("nl 25 uur") << "nl" << 25 * 60 << 1 << "1 berekening  ·  Gewijzigd: 1 dag geleden";
         QTest::newRow("nl 3 dagen") << "nl" << 3 * 24 * 60 << 2
                                     << "2 berekeningen  ·  Gewijzigd: 3 dagen geleden";
-        QTest::newRow("nl 7 dagen") << "nl" << 7 * 24 * 60 << 2 << "2 berekeningen  ·  Gewijzigd: %1";
-        QTest::newRow("en 30 minuten") << "en" << 30 << 1 << "1 calculation  ·  Modified: %1";
+        QTest::newRow("nl 7 dagen") << "nl" << 7 * 24 * 60 << 2 << "2 berekeningen  ·  Gewijzigd: 1-3-2026";
+        QTest::newRow("en 30 minuten") << "en" << 30 << 1 << "1 calculation  ·  Modified: 13:35";
         QTest::newRow("en 25 uur") << "en" << 25 * 60 << 0 << "0 calculations  ·  Modified: 1 day ago";
         QTest::newRow("en 3 dagen") << "en" << 3 * 24 * 60 << 2 << "2 calculations  ·  Modified: 3 days ago";
     }
@@ -319,7 +318,7 @@ private slots:
         QFETCH(int, minutenGeleden);
         QFETCH(int, aantal);
         QFETCH(QString, verwacht);
-        const LokaleTijd moment = systeemTijd().lokaal - std::chrono::minutes(minutenGeleden);
+        const LokaleTijd moment = nu - std::chrono::minutes(minutenGeleden);
         std::vector<OpgeslaanBerekening> lijst;
         for (int i = 0; i < aantal; ++i)
             lijst.push_back(berekening(std::to_string(100 + i), "B", Invoer{}.toJson(), moment));
@@ -327,19 +326,10 @@ private slots:
             v.taal.setLocale(taal.toStdString());
             zetProjecten(v, {project("1", "Kantoor", lijst, moment)});
         }));
+        zetKlok(app);
         ProjectenScreen* scherm = openProjecten(app);
         QVERIFY(scherm);
-        // Within a day the time, after a week the date, both as shown in the row.
-        const auto dag = std::chrono::floor<std::chrono::days>(moment);
-        const std::chrono::hh_mm_ss tijd{std::chrono::floor<std::chrono::minutes>(moment - dag)};
-        const std::chrono::year_month_day datum{dag};
-        const QString tijdOfDatum =
-            minutenGeleden < 24 * 60
-                ? QString::asprintf("%02d:%02d", int(tijd.hours().count()), int(tijd.minutes().count()))
-                : QString::asprintf("%u-%u-%d", unsigned(datum.day()), unsigned(datum.month()),
-                                    int(datum.year()));
-        QCOMPARE(tekstVan(scherm->findChild<QWidget*>("project_1"), "ondertitel"),
-                 verwacht.contains("%1") ? verwacht.arg(tijdOfDatum) : verwacht);
+        QCOMPARE(tekstVan(scherm->findChild<QWidget*>("project_1"), "ondertitel"), verwacht);
     }
 
     void taalWisselVertaaltProjectenScherm() {
@@ -360,13 +350,14 @@ private slots:
     void detailToontBerekeningenMetHunOordeel() {
         const Json onleesbaar = onleesbareInvoer();
         TestApp app(metProfielEn([&](Voorzieningen& v) {
-            zetProjecten(v, {project("1", "Kantoor",
-                                     {berekening("11", "Aanvoer", enkelfase.toJson()),
-                                      berekening("12", "Te dun", zonderKabel.toJson()),
-                                      berekening("13", "Oud record", onleesbaar,
-                                                 systeemTijd().lokaal - std::chrono::hours(48))}),
-                             project("2", "Leeg project", {})});
+            zetProjecten(v,
+                         {project("1", "Kantoor",
+                                  {berekening("11", "Aanvoer", enkelfase.toJson()),
+                                   berekening("12", "Te dun", zonderKabel.toJson()),
+                                   berekening("13", "Oud record", onleesbaar, nu - std::chrono::hours(48))}),
+                          project("2", "Leeg project", {})});
         }));
+        zetKlok(app);
         ProjectDetailScreen* scherm = openProject(app, "1");
         QVERIFY(scherm);
         QCOMPARE(scherm->titelBalk()->titel(), QString("Kantoor"));
@@ -382,15 +373,11 @@ private slots:
         QTRY_VERIFY(goed->y() < fout->y() && fout->y() < oud->y());
 
         // A passing calculation: check mark, summary, cable line and the time it was saved.
-        const Resultaten res = KabelOntwerper(enkelfase, standaardCatalogus()).bereken();
-        QVERIFY(res.voldoet && res.kabel);
         QCOMPARE(goed->findChild<IcoonBadge*>("badge")->icoonNaam(), QString("check"));
         QCOMPARE(tekstVan(goed, "naam"), QString("Aanvoer"));
         QCOMPARE(tekstVan(goed, "samenvatting"), QString("AC 1-fase (L + N)  ·  10.0 A  ·  20 m"));
-        QCOMPARE(tekstVan(goed, "kabel"), QString::fromStdString(res.kabel->naam) + "  ·  I_z " +
-                                              QString::number(res.iz, 'f', 1) + " A  ·  ΔU " +
-                                              QString::number(res.deltaUPct, 'f', 2) + " %");
-        QVERIFY(QRegularExpression("^\\d\\d:\\d\\d$").match(tekstVan(goed, "datum")).hasMatch());
+        QCOMPARE(tekstVan(goed, "kabel"), QString("1.5 mm² Cu PVC 3×  ·  I_z 18.0 A  ·  ΔU 2.63 %"));
+        QCOMPARE(tekstVan(goed, "datum"), QString("14:05"));
 
         // No cable: a cross and no cable line.
         QCOMPARE(fout->findChild<IcoonBadge*>("badge")->icoonNaam(), QString("close"));
@@ -403,10 +390,9 @@ private slots:
         const QString reden = tekstVan(oud, "onleesbaar");
         QVERIFY2(reden.startsWith("Opgeslagen invoer onleesbaar: ") && reden.contains("spanningV"),
                  qPrintable(reden));
-        QVERIFY(QRegularExpression("^\\d{1,2}-\\d{1,2}-\\d{4}$").match(tekstVan(oud, "datum")).hasMatch());
+        QCOMPARE(tekstVan(oud, "datum"), QString("6-3-2026"));
         // Clicking it offers nothing to load.
-        QTest::mouseClick(oud, Qt::LeftButton);
-        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(geenDialoog([&] { QTest::mouseClick(oud, Qt::LeftButton); }));
         QCOMPARE(boven(app), scherm);
 
         app.v().taal.setLocale("en");
@@ -450,20 +436,21 @@ private slots:
         QVERIFY(scherm);
         auto* rij = scherm->findChild<QWidget*>(QString::fromStdString("berekening_" + id));
         // Cancelled: the current work stays.
-        bijDialoog([](QWidget* d) { klikKnop(d, "knopAnnuleren"); });
-        QTest::mouseClick(rij, Qt::LeftButton);
+        QVERIFY(metDialoog([&] { QTest::mouseClick(rij, Qt::LeftButton); },
+                           [](QDialog* d) { QVERIFY(klikKnop(d, "knopAnnuleren")); }));
         QCOMPARE(app.berekening().invoer(), Invoer{});
         QVERIFY(app.berekening().resultaten());
         QCOMPARE(boven(app), scherm);
 
-        bijDialoog([](QWidget* d) {
-            QCOMPARE(d->windowTitle(), QString("Berekening laden"));
-            QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
-                     QString("Huidige invoer wordt overschreven. Doorgaan?"));
-            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Berekening laden"));
-            klikKnop(d, "knopBevestigen");
-        });
-        QTest::mouseClick(rij, Qt::LeftButton);
+        QVERIFY(metDialoog([&] { QTest::mouseClick(rij, Qt::LeftButton); },
+                           [](QDialog* d) {
+                               QCOMPARE(d->windowTitle(), QString("Berekening laden"));
+                               QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
+                                        QString("Huidige invoer wordt overschreven. Doorgaan?"));
+                               QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(),
+                                        QString("Berekening laden"));
+                               QVERIFY(klikKnop(d, "knopBevestigen"));
+                           }));
         // Back on the home screen with the stored input and no result.
         QCOMPARE(boven(app), &app.venster().router());
         QCOMPARE(app.berekening().invoer(), eigen);
@@ -489,25 +476,27 @@ private slots:
             afgehandeld();
             scherm->findChild<QWidget*>(rij)->findChild<QToolButton*>("knopVerwijderen")->click();
         };
-        bijDialoog([](QWidget* d) {
-            QCOMPARE(d->windowTitle(), QString("Berekening verwijderen"));
-            QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(), QString("Oud record?"));
-            QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Berekening verwijderen"));
-            klikKnop(d, "knopAnnuleren");
-        });
-        wis("berekening_12");
+        QVERIFY(metDialoog([&] { wis("berekening_12"); },
+                           [](QDialog* d) {
+                               QCOMPARE(d->windowTitle(), QString("Berekening verwijderen"));
+                               QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
+                                        QString("Oud record?"));
+                               QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(),
+                                        QString("Berekening verwijderen"));
+                               QVERIFY(klikKnop(d, "knopAnnuleren"));
+                           }));
         QCOMPARE(project(app, 0).berekeningen.size(), std::size_t(2));
 
         // The unreadable record can go like any other.
-        bijDialoog([](QWidget* d) { klikKnop(d, "knopBevestigen"); });
-        wis("berekening_12");
+        QVERIFY(metDialoog([&] { wis("berekening_12"); },
+                           [](QDialog* d) { QVERIFY(klikKnop(d, "knopBevestigen")); }));
         QCOMPARE(project(app, 0).berekeningen.size(), std::size_t(1));
         QCOMPARE(project(app, 0).berekeningen[0].id, std::string("11"));
         afgehandeld();
         QVERIFY(!scherm->findChild<QWidget*>("berekening_12"));
 
-        bijDialoog([](QWidget* d) { klikKnop(d, "knopBevestigen"); });
-        wis("berekening_11");
+        QVERIFY(metDialoog([&] { wis("berekening_11"); },
+                           [](QDialog* d) { QVERIFY(klikKnop(d, "knopBevestigen")); }));
         afgehandeld();
         QVERIFY(project(app, 0).berekeningen.empty());
         QVERIFY(zichtbaar(scherm->findChild<QLabel*>("leegTekst")));
@@ -531,14 +520,26 @@ private slots:
 
     void kopieerAllesZetProjectrapportOpKlembord_data() {
         QTest::addColumn<QString>("taal");
+        QTest::addColumn<QString>("kop");
+        QTest::addColumn<QString>("norm");
+        QTest::addColumn<QString>("samenvatting");
         QTest::addColumn<QString>("melding");
         QTest::newRow("nl") << "nl"
+                            << "PROJECT RAPPORT"
+                            << "Norm : IEC 60364-5-52 / IEC 60949 / NEN 1010"
+                            << "SAMENVATTING"
                             << "Berekeningen gekopieerd";
         QTest::newRow("en") << "en"
+                            << "PROJECT REPORT"
+                            << "Standard: IEC 60364-5-52 / IEC 60949 / NEN 1010"
+                            << "SUMMARY"
                             << "Calculations copied";
     }
     void kopieerAllesZetProjectrapportOpKlembord() {
         QFETCH(QString, taal);
+        QFETCH(QString, kop);
+        QFETCH(QString, norm);
+        QFETCH(QString, samenvatting);
         QFETCH(QString, melding);
         TestApp app(metProfielEn([&](Voorzieningen& v) {
             v.taal.setLocale(taal.toStdString());
@@ -547,19 +548,24 @@ private slots:
                                       berekening("12", "Oud record", onleesbareInvoer()),
                                       berekening("13", "Te dun", zonderKabel.toJson())})});
         }));
+        zetKlok(app);
         ProjectDetailScreen* scherm = openProject(app, "1");
         QVERIFY(scherm);
         QGuiApplication::clipboard()->clear();
         scherm->findChild<QToolButton*>("knopKopieerAlles")->click();
 
-        const QString geplakt = QGuiApplication::clipboard()->text();
-        const QString verwacht = QString::fromStdString(
-            projectRapportTekst(project(app, 0), standaardCatalogus(), AppLocalizations(taal.toStdString()),
-                                systeemTijd().lokaal));
-        QCOMPARE(zonderDatum(geplakt), zonderDatum(verwacht));
+        // The project report, dated by the clock: a summary line per calculation, then each one.
+        const QStringList regels = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(regels.mid(0, 4),
+                 (QStringList{kop, "Project   : Kantoor", "Datum     : 08-03-2026  14:05", norm}));
+        QCOMPARE(regels.mid(6, 1), QStringList{samenvatting});
+        QCOMPARE(regels.mid(10, 3),
+                 (QStringList{"1  Aanvoer               1.5 mm² Cu PVC 3×   18.0 A  2.63 %  ✓",
+                              "2  Oud record            —                   —       —       ?",
+                              "3  Te dun                —                   —       —       ✗"}));
         // The unreadable record is named and the report goes on past it.
-        QVERIFY(geplakt.contains("\n2. Oud record\n"));
-        QVERIFY(geplakt.contains("\n3. Te dun\n"));
+        for (const char* titel : {"1. Aanvoer", "2. Oud record", "3. Te dun"})
+            QVERIFY2(regels.contains(QString::fromUtf8(titel)), titel);
         QCOMPARE(app.venster().melding().tekst(), melding);
         QVERIFY(zichtbaar(&app.venster().melding()));
     }

@@ -1,7 +1,6 @@
 // The results screen: what it shows for a result and how, the copy and save actions with their
 // dialogs, the keyboard shortcuts, and the display rules for impedances, currents and signs.
 
-#include "berekening/rapport.h"
 #include "berekening_provider.h"
 #include "data/catalogus.h"
 #include "omgeving.h"
@@ -11,7 +10,6 @@
 #include "sqlite_opslag.h"
 #include "test_app.h"
 #include "thema.h"
-#include "util/getal_format.h"
 #include "veltrano_app.h"
 #include "voorzieningen.h"
 #include "weergave.h"
@@ -98,36 +96,13 @@ bool waardeVet(ResultaatRij* rij) {
     return waardeLabel(rij)->font().bold();
 }
 
-// Runs `doe` on the modal dialog with the given name as soon as it is open.
-void bijDialoog(const char* naam, std::function<void(QWidget*)> doe) {
-    auto* klok = new QTimer;
-    klok->setInterval(10);
-    QObject::connect(klok, &QTimer::timeout, [klok, naam, doe] {
-        QWidget* dialoog = QApplication::activeModalWidget();
-        // Once it is open and has the keyboard.
-        if (dialoog && dialoog->objectName() == QLatin1String(naam) && dialoog->isActiveWindow()) {
-            klok->stop();
-            klok->deleteLater();
-            QPointer<QWidget> open(dialoog);
-            doe(dialoog);
-            // A check that failed halfway leaves the dialog open: close it, so that the test ends.
-            if (open && open->isVisible()) open->close();
-        }
-    });
-    klok->start();
-}
-
-void typ(QWidget* dialoog, const QString& tekst) {
+// Types into the name field of a dialog, after what it already holds.
+bool typNaam(QWidget* dialoog, const QString& tekst) {
     auto* veld = dialoog->findChild<QLineEdit*>("naamVeld");
-    QVERIFY(veld);
-    QVERIFY(veld->hasFocus());
+    VELTRANO_VEREIST(veld, "the dialog has no name field");
+    VELTRANO_VEREIST(veld->hasFocus(), "the name field does not have the focus");
     QTest::keyClicks(veld, tekst);
-}
-
-void klik(QWidget* dialoog, const char* naam) {
-    auto* knop = dialoog->findChild<QPushButton*>(naam);
-    QVERIFY(knop);
-    knop->click();
+    return true;
 }
 
 // A forced cable loaded with the given multiple of its corrected capacity: margin (1/f − 1)·100.
@@ -206,19 +181,21 @@ private slots:
     }
 
     void vasteLabels() {
+        // The conductors per circuit read in Dutch in both languages.
+        const AppLocalizations en("en");
         QCOMPARE(weergave::doorsnede(16), QStringLiteral("16.0 mm²"));
         QCOMPARE(weergave::doorsnede(2.5), QStringLiteral("2.5 mm²"));
         QCOMPARE(weergave::leggingCode(Leggingswijze::a1), QStringLiteral("A1"));
         QCOMPARE(weergave::leggingCode(Leggingswijze::c), QStringLiteral("C"));
-        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac3Fase, 3),
+        QCOMPARE(weergave::singelConfiguratie(en, Systeemtype::ac3Fase, 3),
                  QStringLiteral("3 geleiders per kring  (L1 + L2 + L3)"));
-        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac3Fase, 4),
+        QCOMPARE(weergave::singelConfiguratie(en, Systeemtype::ac3Fase, 4),
                  QStringLiteral("4 geleiders per kring  (L1 + L2 + L3 + N)"));
-        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac3Fase, 5),
+        QCOMPARE(weergave::singelConfiguratie(en, Systeemtype::ac3Fase, 5),
                  QStringLiteral("5 geleiders per kring  (L1 + L2 + L3 + N + PE)"));
-        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac1Fase, 2),
+        QCOMPARE(weergave::singelConfiguratie(en, Systeemtype::ac1Fase, 2),
                  QStringLiteral("2 geleiders per kring  (L + N)"));
-        QCOMPARE(weergave::singelConfiguratie(Systeemtype::ac1Fase, 3),
+        QCOMPARE(weergave::singelConfiguratie(en, Systeemtype::ac1Fase, 3),
                  QStringLiteral("3 geleiders per kring  (L + N + PE)"));
     }
 
@@ -253,7 +230,7 @@ private slots:
         QVERIFY(goed.voldoet);
         QCOMPARE(app.vind<QLabel>("eindTitel")->text(), QStringLiteral("VOLDOET AAN ALLE EISEN"));
         QCOMPARE(kleurVan(app.vind<QLabel>("eindTitel")), thema::kleur::voldoet);
-        QCOMPARE(app.vind<QLabel>("eindKabel")->text(), qs(goed.kabel->naam));
+        QCOMPARE(app.vind<QLabel>("eindKabel")->text(), QStringLiteral("4 mm² Cu PVC 5×"));
         QVERIFY(!app.zichtbaar("eindPerKabel"));
         QVERIFY(!app.zichtbaar("foutKaart"));
 
@@ -269,9 +246,7 @@ private slots:
         QStringList getoond;
         for (QLabel* regel : regels)
             if (regel->isVisibleTo(app.scherm())) getoond << regel->text();
-        QStringList verwacht;
-        for (const std::string& melding : fout.fouten)
-            verwacht << QStringLiteral("• ") + qs(melding);
+        const QStringList verwacht{QStringLiteral("• Spanningsval 31.32% > 1.00%.")};
         QCOMPARE(getoond, verwacht);
 
         // Other language: the labels change, the messages of the calculation do not.
@@ -285,13 +260,13 @@ private slots:
         App app;
         app.taal("en");
         app.bereken(metBron(Aardingsstelsel::tt));
-        const Resultaten& r = app.resultaat();
-        QVERIFY(!r.waarschuwingen.empty());
         QVERIFY(app.zichtbaar("waarschuwingKaart"));
         QCOMPARE(app.vind<QLabel>("waarschuwingTitel")->text(), QStringLiteral("WARNINGS"));
         QCOMPARE(kleurVan(app.vind<QLabel>("waarschuwingTitel")), thema::kleur::waarschuwing);
         auto regels = app.vind("waarschuwingKaart")->findChildren<QLabel*>("melding");
-        QCOMPARE(regels.first()->text(), QStringLiteral("⚠ ") + qs(r.waarschuwingen.front()));
+        QCOMPARE(regels.first()->text(),
+                 QStringLiteral("⚠ TT-stelsel: foutbescherming via RCD (aardlekschakelaar) "
+                                "vereist (NEN 1010 §4.1.2.2). I_k-berekening is indicatief."));
     }
 
     void zonderKabelAlleenOordeelEnMeldingen() {
@@ -314,9 +289,7 @@ private slots:
     void drieParalleleKabels() {
         App app;
         app.bereken(Invoer{}.copyWith({.stroomA = 240, .nParallel = 3}));
-        const Resultaten& r = app.resultaat();
-        QCOMPARE(r.nParallel, 3);
-        QCOMPARE(app.vind<QLabel>("eindKabel")->text(), QStringLiteral("3 × ") + qs(r.kabel->naam));
+        QCOMPARE(app.vind<QLabel>("eindKabel")->text(), QStringLiteral("3 × 25 mm² Cu PVC 5×"));
         QVERIFY(app.zichtbaar("eindPerKabel"));
         QCOMPARE(app.vind<QLabel>("eindPerKabel")->text(), QStringLiteral("I per kabel: 80.0 A"));
 
@@ -352,12 +325,12 @@ private slots:
         App app;
         app.taal("en");
         app.bereken(Invoer{}.copyWith({.forceerDoorsnedemm2 = 16}));
-        const KabelSpec& k = *app.resultaat().kabel;
         QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijDoorsnede")->waarde(), QStringLiteral("16.0 mm²"));
         QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijIsolatie")->waarde(),
                  QStringLiteral("PVC  (max 70 °C)"));
-        QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijRAc")->waarde(),
-                 qs(vast(k.rAcPerKm20C, 4)) + QStringLiteral(" Ω/km"));
+        QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijRAc")->waarde(), QStringLiteral("1.2100 Ω/km"));
+        QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijX")->waarde(), QStringLiteral("0.0730 Ω/km"));
+        QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijBuitendiameter")->waarde(), QStringLiteral("21.0 mm"));
         QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijDoorsnede")->label(), QStringLiteral("Cross-section"));
     }
 
@@ -426,32 +399,50 @@ private slots:
         QTest::addColumn<int>("naast");
         QTest::addColumn<int>("lagen");
         QTest::addColumn<bool>("vergelijking");
-        QTest::newRow("1 × 1") << 1 << 1 << false;
-        QTest::newRow("3 × 2") << 3 << 2 << true;
-        QTest::newRow("2 × 1") << 2 << 1 << true;
+        QTest::addColumn<QString>("positie");
+        QTest::addColumn<QString>("fBundel");
+        QTest::addColumn<QString>("izHoek");
+        QTest::addColumn<QString>("margeHoek");
+        QTest::addColumn<bool>("gelijkwaardig");
+        QTest::newRow("1 × 1") << 1 << 1 << false << ""
+                               << ""
+                               << ""
+                               << "" << false;
+        // 3 × 2: the corner cable is cooler than the centre one.
+        QTest::newRow("3 × 2") << 3 << 2 << true << "positie (2, 2)  — centrum bundel"
+                               << "0.609"
+                               << "39.7"
+                               << "+24.0 %" << false;
+        // 2 × 1: every cable lies at a side, so both positions are the same.
+        QTest::newRow("2 × 1") << 2 << 1 << true << "positie (2, 1)  — centrum bundel"
+                               << "0.800"
+                               << "32.8"
+                               << "+2.5 %" << true;
     }
     void bundelVergelijking() {
         QFETCH(int, naast);
         QFETCH(int, lagen);
         QFETCH(bool, vergelijking);
+        QFETCH(QString, positie);
+        QFETCH(QString, fBundel);
+        QFETCH(QString, izHoek);
+        QFETCH(QString, margeHoek);
+        QFETCH(bool, gelijkwaardig);
         App app;
         app.bereken(Invoer{}.copyWith({.bundel = BundelConfig{naast, lagen, 30}}));
-        const Resultaten& r = app.resultaat();
         QCOMPARE(app.zichtbaar("sectBundelPosities"), vergelijking);
         QCOMPARE(app.rij("sectCorrectiefactoren", "rijFH") != nullptr, vergelijking);
         QCOMPARE(app.rij("sectCorrectiefactoren", "rijFV") != nullptr, vergelijking);
         QCOMPARE(app.rij("sectGeselecteerdeKabel", "rijHartOpHart2xd") != nullptr, naast * lagen > 1);
         if (!vergelijking) return;
 
-        auto [kolom, laag] = *r.maatgevendePositie;
-        QCOMPARE(app.rij("sectCorrectiefactoren", "rijMaatgevendeKabel")->waarde(),
-                 QStringLiteral("positie (%1, %2)  — centrum bundel").arg(kolom).arg(laag));
-        QCOMPARE(app.vind<QLabel>("bundelCentrum_fBundel")->text(), qs(vast(r.fBundel, 3)));
-        QCOMPARE(app.vind<QLabel>("bundelHoek_iz")->text(), qs(vast(r.izHoek, 1)));
+        QCOMPARE(app.rij("sectCorrectiefactoren", "rijMaatgevendeKabel")->waarde(), positie);
+        QCOMPARE(app.vind<QLabel>("bundelCentrum_fBundel")->text(), fBundel);
+        QCOMPARE(app.vind<QLabel>("bundelHoek_iz")->text(), izHoek);
         QLabel* marge = app.vind<QLabel>("bundelHoek_marge");
-        QCOMPARE(marge->text(), weergave::metTeken(r.margeHoekPct, 1) + QStringLiteral(" %"));
-        QCOMPARE(kleurVan(marge), r.margeHoekPct >= 0 ? thema::kleur::voldoet : thema::kleur::faalt);
-        QCOMPARE(app.zichtbaar("bundelGelijkwaardig"), std::abs(r.fBundelHoek - r.fBundel) <= 0.001);
+        QCOMPARE(marge->text(), margeHoek);
+        QCOMPARE(kleurVan(marge), thema::kleur::voldoet);
+        QCOMPARE(app.zichtbaar("bundelGelijkwaardig"), gelijkwaardig);
         QVERIFY(app.zichtbaar("bundelTempIndicatief"));
     }
 
@@ -468,26 +459,27 @@ private slots:
         status = app.rij("sectSpanningsval", "rijStatus");
         QCOMPARE(status->waarde(), QStringLiteral("✗  EXCEEDED"));
         QCOMPARE(waardeKleur(status), thema::kleur::faalt);
-        QCOMPARE(app.rij("sectSpanningsval", "rijDeltaUPct")->waarde(),
-                 qs(vast(app.resultaat().deltaUPct, 3)) + QStringLiteral("%"));
+        QCOMPARE(app.rij("sectSpanningsval", "rijDeltaUPct")->waarde(), QStringLiteral("31.324%"));
     }
 
     void temperatuurMargeVolgtDeToets_data() {
         QTest::addColumn<double>("factor");
-        QTest::newRow("ruim") << 0.5;
-        QTest::newRow("overbelast") << 2.5;
+        QTest::addColumn<QString>("marge");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("ruim") << 0.5 << "+37.2 K" << true;
+        QTest::newRow("overbelast") << 2.5 << "-30.5 K" << false;
     }
     void temperatuurMargeVolgtDeToets() {
         QFETCH(double, factor);
+        QFETCH(QString, marge);
+        QFETCH(bool, ok);
         App app;
         app.bereken(belastMetFactor(app, factor));
-        const Resultaten& r = app.resultaat();
-        QCOMPARE(r.temperatuurOk, factor < 1); // both colours are seen
-        ResultaatRij* marge = app.rij("sectTemperatuur", "rijMarge");
-        QCOMPARE(marge->waarde(), weergave::metTeken(r.tMax - r.tGeleider, 1) + QStringLiteral(" K"));
-        QCOMPARE(waardeKleur(marge),
-                 r.temperatuurOk ? thema::kleur::voldoet : thema::kleur::margeWaarschuwing);
-        QVERIFY(!waardeVet(marge));
+        QCOMPARE(app.resultaat().temperatuurOk, ok);
+        ResultaatRij* rij = app.rij("sectTemperatuur", "rijMarge");
+        QCOMPARE(rij->waarde(), marge);
+        QCOMPARE(waardeKleur(rij), ok ? thema::kleur::voldoet : thema::kleur::margeWaarschuwing);
+        QVERIFY(!waardeVet(rij));
     }
 
     void kortsluitEnMaxLengteAlleenAlsUitgevoerd() {
@@ -501,15 +493,12 @@ private slots:
                                        .kortsluitduurMs = 100,
                                        .beveiligingType = BeveiligingType::mcbC,
                                        .beveiligingWaarde = 32}));
-        const Resultaten& r = app.resultaat();
         QVERIFY(app.zichtbaar("sectKortsluitvastheid"));
         QCOMPARE(app.rij("sectKortsluitvastheid", "rijMaxToegestaan")->waarde(), QStringLiteral("160 °C"));
-        QCOMPARE(app.rij("sectKortsluitvastheid", "rijStatus")->waarde(),
-                 *r.kortsluitOk ? QStringLiteral("✓  VOLDOET") : QStringLiteral("✗  FAALT"));
+        QCOMPARE(app.rij("sectKortsluitvastheid", "rijStatus")->waarde(), QStringLiteral("✓  VOLDOET"));
         QVERIFY(app.zichtbaar("sectMaxLengte"));
-        QCOMPARE(app.rij("sectMaxLengte", "rijMaxLengte")->waarde(), qs(vast(*r.maxLengteM, 1)) + " m");
-        QCOMPARE(app.rij("sectMaxLengte", "rijStatus")->waarde(),
-                 *r.maxLengteOk ? QStringLiteral("Lengte voldoet") : QStringLiteral("Lengte overschreden"));
+        QCOMPARE(app.rij("sectMaxLengte", "rijMaxLengte")->waarde(), QStringLiteral("143.6 m"));
+        QCOMPARE(app.rij("sectMaxLengte", "rijStatus")->waarde(), QStringLiteral("Lengte voldoet"));
     }
 
     void bronimpedantieVanTransformator() {
@@ -537,7 +526,6 @@ private slots:
         App app;
         app.taal("en");
         app.bereken(metBron().copyWith({.zUpstreamHandmatigMohm = 80}));
-        const Resultaten& r = app.resultaat();
         ResultaatRij* gegeven = app.rij("sectBronimpedantie", "rijZUpstream");
         QVERIFY(gegeven);
         QCOMPARE(gegeven->waarde(), QStringLiteral("80.00 mΩ"));
@@ -545,10 +533,10 @@ private slots:
         for (const char* rij : {"rijTransformator", "rijZbPerFase", "rijZNet", "rijZbTotaal"})
             QVERIFY2(!app.rij("sectBronimpedantie", rij), rij);
         QVERIFY(app.rij("sectBronimpedantie", "rijAardingsstelsel"));
-        QCOMPARE(app.rij("sectBronimpedantie", "rijZBronLus")->waarde(), weergave::impedantie(2 * *r.zbOhm));
-        QCOMPARE(app.rij("sectBronimpedantie", "rijZTotaalLus")->waarde(),
-                 weergave::impedantie(2 * *r.zbOhm + *r.zKabelLusOhm));
-        QCOMPARE(app.rij("sectBronimpedantie", "rijIk1fEind")->waarde(), weergave::stroom(*r.ik1fEindA));
+        // The given impedance is the whole loop: twice the source impedance per phase.
+        QCOMPARE(app.rij("sectBronimpedantie", "rijZBronLus")->waarde(), QStringLiteral("80.00 mΩ"));
+        QCOMPARE(app.rij("sectBronimpedantie", "rijZTotaalLus")->waarde(), QStringLiteral("396.56 mΩ"));
+        QCOMPARE(app.rij("sectBronimpedantie", "rijIk1fEind")->waarde(), QStringLiteral("582 A"));
         QCOMPARE(
             app.vind<QLabel>("bronFormule")->text(),
             QStringLiteral("I_k1f = U_phase / (Z_upstream + Z_cable_loop)  |  Z_upstream entered manually"));
@@ -577,18 +565,19 @@ private slots:
 
     void lageFoutstroomAanKabeleinde_data() {
         QTest::addColumn<double>("lengte");
-        QTest::newRow("kort") << 20.0;
-        QTest::newRow("lang") << 900.0;
+        QTest::addColumn<QString>("stroom");
+        QTest::addColumn<bool>("laag");
+        QTest::newRow("kort") << 20.0 << "323 A" << false;
+        QTest::newRow("lang") << 900.0 << "8 A" << true;
     }
     void lageFoutstroomAanKabeleinde() {
         QFETCH(double, lengte);
+        QFETCH(QString, stroom);
+        QFETCH(bool, laag);
         App app;
         app.bereken(metBron().copyWith({.lengteM = lengte, .forceerDoorsnedemm2 = 1.5}));
-        double ik = *app.resultaat().ik1fEindA;
-        bool laag = weergave::isLageFoutstroom(ik);
-        QCOMPARE(laag, lengte > 100); // the cases lie on both sides of the limit
         ResultaatRij* rij = app.rij("sectBronimpedantie", "rijIk1fEind");
-        QCOMPARE(rij->waarde(), weergave::stroom(ik));
+        QCOMPARE(rij->waarde(), stroom);
         QVERIFY(waardeVet(rij));
         QCOMPARE(waardeKleur(rij), laag ? thema::kleur::waarschuwing : thema::kleur::opOppervlak);
         QCOMPARE(app.zichtbaar("ikLaagWaarschuwing"), laag);
@@ -609,17 +598,22 @@ private slots:
         const LokaleTijd moment = std::chrono::local_days{std::chrono::year{2026} / 3 / 8} +
                                   std::chrono::hours{14} + std::chrono::minutes{5};
         app.venster().omgeving().klok = [moment] { return Tijdstip{0, moment}; };
-        const std::string verwacht =
-            berekeningRapportTekst(invoer, app.resultaat(), AppLocalizations("en"), moment);
         app.vind<QPushButton>("knopKopieren")->click();
         QString eerste = QGuiApplication::clipboard()->text();
         QGuiApplication::clipboard()->setText(QStringLiteral("iets anders"));
         app.vind<QPushButton>("knopKopieren")->click();
         QString tweede = QGuiApplication::clipboard()->text();
-        QVERIFY(eerste.contains(QStringLiteral("\nDate: 08-03-2026  14:05\n")));
-        QCOMPARE(eerste, qs(verwacht));
+        // The report of this result in English, dated by the clock; its figures are the report's own.
+        const QStringList regels = eerste.split(QLatin1Char('\n'));
+        QCOMPARE(regels.mid(0, 3),
+                 (QStringList{"VELTRANO REPORT", "Standard: IEC 60364-5-52 / IEC 60949 / NEN 1010",
+                              "Date: 08-03-2026  14:05"}));
+        for (const char* regel : {"2. SELECTED CABLE", "Type                      16 mm² Cu PVC 5×",
+                                  "Bundeling                 2 naast × 2 hoog  (4 kabels)",
+                                  "I_z  (gecorrigeerd)       52.9 A  = 76.0 × 0.6960",
+                                  "FINAL ASSESSMENT: MEETS ALL REQUIREMENTS"})
+            QVERIFY2(regels.contains(QString::fromUtf8(regel)), regel);
         QCOMPARE(tweede, eerste);
-        QVERIFY(eerste.contains(QStringLiteral("SELECTED CABLE")));
         QCOMPARE(app.venster().melding().tekst(), QStringLiteral("Report copied to clipboard"));
         QVERIFY(app.venster().melding().isVisible());
     }
@@ -642,7 +636,7 @@ private slots:
 
         home->kiesTab(1);
         QTest::keyClick(&app.venster(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(QGuiApplication::clipboard()->text().startsWith(qs(AppLocalizations("nl").rapportTitel())));
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("VELTRANOSRAPPORT\n")));
     }
 
     // ---- calculate from the keyboard ----
@@ -697,25 +691,22 @@ private slots:
         app.bereken(invoer);
         QVERIFY(app.v().projecten.projecten().empty());
 
-        bool nieuwGezien = false;
-        bool opslaanGezien = false;
-        bijDialoog("nieuwProjectDialoog", [&](QWidget* dialoog) {
-            nieuwGezien = true;
-            QCOMPARE(dialoog->windowTitle(), QStringLiteral("New project"));
-            bijDialoog("opslaanInProjectDialoog", [&](QWidget* tweede) {
-                opslaanGezien = true;
-                auto* keuze = tweede->findChild<DropdownRij*>("projectKeuze");
-                QVERIFY(keuze);
-                QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Office block"));
-                typ(tweede, QStringLiteral("supply floor 1"));
-                klik(tweede, "knopBevestigen");
-            });
-            typ(dialoog, QStringLiteral("  office block "));
-            QTest::keyClick(dialoog->findChild<QLineEdit*>("naamVeld"), Qt::Key_Return);
-        });
-        app.vind<QPushButton>("knopOpslaan")->click();
-        QVERIFY(nieuwGezien);
-        QVERIFY(opslaanGezien);
+        // First a new project, then the calculation saved in it.
+        QVERIFY(metDialogen([&] { app.vind<QPushButton>("knopOpslaan")->click(); },
+                            {{QStringLiteral("nieuwProjectDialoog"),
+                              [](QDialog* dialoog) {
+                                  QCOMPARE(dialoog->windowTitle(), QStringLiteral("New project"));
+                                  QVERIFY(typNaam(dialoog, QStringLiteral("  office block ")));
+                                  QTest::keyClick(dialoog->findChild<QLineEdit*>("naamVeld"), Qt::Key_Return);
+                              }},
+                             {QStringLiteral("opslaanInProjectDialoog"), [](QDialog* tweede) {
+                                  auto* keuze = tweede->findChild<DropdownRij*>("projectKeuze");
+                                  QVERIFY(keuze);
+                                  QCOMPARE(keuze->keuzeLijst()->currentText(),
+                                           QStringLiteral("Office block"));
+                                  QVERIFY(typNaam(tweede, QStringLiteral("supply floor 1")));
+                                  QVERIFY(klikKnop(tweede, "knopBevestigen"));
+                              }}}));
 
         const auto& projecten = app.v().projecten.projecten();
         QCOMPARE(projecten.size(), std::size_t{1});
@@ -737,27 +728,27 @@ private slots:
         std::string tweedeId = app.v().projecten.projecten()[0].id;
         std::string eersteId = app.v().projecten.projecten()[1].id;
 
-        bool gezien = false;
-        bijDialoog("opslaanInProjectDialoog", [&](QWidget* dialoog) {
-            gezien = true;
-            auto* keuze = dialoog->findChild<DropdownRij*>("projectKeuze");
-            QStringList namen;
-            for (int i = 0; i < keuze->keuzeLijst()->count(); ++i)
-                namen << keuze->keuzeLijst()->itemText(i);
-            QCOMPARE(namen, (QStringList{"Tweede", "Eerste"}));
-            QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Tweede"));
-            emit keuze->keuzeLijst()->activated(1);
-            QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Eerste"));
-            // Enter does not confirm, and blanks are no name.
-            typ(dialoog, QStringLiteral("   "));
-            QTest::keyClick(dialoog->findChild<QLineEdit*>("naamVeld"), Qt::Key_Return);
-            klik(dialoog, "knopBevestigen");
-            QVERIFY(dialoog->isVisible());
-            typ(dialoog, QStringLiteral("Hal  "));
-            klik(dialoog, "knopBevestigen");
-        });
-        app.vind<QPushButton>("knopOpslaan")->click();
-        QVERIFY(gezien);
+        auto opslaan = [&] { app.vind<QPushButton>("knopOpslaan")->click(); };
+        QVERIFY(metDialoog(
+            opslaan,
+            [&](QDialog* dialoog) {
+                auto* keuze = dialoog->findChild<DropdownRij*>("projectKeuze");
+                QStringList namen;
+                for (int i = 0; i < keuze->keuzeLijst()->count(); ++i)
+                    namen << keuze->keuzeLijst()->itemText(i);
+                QCOMPARE(namen, (QStringList{"Tweede", "Eerste"}));
+                QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Tweede"));
+                emit keuze->keuzeLijst()->activated(1);
+                QCOMPARE(keuze->keuzeLijst()->currentText(), QStringLiteral("Eerste"));
+                // Enter does not confirm, and blanks are no name.
+                QVERIFY(typNaam(dialoog, QStringLiteral("   ")));
+                QTest::keyClick(dialoog->findChild<QLineEdit*>("naamVeld"), Qt::Key_Return);
+                QVERIFY(klikKnop(dialoog, "knopBevestigen"));
+                QVERIFY(dialoog->isVisible());
+                QVERIFY(typNaam(dialoog, QStringLiteral("Hal  ")));
+                QVERIFY(klikKnop(dialoog, "knopBevestigen"));
+            },
+            QStringLiteral("opslaanInProjectDialoog")));
 
         for (const Project& p : app.v().projecten.projecten()) {
             if (p.id == eersteId) {
@@ -778,14 +769,12 @@ private slots:
     void opslaanAnnulerenVerandertNiets() {
         App app;
         app.bereken(Invoer{});
-        bool gezien = false;
-        bijDialoog("nieuwProjectDialoog", [&](QWidget* dialoog) {
-            gezien = true;
-            typ(dialoog, QStringLiteral("Werk"));
-            klik(dialoog, "knopAnnuleren");
-        });
-        app.vind<QPushButton>("knopOpslaan")->click();
-        QVERIFY(gezien);
+        QVERIFY(metDialoog([&] { app.vind<QPushButton>("knopOpslaan")->click(); },
+                           [](QDialog* dialoog) {
+                               QVERIFY(typNaam(dialoog, QStringLiteral("Werk")));
+                               QVERIFY(klikKnop(dialoog, "knopAnnuleren"));
+                           },
+                           QStringLiteral("nieuwProjectDialoog")));
         QVERIFY(app.v().projecten.projecten().empty());
         QVERIFY(!app.venster().melding().isVisible());
     }

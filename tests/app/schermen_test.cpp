@@ -1,4 +1,5 @@
 #include "berekening_provider.h"
+#include "boom_provider.h"
 #include "omgeving.h"
 #include "screens/gebruiker_selectie_screen.h"
 #include "screens/home_screen.h"
@@ -13,6 +14,7 @@
 #include "widgets/badge.h"
 #include "widgets/dropdown_rij.h"
 #include "widgets/getal_veld.h"
+#include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
 #include "widgets/resultaat_rij.h"
 #include "widgets/schakelaar_rij.h"
@@ -30,7 +32,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <cmath>
 #include <functional>
 
 using namespace veltrano;
@@ -72,8 +73,8 @@ private slots:
         QCOMPARE(leeg->text(), QString("Nog geen gebruikers.\nMaak een nieuw profiel aan."));
         QVERIFY(!zichtbaar(app.vind<QWidget>("profielLijst")));
 
-        bijDialoog([](QWidget* d) { typNaamEnBevestig(d, "  piet jansen "); });
-        app.vind<QPushButton>("knopNieuwProfiel")->click();
+        QVERIFY(metDialoog([&] { app.vind<QPushButton>("knopNieuwProfiel")->click(); },
+                           [](QDialog* d) { QVERIFY(typNaamEnBevestig(d, "  piet jansen ")); }));
 
         // Each word got its capital while typed; the blanks around it are not stored.
         QCOMPARE(app.v().gebruikers.gebruikers().size(), std::size_t(1));
@@ -97,15 +98,15 @@ private slots:
         QFETCH(QString, getypt);
         QFETCH(bool, annuleren);
         TestApp app;
-        bijDialoog([=](QWidget* d) {
-            if (annuleren) {
-                QTest::keyClicks(d->findChild<QLineEdit*>("naamVeld"), getypt);
-                klikKnop(d, "knopAnnuleren");
-            } else {
-                typNaamEnBevestig(d, getypt);
-            }
-        });
-        app.vind<QPushButton>("knopNieuwProfiel")->click();
+        QVERIFY(metDialoog([&] { app.vind<QPushButton>("knopNieuwProfiel")->click(); },
+                           [=](QDialog* d) {
+                               if (annuleren) {
+                                   QTest::keyClicks(d->findChild<QLineEdit*>("naamVeld"), getypt);
+                                   QVERIFY(klikKnop(d, "knopAnnuleren"));
+                               } else {
+                                   QVERIFY(typNaamEnBevestig(d, getypt));
+                               }
+                           }));
         QVERIFY(app.v().gebruikers.gebruikers().empty());
         QVERIFY(app.selectie());
     }
@@ -130,11 +131,11 @@ private slots:
 
         QWidget* hernoem = menuRegel(anna, "menuHernoemen");
         QVERIFY(hernoem);
-        bijDialoog([](QWidget* d) {
-            QCOMPARE(d->findChild<QLineEdit*>("naamVeld")->text(), QString("Anna"));
-            typNaamEnBevestig(d, "Bea");
-        });
-        QTest::mouseClick(hernoem, Qt::LeftButton);
+        QVERIFY(metDialoog([&] { QTest::mouseClick(hernoem, Qt::LeftButton); },
+                           [](QDialog* d) {
+                               QCOMPARE(d->findChild<QLineEdit*>("naamVeld")->text(), QString("Anna"));
+                               QVERIFY(typNaamEnBevestig(d, "Bea"));
+                           }));
         QCOMPARE(app.v().gebruikers.gebruikers()[0].naam, std::string("Bea"));
         QCOMPARE(app.v().gebruikers.gebruikers()[1].naam, std::string("Bert"));
         QVERIFY(app.selectie());
@@ -142,26 +143,28 @@ private slots:
         // Cancelled: nothing happens; confirmed: only that profile goes.
         QWidget* verwijder = menuRegel(bert, "menuVerwijderen");
         QVERIFY(verwijder);
-        bijDialoog([](QWidget* d) { klikKnop(d, "knopAnnuleren"); });
-        QTest::mouseClick(verwijder, Qt::LeftButton);
+        QVERIFY(metDialoog([&] { QTest::mouseClick(verwijder, Qt::LeftButton); },
+                           [](QDialog* d) { QVERIFY(klikKnop(d, "knopAnnuleren")); }));
         QCOMPARE(app.v().gebruikers.gebruikers().size(), std::size_t(2));
 
         verwijder = menuRegel(bert, "menuVerwijderen");
-        bijDialoog([](QWidget* d) {
-            QCOMPARE(
-                d->findChild<QLabel*>("dialoogInhoud")->text(),
-                QString("Weet je zeker dat je dit profiel wilt verwijderen? Alle projecten en berekeningen "
+        QVERIFY(metDialoog(
+            [&] { QTest::mouseClick(verwijder, Qt::LeftButton); },
+            [](QDialog* d) {
+                QCOMPARE(
+                    d->findChild<QLabel*>("dialoogInhoud")->text(),
+                    QString(
+                        "Weet je zeker dat je dit profiel wilt verwijderen? Alle projecten en berekeningen "
                         "van dit profiel gaan verloren."));
-            klikKnop(d, "knopBevestigen");
-        });
-        QTest::mouseClick(verwijder, Qt::LeftButton);
+                QVERIFY(klikKnop(d, "knopBevestigen"));
+            }));
         QCOMPARE(app.v().gebruikers.gebruikers().size(), std::size_t(1));
         QCOMPARE(app.v().gebruikers.gebruikers()[0].id, anna);
 
         // Deleting the last profile shows the empty text again.
         verwijder = menuRegel(anna, "menuVerwijderen");
-        bijDialoog([](QWidget* d) { klikKnop(d, "knopBevestigen"); });
-        QTest::mouseClick(verwijder, Qt::LeftButton);
+        QVERIFY(metDialoog([&] { QTest::mouseClick(verwijder, Qt::LeftButton); },
+                           [](QDialog* d) { QVERIFY(klikKnop(d, "knopBevestigen")); }));
         QVERIFY(app.v().gebruikers.gebruikers().empty());
         QVERIFY(zichtbaar(app.vind<QLabel>("leegTekst")));
     }
@@ -275,7 +278,7 @@ private slots:
     void taalWisselVertaaltAllesEnBehoudtInvoer() {
         TestApp app(metProfiel, {700, 800});
         InvoerScreen* invoer = app.invoer();
-        typ(invoer->findChild<GetalVeld*>("veldLengte"), "40");
+        QVERIFY(typ(invoer->findChild<GetalVeld*>("veldLengte"), "40"));
         QCOMPARE(invoer->werkkopie().lengteM, 40.0);
         auto* taal = app.vind<QToolButton>("taalKnop");
         QCOMPARE(taal->text(), QString("EN"));
@@ -311,6 +314,60 @@ private slots:
         QCOMPARE(app.selectie()->findChild<TitelBalk*>()->titel(), QString("Who are you?"));
     }
 
+    // ---- errors from the stores ----
+
+    void foutUitEenStoreKomtInDeMeldingBalk_data() {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("netwerk") << 0 << "Node 17 niet gevonden";
+        QTest::newRow("opslag") << 1 << "Opslaan mislukt: disk I/O error";
+        QTest::newRow("onleesbaar") << 2 << "Gegevens onleesbaar: key \"naam\" missing";
+        QTest::newRow("andere") << 3 << "Er ging iets mis: vector::at";
+        QTest::newRow("onbekend") << 4 << "Er ging iets mis.";
+    }
+    void foutUitEenStoreKomtInDeMeldingBalk() {
+        QFETCH(int, soort);
+        QFETCH(QString, melding);
+        TestApp app(metProfiel, {700, 800});
+        // A listener of the calculation state that fails, as a store listening to it can.
+        bool gooien = true;
+        Abonnement abo = app.berekening().luister([&] {
+            if (!gooien) return;
+            switch (soort) {
+            case 0: throw BoomFout("Node 17 niet gevonden");
+            case 1: throw OpslagFout("disk I/O error");
+            case 2: throw JsonLeesFout("key \"naam\" missing");
+            case 3: throw std::out_of_range("vector::at");
+            default: throw 7;
+            }
+        });
+        auto* bereken = app.vind<QPushButton>("knopBerekenen");
+        QTest::mouseClick(bereken, Qt::LeftButton);
+        QCOMPARE(app.venster().melding().tekst(), melding);
+        QVERIFY(app.venster().melding().isVisible());
+        // The calculation itself was made; the form stays where it is.
+        QVERIFY(app.berekening().resultaten());
+        QCOMPARE(app.home()->gekozenTab(), 0);
+
+        // The application goes on as before.
+        gooien = false;
+        QVERIFY(typ(app.invoer()->findChild<GetalVeld*>("veldLengte"), "40"));
+        QTest::mouseClick(bereken, Qt::LeftButton);
+        QCOMPARE(app.berekening().invoer().lengteM, 40.0);
+        QCOMPARE(app.home()->gekozenTab(), 1);
+    }
+
+    void foutBijTaalwisselKomtInDeMeldingBalk() {
+        TestApp app(metProfiel);
+        Abonnement abo = app.v().taal.luister([] { throw BoomFout("Geen boom actief"); });
+        app.vind<QToolButton>("taalKnop")->click();
+        QCOMPARE(app.venster().melding().tekst(), QString("Geen boom actief"));
+        // The language was switched before the failing listener was told, and the window goes on in it.
+        QCOMPARE(app.v().taal.locale(), std::string("en"));
+        QVERIFY(app.home());
+        QCOMPARE(app.vind<QToolButton>("knopProjecten")->toolTip(), QString("Projects"));
+    }
+
     // ---- input screen ----
 
     void systeemWissel_data() {
@@ -322,25 +379,30 @@ private slots:
         QTest::addColumn<int>("aders");
         QTest::addColumn<int>("geleiders");
         QTest::addColumn<double>("spanning");
+        QTest::addColumn<QStringList>("aderKeuzes");
+        const QStringList eenFase{"1-aderig  (singel)", "2-aderig  (L + N)", "3-aderig  (L + N + PE  /  3L)"};
+        const QStringList drieFase{"1-aderig  (singel)", "3-aderig  (L + N + PE  /  3L)",
+                                   "4-aderig  (3L + N)", "5-aderig  (3L + N + PE)"};
+        const QStringList dc{"1-aderig  (singel)", "2-aderig  (L + N)"};
         auto ac1 = static_cast<int>(Systeemtype::ac1Fase);
         auto ac3 = static_cast<int>(Systeemtype::ac3Fase);
         auto dc2 = static_cast<int>(Systeemtype::dc2Draad);
         QTest::newRow("3-fase 4 aders naar 1-fase")
-            << ac3 << 4 << 2 << 400.0 << "AC 1-fase (L + N)" << 3 << 2 << 230.0;
+            << ac3 << 4 << 2 << 400.0 << "AC 1-fase (L + N)" << 3 << 2 << 230.0 << eenFase;
         QTest::newRow("1-fase 3 aders naar 3-fase")
-            << ac1 << 3 << 2 << 230.0 << "AC 3-fase (3L + PE)" << 3 << 2 << 400.0;
+            << ac1 << 3 << 2 << 230.0 << "AC 3-fase (3L + PE)" << 3 << 2 << 400.0 << drieFase;
         QTest::newRow("3-fase 5 aders naar DC")
-            << ac3 << 5 << 2 << 400.0 << "DC 2-draad (+ / −)" << 2 << 2 << 400.0;
+            << ac3 << 5 << 2 << 400.0 << "DC 2-draad (+ / −)" << 2 << 2 << 400.0 << dc;
         QTest::newRow("singel naar DC houdt geleiders")
-            << ac3 << 1 << 4 << 400.0 << "DC 2-draad (+ / −)" << 1 << 4 << 400.0;
+            << ac3 << 1 << 4 << 400.0 << "DC 2-draad (+ / −)" << 1 << 4 << 400.0 << dc;
         QTest::newRow("singel 3-fase naar 1-fase")
-            << ac3 << 1 << 4 << 400.0 << "AC 1-fase (L + N)" << 1 << 2 << 230.0;
+            << ac3 << 1 << 4 << 400.0 << "AC 1-fase (L + N)" << 1 << 2 << 230.0 << eenFase;
         QTest::newRow("singel 1-fase naar 3-fase")
-            << ac1 << 1 << 2 << 230.0 << "AC 3-fase (3L + PE)" << 1 << 5 << 400.0;
+            << ac1 << 1 << 2 << 230.0 << "AC 3-fase (3L + PE)" << 1 << 5 << 400.0 << drieFase;
         QTest::newRow("singel met 3 geleiders naar 3-fase")
-            << ac1 << 1 << 3 << 230.0 << "AC 3-fase (3L + PE)" << 1 << 3 << 400.0;
-        QTest::newRow("DC naar aardretour")
-            << dc2 << 2 << 2 << 110.0 << "DC met aardretour" << 1 << 2 << 110.0;
+            << ac1 << 1 << 3 << 230.0 << "AC 3-fase (3L + PE)" << 1 << 3 << 400.0 << drieFase;
+        QTest::newRow("DC naar aardretour") << dc2 << 2 << 2 << 110.0 << "DC met aardretour" << 1 << 2
+                                            << 110.0 << QStringList{"1-aderig  (singel)"};
     }
     void systeemWissel() {
         QFETCH(int, vanSysteem);
@@ -351,6 +413,7 @@ private slots:
         QFETCH(int, aders);
         QFETCH(int, geleiders);
         QFETCH(double, spanning);
+        QFETCH(QStringList, aderKeuzes);
         TestApp app(metProfiel);
         // Another part of the application puts an input into the state: the form starts from it.
         app.berekening().updateInvoer(Invoer{}.copyWith({.systeem = static_cast<Systeemtype>(vanSysteem),
@@ -358,7 +421,7 @@ private slots:
                                                          .aantalAders = vanAders,
                                                          .geleidersPerKring = vanGeleiders}));
         InvoerScreen* scherm = app.invoer();
-        kies(scherm->findChild<DropdownRij*>("keuzeSysteem"), naar);
+        QVERIFY(kies(scherm->findChild<DropdownRij*>("keuzeSysteem"), naar));
         const Invoer& i = scherm->werkkopie();
         QCOMPARE(i.aantalAders, aders);
         QCOMPARE(i.geleidersPerKring, geleiders);
@@ -368,11 +431,8 @@ private slots:
         QCOMPARE(zichtbaar(scherm->findChild<GetalVeld*>("veldParallel")), ac);
         QCOMPARE(zichtbaar(scherm->findChild<DropdownRij*>("keuzeGeleidersPerKring")), ac && aders == 1);
         QCOMPARE(scherm->findChild<GetalVeld*>("veldSpanning")->tekst(), QString::number(spanning));
-        // The core list follows the system.
-        QStringList verwacht;
-        for (int n : adersOpties(i.systeem))
-            verwacht << QString::fromStdString(adersLabel(n));
-        QCOMPARE(keuzes(scherm->findChild<DropdownRij*>("keuzeAders")), verwacht);
+        // The core counts offered follow the system.
+        QCOMPARE(keuzes(scherm->findChild<DropdownRij*>("keuzeAders")), aderKeuzes);
         // Nothing reaches the calculation state before Calculate.
         QCOMPARE(app.berekening().invoer().systeem, static_cast<Systeemtype>(vanSysteem));
     }
@@ -408,7 +468,7 @@ private slots:
                                                          .aantalAders = 3,
                                                          .geleidersPerKring = vanGeleiders}));
         InvoerScreen* scherm = app.invoer();
-        kies(scherm->findChild<DropdownRij*>("keuzeAders"), keuze);
+        QVERIFY(kies(scherm->findChild<DropdownRij*>("keuzeAders"), keuze));
         QCOMPARE(scherm->werkkopie().aantalAders, aders);
         QCOMPARE(scherm->werkkopie().geleidersPerKring, geleiders);
         auto* perKring = scherm->findChild<DropdownRij*>("keuzeGeleidersPerKring");
@@ -428,19 +488,19 @@ private slots:
         QCOMPARE(veld->label(), QString("Stroom"));
         QCOMPARE(veld->tekst(), QString("32.0"));
 
-        zet(schakelaar, true);
+        QVERIFY(zet(schakelaar, true));
         QCOMPARE(scherm->werkkopie().vermogenW, std::optional<double>(10000));
         QCOMPARE(scherm->werkkopie().stroomA, 0.0);
         QCOMPARE(veld->label(), QString("Vermogen"));
         QCOMPARE(veld->eenheid(), QString("W"));
         QCOMPARE(veld->tekst(), QString("10000"));
-        typ(veld, "2500");
+        QVERIFY(typ(veld, "2500"));
         QCOMPARE(scherm->werkkopie().vermogenW, std::optional<double>(2500));
         // The power field takes no values below 1 W.
-        typ(veld, "0.5");
+        QVERIFY(typ(veld, "0.5"));
         QCOMPARE(scherm->werkkopie().vermogenW, std::optional<double>(2500));
 
-        zet(schakelaar, false);
+        QVERIFY(zet(schakelaar, false));
         QCOMPARE(scherm->werkkopie().vermogenW, std::nullopt);
         QCOMPARE(scherm->werkkopie().stroomA, 32.0);
         QCOMPARE(veld->label(), QString("Stroom"));
@@ -458,13 +518,13 @@ private slots:
         auto* lijst = scherm->findChild<DropdownRij*>("keuzeDoorsnede");
         QVERIFY(!zichtbaar(lijst));
 
-        zet(scherm->findChild<SchakelaarRij*>("schakelForceer"), true);
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelForceer"), true));
         QCOMPARE(scherm->werkkopie().forceerDoorsnedemm2, std::optional<double>(1.5));
         QCOMPARE(keuzes(lijst),
                  QStringList({"1.5 mm²", "2.5 mm²", "3 mm²", "4 mm²", "6 mm²", "10 mm²", "16 mm²", "25 mm²",
                               "35 mm²", "50 mm²", "70 mm²", "95 mm²", "120 mm²", "150 mm²", "185 mm²",
                               "240 mm²", "300 mm²", "400 mm²"}));
-        kies(lijst, "3 mm²");
+        QVERIFY(kies(lijst, "3 mm²"));
         QCOMPARE(scherm->werkkopie().forceerDoorsnedemm2, std::optional<double>(3));
 
         // A cable added while the list is shown joins it, once per cross-section.
@@ -474,14 +534,14 @@ private slots:
         QVERIFY(keuzes(lijst).contains("7.5 mm²"));
 
         // Aluminium shows its own list; the forced 3 mm² is not in it, so its first entry shows.
-        kies(scherm->findChild<DropdownRij*>("keuzeGeleider"), "Al");
+        QVERIFY(kies(scherm->findChild<DropdownRij*>("keuzeGeleider"), "Al"));
         QCOMPARE(keuzes(lijst).first(), QString("16 mm²"));
         QVERIFY(keuzes(lijst).contains("20 mm²"));
         QVERIFY(!keuzes(lijst).contains("3 mm²"));
         QCOMPARE(lijst->keuzeLijst()->currentText(), QString("16 mm²"));
         QCOMPARE(scherm->werkkopie().forceerDoorsnedemm2, std::optional<double>(3));
 
-        zet(scherm->findChild<SchakelaarRij*>("schakelForceer"), false);
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelForceer"), false));
         QCOMPARE(scherm->werkkopie().forceerDoorsnedemm2, std::nullopt);
         QVERIFY(!zichtbaar(lijst));
 
@@ -504,7 +564,7 @@ private slots:
         QFETCH(int, opgeslagen);
         TestApp app(metProfiel);
         InvoerScreen* scherm = app.invoer();
-        typ(scherm->findChild<GetalVeld*>("veldParallel"), getypt);
+        QVERIFY(typ(scherm->findChild<GetalVeld*>("veldParallel"), getypt));
         QCOMPARE(scherm->werkkopie().nParallel, opgeslagen);
         auto* totaal = scherm->findChild<QLabel*>("tekstParallelTotaal");
         QCOMPARE(zichtbaar(totaal), opgeslagen > 1);
@@ -518,7 +578,7 @@ private slots:
         auto* kortsluit = scherm->findChild<SectieCard*>("sectKortsluit");
         QVERIFY(!zichtbaar(kortsluit));
 
-        zet(scherm->findChild<SchakelaarRij*>("schakelMaxLengte"), true);
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelMaxLengte"), true));
         QCOMPARE(scherm->werkkopie().beveiligingType, std::optional(BeveiligingType::mcbC));
         QCOMPARE(scherm->werkkopie().beveiligingWaarde, std::optional(16.0));
         QCOMPARE(scherm->werkkopie().kortsluitduurMs, 100.0);
@@ -527,20 +587,21 @@ private slots:
         QVERIFY(scherm->findChild<SchakelaarRij*>("schakelKortsluit")->waarde());
 
         auto* type = scherm->findChild<DropdownRij*>("keuzeBeveiliging");
-        kies(type, "gG patroon  (t ≤ 0,4 s)");
+        QVERIFY(kies(type, "gG patroon  (t ≤ 0,4 s)"));
         QCOMPARE(scherm->werkkopie().kortsluitduurMs, 400.0);
-        QCOMPARE(scherm->werkkopie().kortsluitstroomA, *scherm->werkkopie().beveiligingIa());
+        // The tripping current of a 16 A gG fuse within 0.4 s.
+        QCOMPARE(scherm->werkkopie().kortsluitstroomA, 110.0);
         QCOMPARE(scherm->findChild<GetalVeld*>("veldKortsluitduur")->tekst(), QString("400"));
         // A typed tripping current keeps the duration.
-        kies(type, "Handmatig  (Ia direct invoeren)");
+        QVERIFY(kies(type, "Handmatig  (Ia direct invoeren)"));
         QCOMPARE(scherm->werkkopie().kortsluitduurMs, 400.0);
-        typ(scherm->findChild<GetalVeld*>("veldBeveiligingWaarde"), "250");
+        QVERIFY(typ(scherm->findChild<GetalVeld*>("veldBeveiligingWaarde"), "250"));
         QCOMPARE(scherm->werkkopie().kortsluitstroomA, 250.0);
 
-        zet(scherm->findChild<SchakelaarRij*>("schakelKortsluit"), false);
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelKortsluit"), false));
         QCOMPARE(scherm->werkkopie().kortsluitstroomA, 0.0);
         QVERIFY(!zichtbaar(kortsluit));
-        zet(scherm->findChild<SchakelaarRij*>("schakelMaxLengte"), false);
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelMaxLengte"), false));
         QCOMPARE(scherm->werkkopie().beveiligingType, std::nullopt);
         QCOMPARE(scherm->werkkopie().beveiligingWaarde, std::nullopt);
     }
@@ -550,8 +611,8 @@ private slots:
         HomeScreen* home = app.home();
         InvoerScreen* scherm = app.invoer();
         QCOMPARE(home->gekozenTab(), 0);
-        typ(scherm->findChild<GetalVeld*>("veldLengte"), "40");
-        zet(scherm->findChild<SchakelaarRij*>("schakelZonlicht"), true);
+        QVERIFY(typ(scherm->findChild<GetalVeld*>("veldLengte"), "40"));
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelZonlicht"), true));
         QCOMPARE(app.berekening().invoer(), Invoer{});
         QVERIFY(!app.berekening().resultaten());
 
@@ -576,6 +637,37 @@ private slots:
         QVERIFY(scherm->findChild<SchakelaarRij*>("schakelHarmonischen")->waarde());
         QCOMPARE(scherm->findChild<GetalVeld*>("veldLengte")->tekst(), QString("12.0"));
     }
+    void schakelaarAanVoordatErEenWaardeIs() {
+        TestApp app(metProfiel);
+        app.berekening().updateInvoer(Invoer{}.copyWith({.aantalAders = 4}));
+        InvoerScreen* scherm = app.invoer();
+        auto* kortsluit = scherm->findChild<SectieCard*>("sectKortsluit");
+        auto* harmonischen = scherm->findChild<SectieCard*>("sectHarmonischen");
+
+        // On, the short-circuit section shows the 0 that the input holds until a current is typed.
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelKortsluit"), true));
+        QVERIFY(zichtbaar(kortsluit));
+        QCOMPARE(scherm->werkkopie().kortsluitstroomA, 0.0);
+        QCOMPARE(scherm->findChild<GetalVeld*>("veldKortsluitstroom")->tekst(), QString("0"));
+        // A content of 0 typed under the harmonics switch keeps the switch and its section.
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelHarmonischen"), true));
+        QVERIFY(typ(scherm->findChild<GetalVeld*>("veldDerdeHarm"), "0"));
+        QCOMPARE(scherm->werkkopie().derdeHarmonischePct, 0.0);
+        QVERIFY(zichtbaar(harmonischen));
+        QCOMPARE(scherm->findChild<QLabel*>("tekstZone")->text(), QString("Zone: —"));
+        // Both stay through a calculation, whose state holds the same record.
+        QTest::mouseClick(app.vind<QPushButton>("knopBerekenen"), Qt::LeftButton);
+        QVERIFY(zichtbaar(kortsluit));
+        QVERIFY(zichtbaar(harmonischen));
+
+        // Another input with neither value: both switches follow it.
+        app.berekening().updateInvoer(Invoer{}.copyWith({.aantalAders = 4}));
+        QVERIFY(!scherm->findChild<SchakelaarRij*>("schakelKortsluit")->waarde());
+        QVERIFY(!scherm->findChild<SchakelaarRij*>("schakelHarmonischen")->waarde());
+        QVERIFY(!zichtbaar(kortsluit));
+        QVERIFY(!zichtbaar(harmonischen));
+    }
+
     // ---- optional sections of the input screen ----
 
     void cyclischProfielEnKringen() {
@@ -583,8 +675,8 @@ private slots:
         InvoerScreen* scherm = app.invoer();
         auto* schakelaar = scherm->findChild<SchakelaarRij*>("schakelCyclisch");
         QVERIFY(!zichtbaar(schakelaar)); // only for buried cables
-        kies(scherm->findChild<DropdownRij*>("keuzeLegging"), "D1  — Direct ingegraven (in grond)");
-        zet(schakelaar, true);
+        QVERIFY(kies(scherm->findChild<DropdownRij*>("keuzeLegging"), "D1  — Direct ingegraven (in grond)"));
+        QVERIFY(zet(schakelaar, true));
         const std::vector<double> dagNacht{0.0, 0.0, 0.0, 0.0, 0.0, 0.1, 0.25, 0.6,  0.9,  1.0, 1.0, 1.0,
                                            1.0, 1.0, 1.0, 1.0, 0.9, 0.4, 0.2,  0.15, 0.05, 0.0, 0.0, 0.0};
         QCOMPARE(*scherm->werkkopie().cyclischProfiel, dagNacht);
@@ -608,18 +700,18 @@ private slots:
         QTest::keyClicks(uur4, "1.5");
         QCOMPARE(scherm->werkkopie().cyclischProfiel->at(4), 1.0);
 
-        kies(profiel, "Constant  (I/Imax = 1,0)");
+        QVERIFY(kies(profiel, "Constant  (I/Imax = 1,0)"));
         QCOMPARE(*scherm->werkkopie().cyclischProfiel, std::vector<double>(24, 1.0));
         QCOMPARE(uur3->text(), QString("1"));
 
         auto* afstand = scherm->findChild<GetalVeld*>("veldHartOpHartKringen");
         QVERIFY(!zichtbaar(afstand));
-        typ(scherm->findChild<GetalVeld*>("veldKringen"), "2");
+        QVERIFY(typ(scherm->findChild<GetalVeld*>("veldKringen"), "2"));
         QVERIFY(zichtbaar(afstand));
         QCOMPARE(afstand->tekst(), QString("100"));
         QCOMPARE(scherm->werkkopie().cyclischHartOpHartMm, 0.0);
 
-        zet(schakelaar, false);
+        QVERIFY(zet(schakelaar, false));
         QCOMPARE(scherm->werkkopie().cyclischProfiel, std::nullopt);
         QVERIFY(!zichtbaar(scherm->findChild<SectieCard*>("sectCyclisch")));
     }
@@ -628,24 +720,26 @@ private slots:
         TestApp app(metProfiel);
         InvoerScreen* scherm = app.invoer();
         auto* schakelaar = scherm->findChild<SchakelaarRij*>("schakelBundel");
-        zet(schakelaar, true);
+        QVERIFY(zet(schakelaar, true));
         QCOMPARE(scherm->werkkopie().bundel, std::optional(BundelConfig{2, 1, 60}));
-        typ(scherm->findChild<GetalVeld*>("veldKabelsNaast"), "3");
-        typ(scherm->findChild<GetalVeld*>("veldLagen"), "4");
+        QVERIFY(typ(scherm->findChild<GetalVeld*>("veldKabelsNaast"), "3"));
+        QVERIFY(typ(scherm->findChild<GetalVeld*>("veldLagen"), "4"));
         QCOMPARE(scherm->findChild<QLabel*>("tekstBundelTotaal")->text(),
                  QString("Totaal: 12 kabels  |  Maatgevende positie: (2, 3)"));
-        typ(scherm->findChild<GetalVeld*>("veldKabelsNaast"), "1");
-        typ(scherm->findChild<GetalVeld*>("veldLagen"), "1");
+        QVERIFY(typ(scherm->findChild<GetalVeld*>("veldKabelsNaast"), "1"));
+        QVERIFY(typ(scherm->findChild<GetalVeld*>("veldLagen"), "1"));
         QCOMPARE(scherm->findChild<QLabel*>("tekstBundelTotaal")->text(),
                  QString("Totaal: 1 kabels  |  Maatgevende positie: (1, 1)"));
 
         // After a calculation the distance starts at the chosen cable's diameter.
-        zet(schakelaar, false);
+        QVERIFY(zet(schakelaar, false));
         QTest::mouseClick(app.vind<QPushButton>("knopBerekenen"), Qt::LeftButton);
-        const auto& kabel = app.berekening().resultaten()->kabel;
-        QVERIFY(kabel);
-        zet(schakelaar, true);
-        QCOMPARE(scherm->werkkopie().bundel->hartOpHartMm, std::round(kabel->buitendiameter));
+        // The default input chooses 4 mm² Cu PVC 5×, 13.2 mm across.
+        QCOMPARE(app.berekening().resultaten()->kabel->naam, std::string("4 mm² Cu PVC 5×"));
+        QVERIFY(zet(schakelaar, true));
+        QCOMPARE(scherm->werkkopie().bundel->hartOpHartMm, 13.0);
+        QCOMPARE(scherm->findChild<QLabel*>("tekstKabeldiameter")->text(),
+                 QString("Kabeldiameter: 13.2 mm  →  aanliggend: 13.2 mm  |  2×d: 26 mm"));
         QVERIFY(zichtbaar(scherm->findChild<QLabel*>("tekstKabeldiameter")));
     }
 
@@ -676,16 +770,16 @@ private slots:
         TestApp app(metProfiel);
         app.berekening().updateInvoer(Invoer{}.copyWith({.stroomA = 100}));
         InvoerScreen* scherm = app.invoer();
-        zet(scherm->findChild<SchakelaarRij*>("schakelHarmonischen"), true);
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelHarmonischen"), true));
         QCOMPARE(scherm->werkkopie().derdeHarmonischePct, 15.0);
-        typ(scherm->findChild<GetalVeld*>("veldDerdeHarm"), pct);
+        QVERIFY(typ(scherm->findChild<GetalVeld*>("veldDerdeHarm"), pct));
         QCOMPARE(scherm->findChild<QLabel*>("tekstZone")->text(), zone);
         QCOMPARE(scherm->findChild<QLabel*>("tekstGrondslag")->text(), grondslag);
         if (pct == "33")
             QCOMPARE(scherm->findChild<QLabel*>("tekstNulpunt")->text(),
                      QString("I_N = 3 × 0.33 × 100.0 A = 99.0 A"));
         // The section needs a three-phase cable with a neutral.
-        kies(scherm->findChild<DropdownRij*>("keuzeAders"), "3-aderig  (L + N + PE  /  3L)");
+        QVERIFY(kies(scherm->findChild<DropdownRij*>("keuzeAders"), "3-aderig  (L + N + PE  /  3L)"));
         QVERIFY(!zichtbaar(scherm->findChild<SectieCard*>("sectHarmonischen")));
         QVERIFY(!zichtbaar(scherm->findChild<SchakelaarRij*>("schakelHarmonischen")));
     }
@@ -695,7 +789,7 @@ private slots:
         InvoerScreen* scherm = app.invoer();
         auto* sectie = scherm->findChild<SectieCard*>("sectBron");
         QVERIFY(!zichtbaar(sectie));
-        zet(scherm->findChild<SchakelaarRij*>("schakelBron"), true);
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelBron"), true));
         QVERIFY(scherm->werkkopie().bronimpedantieActief);
         QVERIFY(zichtbaar(sectie));
         QCOMPARE(scherm->findChild<QLabel*>("infoImpedantie")->text(), QString("Z_b = 25.60 mΩ (per fase)"));
@@ -712,22 +806,23 @@ private slots:
             double naarUcc;
         };
         for (auto [kva, ucc, naarKva, naarUcc] : {Geval{"300", "4", 250, 4}, Geval{"630", "5", 630, 6}}) {
-            zet(handmatig, true);
-            typ(scherm->findChild<GetalVeld*>("veldTrafoKva"), kva);
-            typ(scherm->findChild<GetalVeld*>("veldTrafoUcc"), ucc);
-            zet(handmatig, false);
+            QVERIFY(zet(handmatig, true));
+            QVERIFY(typ(scherm->findChild<GetalVeld*>("veldTrafoKva"), kva));
+            QVERIFY(typ(scherm->findChild<GetalVeld*>("veldTrafoUcc"), ucc));
+            QVERIFY(zet(handmatig, false));
             QCOMPARE(scherm->werkkopie().bron.transformatorKva, naarKva);
             QCOMPARE(scherm->werkkopie().bron.transformatorUccPct, naarUcc);
         }
 
-        kies(scherm->findChild<DropdownRij*>("keuzeAarding"), "IT  (isolé of hoge impedantie aarding)");
+        QVERIFY(
+            kies(scherm->findChild<DropdownRij*>("keuzeAarding"), "IT  (isolé of hoge impedantie aarding)"));
         QVERIFY(scherm->findChild<QLabel*>("hintAarding")->text().startsWith("IT: isolé"));
 
         // A given upstream impedance replaces the transformer controls.
-        zet(scherm->findChild<SchakelaarRij*>("schakelZUpstream"), true);
+        QVERIFY(zet(scherm->findChild<SchakelaarRij*>("schakelZUpstream"), true));
         QVERIFY(!zichtbaar(scherm->findChild<DropdownRij*>("keuzeTransformator")));
         QVERIFY(!zichtbaar(handmatig));
-        typ(scherm->findChild<GetalVeld*>("veldZUpstream"), "80");
+        QVERIFY(typ(scherm->findChild<GetalVeld*>("veldZUpstream"), "80"));
         QCOMPARE(scherm->findChild<QLabel*>("infoImpedantie")->text(),
                  QString("Z_upstream = 80.00 mΩ  (½ per fase = 40.00 mΩ)"));
     }

@@ -16,12 +16,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <type_traits>
+#include <vector>
 
 namespace veltrano::test {
 
@@ -69,55 +74,205 @@ inline void metProfiel(Voorzieningen& v) {
     v.gebruikers.maakGebruiker("Marieke");
 }
 
-// Runs `doe` on the modal dialog as soon as it is open; the caller then opens it.
-inline void bijDialoog(std::function<void(QWidget*)> doe) {
-    auto* klok = new QTimer;
-    klok->setInterval(10);
-    QObject::connect(klok, &QTimer::timeout, [klok, doe] {
-        if (QWidget* dialoog = QApplication::activeModalWidget()) {
-            klok->stop();
-            klok->deleteLater();
-            doe(dialoog);
+// Like QVERIFY2, for a helper that returns whether it succeeded: records the failure where it
+// happened and returns false, so that the caller can stop with QVERIFY(helper(...)).
+#define VELTRANO_VEREIST(voorwaarde, uitleg)                                                                 \
+    do {                                                                                                     \
+        if (!QTest::qVerify(static_cast<bool>(voorwaarde), #voorwaarde, uitleg, __FILE__, __LINE__))         \
+            return false;                                                                                    \
+    } while (false)
+
+// One step on a modal dialog: the dialog's objectName (empty: any dialog) and what to do on it.
+struct DialoogStap {
+    QString naam;
+    std::function<void(QDialog*)> doe;
+};
+
+namespace detail {
+
+// Waits for the modal dialogs of one call of metDialogen, one step at a time. Each step gets a timer
+// of its own, so that a step whose action opens the next dialog is served from within it. After the
+// last step a dialog nobody asked for is closed and fails the test.
+class DialoogWachter {
+public:
+    DialoogWachter(std::vector<DialoogStap> stappen, int wachtMs)
+        : stappen_(std::move(stappen)), wachtMs_(wachtMs) {}
+
+    ~DialoogWachter() { vervangTimer({}); }
+
+    void start() { wachtOpStap(0); }
+
+    // True when every step has run to its end without a failed check.
+    bool gelukt() const { return gedaan_ == stappen_.size() && fout_.isEmpty(); }
+    const QString& fout() const { return fout_; }
+
+private:
+    // The running timer is never deleted from within its own timeout.
+    void vervangTimer(const std::function<void()>& elkeTik) {
+        if (timer_) {
+            timer_->stop();
+            timer_->deleteLater();
+            timer_ = nullptr;
         }
-    });
-    klok->start();
+        if (!elkeTik) return;
+        timer_ = new QTimer;
+        timer_->setInterval(10);
+        QObject::connect(timer_, &QTimer::timeout, elkeTik);
+        timer_->start();
+    }
+
+    void wachtOpStap(std::size_t stap) {
+        klok_.start();
+        if (stap < stappen_.size()) {
+            vervangTimer([this, stap] { kijk(stap); });
+        } else {
+            vervangTimer([this] { bewaak(); });
+        }
+    }
+
+    static bool behandeld(const std::vector<QPointer<QDialog>>& lijst, QDialog* dialoog) {
+        for (const auto& d : lijst)
+            if (d == dialoog) return true;
+        return false;
+    }
+
+    void kijk(std::size_t stap) {
+        QWidget* actief = QApplication::activeModalWidget();
+        auto* dialoog = qobject_cast<QDialog*>(actief);
+        const DialoogStap& s = stappen_[stap];
+        const bool gevonden =
+            dialoog && !behandeld(gezien_, dialoog) && (s.naam.isEmpty() || dialoog->objectName() == s.naam);
+        // Once it is open and has the keyboard, as the user sees it.
+        if (gevonden && dialoog->isActiveWindow()) {
+            QPointer<QDialog> open(dialoog);
+            gezien_.push_back(open);
+            // The next step waits from now on: this one may open it.
+            wachtOpStap(stap + 1);
+            s.doe(dialoog);
+            if (QTest::currentTestFailed()) {
+                fout_ = QStringLiteral("a check failed on dialog %1").arg(stap + 1);
+                sluitAlles();
+                return;
+            }
+            ++gedaan_;
+            return;
+        }
+        if (klok_.elapsed() < wachtMs_) return;
+        fout_ = QStringLiteral("dialog %1 (step %2) not active within %3 ms; active modal widget: %4")
+                    .arg(s.naam.isEmpty() ? QStringLiteral("<any>") : s.naam)
+                    .arg(stap + 1)
+                    .arg(wachtMs_)
+                    .arg(actief ? QString::fromLatin1(actief->metaObject()->className()) + QLatin1Char(' ') +
+                                      actief->objectName()
+                                : QStringLiteral("none"));
+        sluitAlles();
+    }
+
+    void bewaak() {
+        auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialoog || behandeld(gezien_, dialoog) || !dialoog->isActiveWindow()) return;
+        fout_ = QStringLiteral("an unexpected dialog %1 opened").arg(dialoog->objectName());
+        sluitAlles();
+    }
+
+    // Closes every modal dialog that is (or comes) open, until the action that opened them returns.
+    void sluitAlles() {
+        for (const auto& d : gezien_)
+            if (d && d->isVisible()) d->reject();
+        vervangTimer([] {
+            if (auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialoog->reject();
+        });
+    }
+
+    std::vector<DialoogStap> stappen_;
+    int wachtMs_;
+    QTimer* timer_ = nullptr;
+    QElapsedTimer klok_;
+    std::vector<QPointer<QDialog>> gezien_;
+    std::size_t gedaan_ = 0;
+    QString fout_;
+};
+
+} // namespace detail
+
+// Acts on the modal dialogs that `open` opens, in order, as a user would: each step waits until its
+// dialog is open and active, then runs. A check that fails in a step closes its dialog (and any that
+// follow); a dialog that is not active within `wachtMs` fails the test and is closed, so that `open`
+// always returns. Returns true when every step ran to its end; use it as QVERIFY(metDialogen(...)).
+[[nodiscard]] inline bool metDialogen(const std::function<void()>& open, std::vector<DialoogStap> stappen,
+                                      int wachtMs = 5000) {
+    detail::DialoogWachter wachter(std::move(stappen), wachtMs);
+    wachter.start();
+    open();
+    if (QTest::currentTestFailed()) return false;
+    VELTRANO_VEREIST(wachter.fout().isEmpty(), qPrintable(wachter.fout()));
+    VELTRANO_VEREIST(wachter.gelukt(), "the action opened fewer dialogs than there are steps");
+    return true;
 }
 
-inline void typNaamEnBevestig(QWidget* dialoog, const QString& naam) {
+// For a step that must not open a dialog: one that opens all the same is closed and fails the test.
+[[nodiscard]] inline bool geenDialoog(const std::function<void()>& open) {
+    return metDialogen(open, {});
+}
+
+// One dialog: `doe` runs on the dialog of type T (with the objectName `naam`, when given) that `open`
+// opens.
+template <class T = QDialog>
+[[nodiscard]] bool metDialoog(const std::function<void()>& open,
+                              const std::type_identity_t<std::function<void(T*)>>& doe,
+                              const QString& naam = {}, int wachtMs = 5000) {
+    return metDialogen(
+        open,
+        {{naam,
+          [&doe](QDialog* dialoog) {
+              auto* soort = qobject_cast<T*>(dialoog);
+              QVERIFY2(
+                  soort,
+                  qPrintable(QStringLiteral("the dialog is a %1").arg(dialoog->metaObject()->className())));
+              doe(soort);
+          }}},
+        wachtMs);
+}
+
+[[nodiscard]] inline bool typNaamEnBevestig(QWidget* dialoog, const QString& naam) {
     auto* veld = dialoog->findChild<QLineEdit*>("naamVeld");
-    QVERIFY(veld);
-    QVERIFY(veld->hasFocus());
+    VELTRANO_VEREIST(veld, "the dialog has no name field");
+    VELTRANO_VEREIST(veld->hasFocus(), "the name field does not have the focus");
     veld->selectAll();
     QTest::keyClick(veld, Qt::Key_Backspace);
     QTest::keyClicks(veld, naam);
     QTest::keyClick(veld, Qt::Key_Return);
+    return true;
 }
 
-inline void klikKnop(QWidget* dialoog, const char* naam) {
+[[nodiscard]] inline bool klikKnop(QWidget* dialoog, const char* naam) {
     auto* knop = dialoog->findChild<QPushButton*>(naam);
-    QVERIFY(knop);
+    VELTRANO_VEREIST(knop, naam);
     knop->click();
+    return true;
 }
 
 // Types into a numeric field as the user does: the whole text replaced, key by key.
-inline void typ(GetalVeld* veld, const QString& tekst) {
-    QVERIFY(veld);
+[[nodiscard]] inline bool typ(GetalVeld* veld, const QString& tekst) {
+    VELTRANO_VEREIST(veld, "no such field");
     QLineEdit* invoer = veld->tekstVeld();
     invoer->setFocus();
-    QVERIFY(invoer->hasFocus());
+    VELTRANO_VEREIST(invoer->hasFocus(), qPrintable(veld->objectName() + QStringLiteral(" has no focus")));
     invoer->selectAll();
     QTest::keyClick(invoer, Qt::Key_Backspace);
     QTest::keyClicks(invoer, tekst);
+    return true;
 }
 
 // Chooses the entry with the given text as the user does.
-inline void kies(DropdownRij* rij, const QString& tekst) {
-    QVERIFY(rij);
+[[nodiscard]] inline bool kies(DropdownRij* rij, const QString& tekst) {
+    VELTRANO_VEREIST(rij, "no such drop-down");
     QComboBox* lijst = rij->keuzeLijst();
     int index = lijst->findText(tekst);
-    QVERIFY2(index >= 0, qPrintable(tekst));
+    VELTRANO_VEREIST(index >= 0, qPrintable(tekst + QStringLiteral(" is not among the choices")));
     lijst->setCurrentIndex(index);
     emit lijst->activated(index);
+    return true;
 }
 
 inline QStringList keuzes(DropdownRij* rij) {
@@ -127,10 +282,12 @@ inline QStringList keuzes(DropdownRij* rij) {
     return uit;
 }
 
-inline void zet(SchakelaarRij* schakelaar, bool aan) {
-    QVERIFY(schakelaar);
+[[nodiscard]] inline bool zet(SchakelaarRij* schakelaar, bool aan) {
+    VELTRANO_VEREIST(schakelaar, "no such switch");
     if (schakelaar->waarde() != aan) QTest::mouseClick(schakelaar->schakelaar(), Qt::LeftButton);
-    QCOMPARE(schakelaar->waarde(), aan);
+    VELTRANO_VEREIST(schakelaar->waarde() == aan,
+                     qPrintable(schakelaar->objectName() + QStringLiteral(" did not switch")));
+    return true;
 }
 
 inline bool zichtbaar(QWidget* w) {

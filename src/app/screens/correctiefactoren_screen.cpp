@@ -304,7 +304,7 @@ CorrectiefactorenScreen::CorrectiefactorenScreen(Omgeving& omgeving, QWidget* pa
 
 QString CorrectiefactorenScreen::titel() const {
     AppLocalizations t = omg_.t();
-    return qs(t.navCorrectiefactoren()) + qs(t.tabelTitelNorm());
+    return qs(t.titelCorrectiefactoren());
 }
 
 void CorrectiefactorenScreen::vul(QVBoxLayout* kolom) {

@@ -30,10 +30,6 @@ namespace veltrano {
 
 namespace {
 
-// The same in both languages.
-const QString titelBreed = QStringLiteral("Orvanta  —  IEC 60364-5-52 / NEN 1010");
-const QString titelSmal = QStringLiteral("Orvanta");
-
 // The input panel: on a slightly raised surface in the wide layout.
 class Paneel : public QWidget {
 public:
@@ -98,10 +94,10 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
     kolom->addLayout(romp, 1);
 
     connect(profiel_, &QAbstractButton::clicked, this,
-            [this] { omg_.metOpslag([this] { omg_.gebruikers.wisselGebruiker(); }); });
+            [this] { omg_.veilig([this] { omg_.gebruikers.wisselGebruiker(); }); });
     connect(taalKnop_, &QToolButton::clicked, this, [this] {
         std::string nieuw = omg_.taal.isNL() ? "en" : "nl";
-        omg_.metOpslag([&] { omg_.taal.setLocale(nieuw); });
+        omg_.veilig([&] { omg_.taal.setLocale(nieuw); });
     });
     connect(privacy_, &QToolButton::clicked, this, [this] { omg_.navigator.push(new PrivacyScreen(omg_)); });
     connect(uitleg_, &QToolButton::clicked, this, [this] { omg_.navigator.push(new UitlegScreen(omg_)); });
@@ -149,7 +145,7 @@ void HomeScreen::kiesLayout(bool breed) {
         invoerPaneel_->setMinimumWidth(0);
         invoerPaneel_->setMaximumWidth(QWIDGETSIZE_MAX);
     }
-    balk_->zetTitel(breed ? titelBreed : titelSmal);
+    toonTitel(omg_.t());
     toonTabInhoud();
 }
 
@@ -165,8 +161,9 @@ void HomeScreen::vertaal() {
     auto actief = omg_.gebruikers.actieveGebruiker();
     profiel_->zetNaam(actief ? qs(actief->naam) : QString());
     TitelBalk::zetTip(profiel_, qs(t.gebruikerWisselen()));
-    taalKnop_->setText(t.isNL() ? QStringLiteral("EN") : QStringLiteral("NL"));
-    TitelBalk::zetTip(privacy_, QStringLiteral("Privacy Policy"));
+    toonTitel(t);
+    taalKnop_->setText(qs(t.taalWisselKnop()));
+    TitelBalk::zetTip(privacy_, qs(t.tipPrivacy()));
     TitelBalk::zetTip(uitleg_, qs(t.navBerekeningswijze()));
     TitelBalk::zetTip(correctie_, qs(t.navCorrectiefactoren()));
     TitelBalk::zetTip(catalogus_, qs(t.navKabelcatalogus()));
@@ -174,6 +171,10 @@ void HomeScreen::vertaal() {
     TitelBalk::zetTip(projecten_, qs(t.navProjecten()));
     tabs_->setTabText(0, qs(t.tabInvoer()));
     tabs_->setTabText(1, qs(t.tabResultaten()));
+}
+
+void HomeScreen::toonTitel(const AppLocalizations& t) {
+    balk_->zetTitel(qs(breed_ ? t.titelHomeBreed() : t.titelHomeSmal()));
 }
 
 void HomeScreen::open(const char* objectNaam, std::function<QString(const Omgeving&)> titel) {

@@ -12,6 +12,7 @@ class QToolButton;
 namespace veltrano {
 
 struct Omgeving;
+class AppLocalizations;
 class Badge;
 class InvoerScreen;
 class ResultatenScreen;
@@ -41,6 +42,7 @@ private:
     void kiesLayout(bool breed);
     void toonTabInhoud();
     void vertaal();
+    void toonTitel(const AppLocalizations& t);
     void open(const char* objectNaam, std::function<QString(const Omgeving&)> titel);
 
     Omgeving& omg_;

@@ -9,23 +9,18 @@
 #include "projecten_provider.h"
 #include "qt_tekst.h"
 #include "thema.h"
-#include "util/getal_format.h"
 #include "util/tijd_label.h"
 #include "widgets/badge.h"
 #include "widgets/dialogen.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
-#include "widgets/sectie_card.h"
 #include "widgets/titel_balk.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,116 +46,70 @@ QLabel* kleineRegel(const QString& tekst, const char* objectNaam, const QColor& 
 }
 
 // A saved calculation: the verdict badge, the name, what was calculated and with which cable, when
-// it was saved, and a delete button. Clicking a row whose input can be read offers to load it.
-class BerekeningRij : public QWidget {
-public:
-    BerekeningRij(const OpgeslaanBerekening& b, const HerberekendeBerekening& h, const AppLocalizations& t,
-                  LokaleTijd nu, std::function<void()> laad, std::function<void()> verwijder)
-        : laad_(h.leesbaar() ? std::move(laad) : std::function<void()>{}) {
-        setAttribute(Qt::WA_Hover);
-        if (laad_) setCursor(Qt::PointingHandCursor);
-        auto* rij = new QHBoxLayout(this);
-        rij->setContentsMargins(16, 10, 8, 10);
-        rij->setSpacing(16);
+// it was saved, and a delete button. A row whose input can be read offers to load it when clicked.
+LijstRij* maakBerekeningRij(const OpgeslaanBerekening& b, const HerberekendeBerekening& h,
+                            const AppLocalizations& t, LokaleTijd nu, std::function<void()> laad,
+                            std::function<void()> verwijder) {
+    auto* rij =
+        new LijstRij(QMargins(16, 10, 8, 10), h.leesbaar() ? std::move(laad) : std::function<void()>{});
 
-        auto* badge = new IcoonBadge(20, 20);
-        badge->setObjectName(QStringLiteral("badge"));
-        badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (!h.leesbaar()) {
-            badge->zetIcoon(QStringLiteral("priority_high"), thema::kleur::waarschuwingAchtergrond,
-                            thema::kleur::waarschuwing);
-        } else if (h.resultaten->voldoet) {
-            badge->zetIcoon(QStringLiteral("check"), thema::kleur::secundairContainer,
-                            thema::kleur::opSecundairContainer);
-        } else {
-            badge->zetIcoon(QStringLiteral("close"), thema::kleur::foutContainer, thema::kleur::fout);
+    auto* badge = new IcoonBadge(20, 20);
+    badge->setObjectName(QStringLiteral("badge"));
+    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!h.leesbaar()) {
+        badge->zetIcoon(QStringLiteral("priority_high"), thema::kleur::waarschuwingAchtergrond,
+                        thema::kleur::waarschuwing);
+    } else if (h.resultaten->voldoet) {
+        badge->zetIcoon(QStringLiteral("check"), thema::kleur::secundairContainer,
+                        thema::kleur::opSecundairContainer);
+    } else {
+        badge->zetIcoon(QStringLiteral("close"), thema::kleur::foutContainer, thema::kleur::fout);
+    }
+
+    auto* teksten = new QVBoxLayout;
+    teksten->setSpacing(2);
+    auto* titel = new QLabel(qs(b.naam));
+    titel->setObjectName(QStringLiteral("naam"));
+    titel->setFont(thema::font(thema::letter::titelKlein, QFont::DemiBold));
+    teksten->addWidget(titel);
+    if (h.leesbaar()) {
+        const Invoer& in = *h.invoer;
+        teksten->addWidget(kleineRegel(
+            qs(t.berekeningSamenvatting(omschrijving(in.systeem), in.effectieveStroom(), in.lengteM)),
+            "samenvatting", thema::kleur::omlijning));
+        if (const auto& kabel = h.resultaten->kabel) {
+            const Resultaten& r = *h.resultaten;
+            teksten->addWidget(kleineRegel(qs(t.berekeningKabelRegel(kabel->naam, r.iz, r.deltaUPct)),
+                                           "kabel", thema::kleur::omlijning));
         }
-
-        auto* teksten = new QVBoxLayout;
-        teksten->setSpacing(2);
-        auto* titel = new QLabel(qs(b.naam));
-        titel->setObjectName(QStringLiteral("naam"));
-        titel->setFont(thema::font(thema::letter::titelKlein, QFont::DemiBold));
-        teksten->addWidget(titel);
-        if (h.leesbaar()) {
-            const Invoer& in = *h.invoer;
-            teksten->addWidget(kleineRegel(
-                qs(t.berekeningSamenvatting(omschrijving(in.systeem), in.effectieveStroom(), in.lengteM)),
-                "samenvatting", thema::kleur::omlijning));
-            if (const auto& kabel = h.resultaten->kabel) {
-                const Resultaten& r = *h.resultaten;
-                QString regel = qs(kabel->naam) + QStringLiteral("  ·  I_z ") + qs(vast(r.iz, 1)) +
-                                QStringLiteral(" A  ·  ΔU ") + qs(vast(r.deltaUPct, 2)) +
-                                QStringLiteral(" %");
-                teksten->addWidget(kleineRegel(regel, "kabel", thema::kleur::omlijning));
-            }
-        } else {
-            teksten->addWidget(
-                kleineRegel(qs(t.onleesbareInvoer(h.reden)), "onleesbaar", thema::kleur::fout));
-        }
-        teksten->addWidget(
-            kleineRegel(qs(opgeslagenLabel(b.aangemaakt, nu)), "datum", thema::kleur::omlijning));
-
-        auto* wis = new QToolButton;
-        wis->setObjectName(QStringLiteral("knopVerwijderen"));
-        wis->setIcon(iconen::icoon(QStringLiteral("delete"), thema::kleur::fout));
-        wis->setIconSize({24, 24});
-        wis->setCursor(Qt::PointingHandCursor);
-        TitelBalk::zetTip(wis, qs(t.berekeningVerwijderen()));
-        QObject::connect(wis, &QToolButton::clicked, this, [v = std::move(verwijder)] { v(); });
-
-        rij->addWidget(badge, 0, Qt::AlignTop);
-        rij->addLayout(teksten, 1);
-        rij->addWidget(wis, 0, Qt::AlignVCenter);
+    } else {
+        teksten->addWidget(kleineRegel(qs(t.onleesbareInvoer(h.reden)), "onleesbaar", thema::kleur::fout));
     }
+    teksten->addWidget(kleineRegel(qs(opgeslagenLabel(b.aangemaakt, nu)), "datum", thema::kleur::omlijning));
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!laad_ || !underMouse()) return;
-        QPainter p(this);
-        p.fillRect(rect(), thema::kleur::oppervlakVerhoogd);
-    }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (laad_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            laad_();
-    }
+    auto* wis = new QToolButton;
+    wis->setObjectName(QStringLiteral("knopVerwijderen"));
+    wis->setIcon(iconen::icoon(QStringLiteral("delete"), thema::kleur::fout));
+    wis->setIconSize({24, 24});
+    wis->setCursor(Qt::PointingHandCursor);
+    TitelBalk::zetTip(wis, qs(t.berekeningVerwijderen()));
+    QObject::connect(wis, &QToolButton::clicked, rij, [v = std::move(verwijder)] { v(); });
 
-private:
-    std::function<void()> laad_;
-};
+    rij->rij()->addWidget(badge, 0, Qt::AlignTop);
+    rij->rij()->addLayout(teksten, 1);
+    rij->rij()->addWidget(wis, 0, Qt::AlignVCenter);
+    return rij;
+}
 
 } // namespace
 
 ProjectDetailScreen::ProjectDetailScreen(Omgeving& omgeving, std::string projectId, QWidget* parent)
-    : QWidget(parent), omg_(omgeving), projectId_(std::move(projectId)), balk_(new TitelBalk(true)),
-      leeg_(new QLabel), lijstVak_(new QScrollArea), lijst_(new QWidget),
-      lijstKolom_(new QVBoxLayout(lijst_)) {
+    : LijstScherm({.terug = [this] { omg_.navigator.pop(); }, .lijstNaam = QStringLiteral("berekeningLijst")},
+                  parent),
+      omg_(omgeving), projectId_(std::move(projectId)),
+      kopieerKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopKopieerAlles"), QStringLiteral("copy_all"))) {
     setObjectName(QStringLiteral("projectDetailScreen"));
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    kolom->addWidget(balk_);
-    kopieerKnop_ = balk_->voegKnopToe(QStringLiteral("knopKopieerAlles"), QStringLiteral("copy_all"));
-
-    leeg_->setObjectName(QStringLiteral("leegTekst"));
-    leeg_->setAlignment(Qt::AlignCenter);
-    leeg_->setWordWrap(true);
-    thema::zetTekstKleur(leeg_, thema::kleur::omlijning);
-    kolom->addWidget(leeg_, 1);
-
-    lijstKolom_->setContentsMargins(0, 0, 0, 16);
-    lijstKolom_->setSpacing(0);
-    lijstKolom_->addStretch(1);
-    lijstVak_->setObjectName(QStringLiteral("berekeningLijst"));
-    lijstVak_->setWidget(lijst_);
-    lijstVak_->setWidgetResizable(true);
-    lijstVak_->setFrameShape(QFrame::NoFrame);
-    kolom->addWidget(lijstVak_, 1);
-
-    connect(balk_, &TitelBalk::terug, this, [this] { omg_.navigator.pop(); });
     connect(kopieerKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::kopieerAlles);
-
     projectenAbo_ = omg_.projecten.luister([this] { verversen(); });
     taalAbo_ = omg_.taal.luister([this] { verversen(); });
     verversen();
@@ -168,47 +117,32 @@ ProjectDetailScreen::ProjectDetailScreen(Omgeving& omgeving, std::string project
 
 void ProjectDetailScreen::verversen() {
     AppLocalizations t = omg_.t();
-    // The rows are rebuilt; the old ones go once the event that changed the list has been handled.
-    while (lijstKolom_->count() > 1) {
-        QLayoutItem* item = lijstKolom_->takeAt(0);
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
-
     const Project* project = zoekProject(omg_.projecten.projecten(), projectId_);
     if (!project) {
         // Deleted elsewhere: show nothing and go.
-        balk_->zetTitel(QString());
+        zetTitel(QString());
         kopieerKnop_->hide();
-        leeg_->hide();
-        lijstVak_->hide();
+        toonNiets();
         sluitNaDitFrame();
         return;
     }
 
-    balk_->zetTitel(qs(project->naam));
+    zetTitel(qs(project->naam));
     TitelBalk::zetTip(kopieerKnop_, qs(t.projectKopieerAlles()));
-    leeg_->setText(qs(t.berekeningLeeg()));
-    const bool heeftBerekeningen = !project->berekeningen.empty();
-    kopieerKnop_->setVisible(heeftBerekeningen);
-    leeg_->setVisible(!heeftBerekeningen);
-    lijstVak_->setVisible(heeftBerekeningen);
+    zetLeegTekst(qs(t.berekeningLeeg()));
+    kopieerKnop_->setVisible(!project->berekeningen.empty());
 
     const LokaleTijd nu = omg_.klok().lokaal;
-    int positie = 0;
-    for (std::size_t i = 0; i < project->berekeningen.size(); ++i) {
-        const OpgeslaanBerekening& b = project->berekeningen[i];
-        std::string id = b.id;
-        if (i > 0) lijstKolom_->insertWidget(positie++, maakScheidingslijn());
-        auto* rij = new BerekeningRij(
+    std::vector<QWidget*> rijen;
+    for (const OpgeslaanBerekening& b : project->berekeningen) {
+        const std::string id = b.id;
+        LijstRij* rij = maakBerekeningRij(
             b, herbereken(b, omg_.berekening.catalogus()), t, nu, [this, id] { laadBerekening(id); },
             [this, id] { verwijderBerekening(id); });
         rij->setObjectName(QStringLiteral("berekening_") + QString::fromStdString(id));
-        lijstKolom_->insertWidget(positie++, rij);
+        rijen.push_back(rij);
     }
+    toonRijen(rijen);
 }
 
 void ProjectDetailScreen::sluitNaDitFrame() {
@@ -235,10 +169,12 @@ void ProjectDetailScreen::laadBerekening(const std::string& berekeningId) {
     if (!project) return;
     for (const auto& b : project->berekeningen) {
         if (b.id != berekeningId) continue;
-        HerberekendeBerekening h = herbereken(b, omg_.berekening.catalogus());
-        if (!h.invoer) return;
-        omg_.berekening.updateInvoer(*h.invoer);
-        omg_.navigator.popTotBodem();
+        omg_.veilig([&] {
+            HerberekendeBerekening h = herbereken(b, omg_.berekening.catalogus());
+            if (!h.invoer) return;
+            omg_.berekening.updateInvoer(*h.invoer);
+            omg_.navigator.popTotBodem();
+        });
         return;
     }
 }
@@ -247,24 +183,26 @@ void ProjectDetailScreen::verwijderBerekening(const std::string& berekeningId) {
     AppLocalizations t = omg_.t();
     const Project* project = zoekProject(omg_.projecten.projecten(), projectId_);
     if (!project) return;
-    QString naam;
+    std::string naam;
     for (const auto& b : project->berekeningen)
-        if (b.id == berekeningId) naam = qs(b.naam);
+        if (b.id == berekeningId) naam = b.naam;
     QPointer<ProjectDetailScreen> zelf(this);
-    bool ja = BevestigDialoog::vraag(this, qs(t.berekeningVerwijderen()), naam + QStringLiteral("?"),
-                                     qs(t.btnAnnuleren()), qs(t.berekeningVerwijderen()),
-                                     BevestigDialoog::Soort::verwijderen);
+    bool ja = BevestigDialoog::vraag(this, qs(t.berekeningVerwijderen()),
+                                     qs(t.berekeningVerwijderenVraag(naam)), qs(t.btnAnnuleren()),
+                                     qs(t.berekeningVerwijderen()), BevestigDialoog::Soort::verwijderen);
     if (!zelf || !toontNog() || !ja) return;
-    omg_.metOpslag([&] { omg_.projecten.verwijderBerekening(projectId_, berekeningId); });
+    omg_.veilig([&] { omg_.projecten.verwijderBerekening(projectId_, berekeningId); });
 }
 
 void ProjectDetailScreen::kopieerAlles() {
     const Project* project = zoekProject(omg_.projecten.projecten(), projectId_);
     if (!project) return;
     AppLocalizations t = omg_.t();
-    QGuiApplication::clipboard()->setText(
-        qs(projectRapportTekst(*project, omg_.berekening.catalogus(), t, omg_.klok().lokaal)));
-    omg_.melding.toon(qs(t.snackProjectGekopieerd()), 2000);
+    omg_.veilig([&] {
+        QGuiApplication::clipboard()->setText(
+            qs(projectRapportTekst(*project, omg_.berekening.catalogus(), t, omg_.klok().lokaal)));
+        omg_.melding.toon(qs(t.snackProjectGekopieerd()), 2000);
+    });
 }
 
 } // namespace veltrano

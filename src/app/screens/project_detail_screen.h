@@ -1,30 +1,25 @@
 #pragma once
 
 #include "waarneembaar.h"
+#include "widgets/lijst_scherm.h"
 
-#include <QWidget>
 #include <string>
 
-class QLabel;
-class QScrollArea;
 class QToolButton;
-class QVBoxLayout;
 
 namespace veltrano {
 
 struct Omgeving;
-class TitelBalk;
 
 // The saved calculations of one project, oldest first, each shown with the verdict of its stored
 // input calculated anew: reopen one into the calculation state, delete one, or copy the project
 // report. The project is looked up by id on every redraw; when it is gone the screen closes itself.
-class ProjectDetailScreen : public QWidget {
+class ProjectDetailScreen : public LijstScherm {
     Q_OBJECT
 public:
     ProjectDetailScreen(Omgeving& omgeving, std::string projectId, QWidget* parent = nullptr);
 
     const std::string& projectId() const { return projectId_; }
-    TitelBalk* titelBalk() const { return balk_; }
 
     // The dialogs and actions, also reachable from the rows and the title bar.
     void laadBerekening(const std::string& berekeningId);
@@ -38,12 +33,7 @@ private:
 
     Omgeving& omg_;
     std::string projectId_;
-    TitelBalk* balk_;
     QToolButton* kopieerKnop_;
-    QLabel* leeg_;
-    QScrollArea* lijstVak_;
-    QWidget* lijst_;
-    QVBoxLayout* lijstKolom_;
     bool sluitGepland_ = false;
     Abonnement projectenAbo_;
     Abonnement taalAbo_;

@@ -144,19 +144,6 @@ using weergave::metTeken;
 
 namespace {
 
-// Two texts of this screen that the interface text table does not hold.
-QString ikLaagWaarschuwing(bool nl) {
-    return nl ? QStringLiteral("⚠  I_k < 100 A aan kabeluiteinde — controleer beveiligingsaanspreking.")
-              : QStringLiteral("⚠  I_k < 100 A at cable end — verify protection activation.");
-}
-
-QString zUpstreamFormule(bool nl) {
-    return nl ? QStringLiteral(
-                    "I_k1f = U_fase / (Z_upstream + Z_kabel_lus)  |  Z_upstream handmatig opgegeven")
-              : QStringLiteral(
-                    "I_k1f = U_phase / (Z_upstream + Z_cable_loop)  |  Z_upstream entered manually");
-}
-
 const QColor& voldoetKleur(bool voldoet) {
     return voldoet ? thema::kleur::voldoet : thema::kleur::faalt;
 }
@@ -465,9 +452,8 @@ void ResultatenScreen::toonEindoordeel(const AppLocalizations& t, const Resultat
 
     eindKabel_->setVisible(r.kabel.has_value());
     if (r.kabel) {
-        QString naam = qs(r.kabel->naam);
-        if (r.nParallel >= 2) naam = QString::number(r.nParallel) + QStringLiteral(" × ") + naam;
-        eindKabel_->setText(naam);
+        eindKabel_->setText(r.nParallel >= 2 ? qs(t.parallelKabelNaam(r.nParallel, r.kabel->naam))
+                                             : qs(r.kabel->naam));
     }
     eindPerKabel_->setVisible(r.nParallel > 1);
     if (r.nParallel > 1) eindPerKabel_->setText(qs(t.iPerKabelLabel(r.iPerKabel)));
@@ -479,31 +465,25 @@ void ResultatenScreen::toonKabel(const AppLocalizations& t, const Invoer& in, co
     sectKabel_->zetTitel(qs(t.sectGeselecteerdeKabel()));
     rij.begin();
     rij.rij("rijType", qs(t.lblType()), qs(k.naam), std::nullopt, true);
-    bool ac = in.systeem == Systeemtype::ac1Fase || in.systeem == Systeemtype::ac3Fase;
-    if (in.aantalAders == 1 && ac) {
+    if (in.aantalAders == 1 && isAc(in.systeem)) {
         rij.rij("rijSingelConfig", qs(t.lblSingelConfig()),
-                weergave::singelConfiguratie(in.systeem, in.geleidersPerKring), std::nullopt, true);
-        QString totaal = QString::number(static_cast<long long>(r.nParallel) * in.geleidersPerKring) +
-                         QLatin1Char(' ') + qs(t.eenheidStuks());
-        if (r.nParallel >= 2)
-            totaal += QStringLiteral("  (") + QString::number(r.nParallel) + QStringLiteral("× parallel)");
-        rij.rij("rijTotaalSingels", qs(t.lblTotaalSingels()), totaal);
+                weergave::singelConfiguratie(t, in.systeem, in.geleidersPerKring), std::nullopt, true);
+        rij.rij("rijTotaalSingels", qs(t.lblTotaalSingels()),
+                qs(t.totaalSingels(static_cast<long long>(r.nParallel) * in.geleidersPerKring, r.nParallel)));
     }
     rij.rij("rijDoorsnede", qs(t.lblDoorsnede()), weergave::doorsnede(k.doorsnedemm2));
     rij.rij("rijGeleider", qs(t.lblGeleider()), qs(omschrijving(k.geleider)));
     rij.rij("rijIsolatie", qs(t.lblIsolatie()),
-            qs(omschrijving(k.isolatie)) + QStringLiteral("  (max ") +
-                getal(isolatieProps(k.isolatie).tMaxBedrijf, 0) + QStringLiteral(" °C)"));
+            qs(t.isolatieMetMaximum(omschrijving(k.isolatie), isolatieProps(k.isolatie).tMaxBedrijf)));
     rij.rij("rijBuitendiameter", qs(t.lblBuitendiameter()),
             getal(k.buitendiameter, 1) + QStringLiteral(" mm"));
     if (in.bundel && static_cast<long long>(in.bundel->nHorizontaal) * in.bundel->nVerticaal > 1) {
-        rij.rij("rijHartOpHartAanliggend", QStringLiteral("Hart-op-hart (aanliggend)"),
+        rij.rij("rijHartOpHartAanliggend", qs(t.rijHartOpHartAanliggend()),
                 qs(t.hartOpHartAanliggend(k.buitendiameter)));
-        rij.rij("rijHartOpHart2xd", QStringLiteral("Hart-op-hart (2×d)"),
-                qs(t.hartOpHart2xd(k.buitendiameter * 2)));
+        rij.rij("rijHartOpHart2xd", qs(t.rijHartOpHart2xd()), qs(t.hartOpHart2xd(k.buitendiameter * 2)));
     }
-    rij.rij("rijRAc", QStringLiteral("R_AC @ 20°C"), getal(k.rAcPerKm20C, 4) + QStringLiteral(" Ω/km"));
-    rij.rij("rijX", QStringLiteral("X @ 50 Hz"), getal(k.xAcPerKm, 4) + QStringLiteral(" Ω/km"));
+    rij.rij("rijRAc", qs(t.rijRAc()), getal(k.rAcPerKm20C, 4) + QStringLiteral(" Ω/km"));
+    rij.rij("rijX", qs(t.rijX()), getal(k.xAcPerKm, 4) + QStringLiteral(" Ω/km"));
     rij.einde();
 }
 
@@ -514,34 +494,26 @@ void ResultatenScreen::toonFactoren(const AppLocalizations& t, const Invoer& in,
     QString theta = getal(r.thetaEff, 1) + QStringLiteral(" °C");
     if (r.thetaEff > 30) theta += qs(t.inclZonlicht());
     rij.rij("rijThetaEff", qs(t.lblThetaEff()), theta);
-    rij.rij("rijFTemperatuur", QStringLiteral("f_T  (temperatuur)"), getal(r.fTemperatuur, 4), std::nullopt,
-            true);
-    rij.rij("rijFLegging",
-            QStringLiteral("f_legging  (") + weergave::leggingCode(in.legging) + QLatin1Char(')'),
-            getal(r.fLegging, 4));
-    rij.rij("rijFBundel", QStringLiteral("f_bundel"), getal(r.fBundel, 4));
+    rij.rij("rijFTemperatuur", qs(t.rijFTemperatuur()), getal(r.fTemperatuur, 4), std::nullopt, true);
+    rij.rij("rijFLegging", qs(t.rijFLegging(ss(weergave::leggingCode(in.legging)))), getal(r.fLegging, 4));
+    rij.rij("rijFBundel", qs(t.rijFBundel()), getal(r.fBundel, 4));
     if (r.maatgevendePositie) {
-        rij.rij("rijFH", QStringLiteral("  f_h (") + getal(r.fH, 3) + QLatin1Char(')'),
-                QStringLiteral("horizontaal (tabel B.52.20)"));
-        rij.rij("rijFV", QStringLiteral("  f_v (") + getal(r.fV, 3) + QLatin1Char(')'),
-                QStringLiteral("stapeling (tabel B.52.21)"));
+        rij.rij("rijFH", qs(t.rijFH(r.fH)), qs(t.rijFHWaarde()));
+        rij.rij("rijFV", qs(t.rijFV(r.fV)), qs(t.rijFVWaarde()));
         auto [kolom, laag] = *r.maatgevendePositie;
-        rij.rij("rijMaatgevendeKabel", qs(t.lblMaatgevendeKabel()),
-                QStringLiteral("positie (%1, %2)  — ").arg(kolom).arg(laag) + qs(t.centrumBundel()));
+        rij.rij("rijMaatgevendeKabel", qs(t.lblMaatgevendeKabel()), qs(t.maatgevendePositie(kolom, laag)));
     }
-    rij.rij("rijFGrond", QStringLiteral("f_grond"), getal(r.fGrond, 4));
+    rij.rij("rijFGrond", qs(t.rijFGrond()), getal(r.fGrond, 4));
     if (r.mCyclisch != 1)
-        rij.rij("rijMCyclisch", QStringLiteral("M  (cyclisch, IEC 60583-1)"), getal(r.mCyclisch, 4),
-                std::nullopt, true);
+        rij.rij("rijMCyclisch", qs(t.rijMCyclisch()), getal(r.mCyclisch, 4), std::nullopt, true);
     if (r.iNulpunt > 0) {
-        rij.rij("rijFHarm", QStringLiteral("f_harm  (NEN 1010 Bijl. 52.E.1)"), getal(r.fHarm, 4),
-                std::nullopt, true);
-        rij.rij("rijINulpunt", QStringLiteral("  I_N  (nulpuntsstroom)"), a(r.iNulpunt, 1));
-        rij.rij("rijGrondslag", QStringLiteral("  Grondslag kabelkeuze"),
+        rij.rij("rijFHarm", qs(t.rijFHarm()), getal(r.fHarm, 4), std::nullopt, true);
+        rij.rij("rijINulpunt", qs(t.rijINulpunt()), a(r.iNulpunt, 1));
+        rij.rij("rijGrondslag", qs(t.rijGrondslag()),
                 qs(r.nulpuntsstroomMaatgevend ? t.grondslagNulpuntsstroom() : t.grondslagFasestroom()));
     }
     rij.lijn();
-    rij.rij("rijFTotaal", QStringLiteral("f_TOTAAL"), getal(r.fTotaal, 4), std::nullopt, true);
+    rij.rij("rijFTotaal", qs(t.rijFTotaal()), getal(r.fTotaal, 4), std::nullopt, true);
     rij.einde();
 }
 
@@ -554,11 +526,11 @@ void ResultatenScreen::toonBelastbaarheid(const AppLocalizations& t, const Resul
     if (n > 1) {
         rij.rij("rijConfiguratie", qs(t.lblConfiguratie()), qs(t.kabelsParallel(n)), std::nullopt, true);
         rij.rij("rijITotaal", qs(t.lblITotaal()), a(r.stroomTotaal, 1));
-        rij.rij("rijIPerKabel", QStringLiteral("I per kabel"), a(r.iPerKabel, 2));
+        rij.rij("rijIPerKabel", qs(t.rijIPerKabel()), a(r.iPerKabel, 2));
         rij.lijn();
     }
-    rij.rij("rijIz0", QStringLiteral("I_z0 (tabel, 30°C)"), a(r.iz0, 1) + perKabel);
-    rij.rij("rijIz", QStringLiteral("I_z  (gecorrigeerd)"), a(r.iz, 1) + perKabel, std::nullopt, true);
+    rij.rij("rijIz0", qs(t.rijIz0()), a(r.iz0, 1) + perKabel);
+    rij.rij("rijIz", qs(t.rijIz()), a(r.iz, 1) + perKabel, std::nullopt, true);
     if (r.nulpuntsstroomMaatgevend) {
         rij.rij("rijINMaatgevend", qs(t.lblINMaatgevend()), a(r.iNulpunt, 1) + perKabel, std::nullopt, true);
         if (n == 1) rij.rij("rijIFase", qs(t.lblIFase()), a(r.iPerKabel, 2));
@@ -582,8 +554,8 @@ void ResultatenScreen::toonBundel(const AppLocalizations& t, const Resultaten& r
     };
     const QColor& gewoon = thema::kleur::opOppervlak;
     const Rij rijen[] = {
-        {QStringLiteral("f_bundel"), getal(r.fBundel, 3), getal(r.fBundelHoek, 3), gewoon, gewoon, false},
-        {QStringLiteral("I_z (A)"), getal(r.iz, 1), getal(r.izHoek, 1), gewoon, gewoon, true},
+        {qs(t.rijFBundel()), getal(r.fBundel, 3), getal(r.fBundelHoek, 3), gewoon, gewoon, false},
+        {qs(t.rijIzBundel()), getal(r.iz, 1), getal(r.izHoek, 1), gewoon, gewoon, true},
         {qs(t.rowMarge()), metTeken(r.margePct, 1) + QStringLiteral(" %"),
          metTeken(r.margeHoekPct, 1) + QStringLiteral(" %"), margeKleur(r.margePct),
          margeKleur(r.margeHoekPct), true},
@@ -639,8 +611,7 @@ void ResultatenScreen::toonKortsluit(const AppLocalizations& t, const Resultaten
     sectKortsluit_->zetTitel(qs(t.sectKortsluitvastheid()));
     bool ok = r.kortsluitOk.value_or(false);
     rij.begin();
-    rij.rij("rijAMin", QStringLiteral("Min. doorsnede  A = I_k·√t/k"),
-            getal(r.aMinKortsluit, 2) + QStringLiteral(" mm²"));
+    rij.rij("rijAMin", qs(t.rijAMin()), getal(r.aMinKortsluit, 2) + QStringLiteral(" mm²"));
     rij.rij("rijKortsluitDeltaT", qs(t.lblTempStijging()),
             getal(r.kortsluitDeltaT, 1) + QStringLiteral(" K"));
     rij.rij("rijEindtemperatuur", qs(t.lblEindtemperatuur()),
@@ -675,14 +646,12 @@ void ResultatenScreen::toonBron(const AppLocalizations& t, const Invoer& in, con
     rij.begin();
     if (!handmatig) {
         rij.rij("rijTransformator", qs(t.lblTransformatorKva()),
-                qs(geheelDeel(in.bron.transformatorKva)) + QStringLiteral(" kVA  (u_cc = ") +
-                    getal(in.bron.transformatorUccPct, 0) + QStringLiteral("%)"));
+                qs(t.transformatorRij(in.bron.transformatorKva, in.bron.transformatorUccPct)));
     } else {
         rij.rij("rijZUpstream", qs(t.lblZUpstreamResultaat()),
                 getal(*in.zUpstreamHandmatigMohm, 2) + QStringLiteral(" mΩ"), std::nullopt, true);
     }
-    bool apart =
-        in.bron.aardingsstelsel == Aardingsstelsel::tt || in.bron.aardingsstelsel == Aardingsstelsel::it;
+    bool apart = foutbeschermingApart(in.bron.aardingsstelsel);
     rij.rij("rijAardingsstelsel", qs(t.lblAardingsstelsel()), qs(code(in.bron.aardingsstelsel)),
             apart ? std::optional<QColor>(thema::kleur::waarschuwing) : std::nullopt, apart);
     rij.lijn();
@@ -693,7 +662,7 @@ void ResultatenScreen::toonBron(const AppLocalizations& t, const Invoer& in, con
             rij.rij("rijZbTotaal", qs(t.lblZbTotaal()), impedantie(zb), std::nullopt, true);
         }
     }
-    rij.rij("rijZBronLus", QStringLiteral("Z_bron  (2 × Z_b, lus)"), impedantie(2 * zb));
+    rij.rij("rijZBronLus", qs(t.rijZBronLus()), impedantie(2 * zb));
     rij.lijn();
     if (r.ik3fBronA) rij.rij("rijIk3fBron", qs(t.lblIk3fBron()), stroom(*r.ik3fBronA));
     if (r.ik1fBronA) rij.rij("rijIk1fBron", qs(t.lblIk1fBron()), stroom(*r.ik1fBronA), std::nullopt, true);
@@ -708,9 +677,9 @@ void ResultatenScreen::toonBron(const AppLocalizations& t, const Invoer& in, con
         rij.rij("rijIk1fEind", qs(t.lblIk1fEind()), stroom(*r.ik1fEindA),
                 laag ? std::optional<QColor>(thema::kleur::waarschuwing) : std::nullopt, true);
         if (laag)
-            rij.noot("ikLaagWaarschuwing", ikLaagWaarschuwing(t.isNL()), thema::kleur::waarschuwing, 12, 0);
+            rij.noot("ikLaagWaarschuwing", qs(t.ikLaagWaarschuwing()), thema::kleur::waarschuwing, 12, 0);
     }
-    QString formule = handmatig               ? zUpstreamFormule(t.isNL())
+    QString formule = handmatig               ? qs(t.zUpstreamFormule())
                       : in.bron.skNetOneindig ? qs(t.bronimpedantieFormule())
                                               : qs(t.bronimpedantieFormuleNet());
     rij.noot("bronFormule", formule, thema::kleur::opOppervlakVariant, thema::letter::bodyKlein, 8);
@@ -743,9 +712,11 @@ void ResultatenScreen::kopieerRapport() {
     const std::optional<Resultaten>& resultaat = omg_.berekening.resultaten();
     if (!resultaat) return;
     AppLocalizations t = omg_.t();
-    QGuiApplication::clipboard()->setText(
-        qs(berekeningRapportTekst(omg_.berekening.invoer(), *resultaat, t, omg_.klok().lokaal)));
-    omg_.melding.toon(qs(t.snackRapportGekopieerd()));
+    omg_.veilig([&] {
+        QGuiApplication::clipboard()->setText(
+            qs(berekeningRapportTekst(omg_.berekening.invoer(), *resultaat, t, omg_.klok().lokaal)));
+        omg_.melding.toon(qs(t.snackRapportGekopieerd()));
+    });
 }
 
 void ResultatenScreen::slaOp() {
@@ -758,7 +729,7 @@ void ResultatenScreen::slaOp() {
             std::optional<OpslaanKeuze> keuze = OpslaanInProjectDialoog::vraag(this, t, std::move(projecten));
             if (!keuze || !zelf) return;
             bool opgeslagen = false;
-            omg_.metOpslag([&] {
+            omg_.veilig([&] {
                 omg_.projecten.voegBerekeningToe(keuze->projectId, ss(keuze->naam), omg_.berekening.invoer());
                 opgeslagen = true;
             });
@@ -767,7 +738,7 @@ void ResultatenScreen::slaOp() {
         }
         std::optional<QString> naam = NieuwProjectEnOpslaanDialoog::vraag(this, t);
         if (!naam || !zelf) return;
-        omg_.metOpslag([&] { omg_.projecten.maakProject(ss(*naam)); });
+        omg_.veilig([&] { omg_.projecten.maakProject(ss(*naam)); });
         if (!zelf) return;
     }
 }

@@ -96,15 +96,23 @@ BundelFactoren bundelFactoren(const Invoer& invoer) {
     b.fBundel = b.fH * b.fV;
     b.fBundelHoek = (c.nHorizontaal > 1 ? Correctiefactoren::fHorizontaalBundeling(2) : 1.0) *
                     (c.nVerticaal > 1 ? Correctiefactoren::fVerticalStapeling(2) : 1.0);
-    // Integer division truncates toward zero; the centre of the bundle is the hottest cable.
-    b.kolom = c.nHorizontaal / 2 + 1;
-    b.laag = c.nVerticaal / 2 + 1;
+    const BundelPositie positie = maatgevendePositie(c);
+    b.kolom = positie.kolom;
+    b.laag = positie.laag;
     return b;
 }
 
+BundelPositie maatgevendePositie(const BundelConfig& bundel) {
+    // Integer division truncates toward zero.
+    return {bundel.nHorizontaal / 2 + 1, bundel.nVerticaal / 2 + 1};
+}
+
+bool harmonischeRegelMogelijk(Systeemtype systeem, int aantalAders) {
+    return systeem == Systeemtype::ac3Fase && (aantalAders == 4 || aantalAders == 5);
+}
+
 bool harmonischeRegelVanToepassing(const Invoer& invoer) {
-    return invoer.systeem == Systeemtype::ac3Fase && (invoer.aantalAders == 4 || invoer.aantalAders == 5) &&
-           invoer.derdeHarmonischePct > 0;
+    return harmonischeRegelMogelijk(invoer.systeem, invoer.aantalAders) && invoer.derdeHarmonischePct > 0;
 }
 
 HarmonischeZone harmonischeZone(double h) {

@@ -38,6 +38,14 @@ struct BundelFactoren {
 
 BundelFactoren bundelFactoren(const Invoer& invoer);
 
+// The governing cable of a bundle, the hottest: the one at the centre, column and layer counted from 1
+// (integer halves, so 3 × 4 gives (2, 3) and 1 × 1 gives (1, 1)).
+struct BundelPositie {
+    int kolom = 1;
+    int laag = 1;
+};
+BundelPositie maatgevendePositie(const BundelConfig& bundel);
+
 // The zones of the third-harmonic rule by content h3 (%): none (h3 ≤ 0), up to 15, up to 33, up to 45,
 // and above. The cable is rated on the phase current up to 33 % and on the neutral current above; the
 // reduction factor 0.86 holds from above 15 up to 45.
@@ -57,7 +65,9 @@ struct HarmonischeRegel {
     bool nulpuntMaatgevend = false;
 };
 
-// Whether the third-harmonic rule applies: three-phase, four or five cores, content above 0.
+// Whether a cable can carry a third-harmonic neutral current: three-phase with four or five cores.
+bool harmonischeRegelMogelijk(Systeemtype systeem, int aantalAders);
+// Whether the third-harmonic rule applies: such a cable, with a content above 0.
 bool harmonischeRegelVanToepassing(const Invoer& invoer);
 
 // Third-harmonic rule (IEC 60364-5-52 table E.52.1) for the phase current per cable.

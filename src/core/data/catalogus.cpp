@@ -189,6 +189,20 @@ std::vector<int> geleidersPerKringOpties(Systeemtype systeem) {
     return {2, 3};
 }
 
+int standaardGeleidersPerKring(Systeemtype systeem) {
+    return systeem == Systeemtype::ac3Fase ? 5 : 2;
+}
+
+std::optional<double> standaardSpanningV(Systeemtype systeem) {
+    switch (systeem) {
+    case Systeemtype::ac1Fase: return 230;
+    case Systeemtype::ac3Fase: return 400;
+    case Systeemtype::dc2Draad:
+    case Systeemtype::dcAarde: break;
+    }
+    return std::nullopt;
+}
+
 std::string geleidersSuffix(Systeemtype systeem, int geleiders) {
     if (systeem == Systeemtype::ac3Fase) {
         switch (geleiders) {

@@ -3,6 +3,7 @@
 #include "models/enums.h"
 #include "models/kabel_spec.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -57,5 +58,12 @@ int standaardAders(Systeemtype systeem);
 // "  (L1 + L2 + L3)" for three conductors of a three-phase circuit.
 std::vector<int> geleidersPerKringOpties(Systeemtype systeem);
 std::string geleidersSuffix(Systeemtype systeem, int geleiders);
+// The conductors per circuit a system falls back to when the present count is not offered: 5 for
+// three-phase, 2 otherwise.
+int standaardGeleidersPerKring(Systeemtype systeem);
+
+// The nominal voltage a system is set to when it is chosen: 400 V three-phase, 230 V single-phase;
+// nothing for DC, whose voltage is kept.
+std::optional<double> standaardSpanningV(Systeemtype systeem);
 
 } // namespace veltrano

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <system_error>
@@ -288,6 +289,71 @@ std::string AppLocalizations::dagenGeleden(long long dagen) const {
     const std::string n = std::to_string(dagen);
     if (isNL_) return samen({n, dagen == 1 ? " dag" : " dagen", " geleden"});
     return samen({n, dagen == 1 ? " day" : " days", " ago"});
+}
+
+std::string AppLocalizations::gegevensOnleesbaar(std::string_view detail) const {
+    return samen({isNL_ ? "Gegevens onleesbaar: " : "Data unreadable: ", detail});
+}
+
+std::string AppLocalizations::onverwachteFout(std::string_view detail) const {
+    return samen({isNL_ ? "Er ging iets mis: " : "Something went wrong: ", detail});
+}
+
+std::string AppLocalizations::nulpuntsstroomInfo(double derdeHarmonischePct, double faseStroomA,
+                                                 double nulpuntA) const {
+    return samen({"I_N = 3 × ", vast(derdeHarmonischePct / 100, 2), " × ", vast(faseStroomA, 1),
+                  " A = ", vast(nulpuntA, 1), " A"});
+}
+
+std::string AppLocalizations::geleidersPerKringTekst(int geleiders) const {
+    return samen({std::to_string(geleiders), " geleiders per kring"});
+}
+
+std::string AppLocalizations::rijFLegging(std::string_view leggingCode) const {
+    return samen({"f_legging  (", leggingCode, ")"});
+}
+
+std::string AppLocalizations::rijFH(double fH) const {
+    return samen({"  f_h (", vast(fH, 3), ")"});
+}
+
+std::string AppLocalizations::rijFV(double fV) const {
+    return samen({"  f_v (", vast(fV, 3), ")"});
+}
+
+std::string AppLocalizations::maatgevendePositie(int kolom, int laag) const {
+    return samen({"positie (", std::to_string(kolom), ", ", std::to_string(laag), ")  — ", centrumBundel()});
+}
+
+std::string AppLocalizations::totaalSingels(long long aantal, int parallel) const {
+    std::string tekst = samen({std::to_string(aantal), " ", eenheidStuks()});
+    if (parallel >= 2) tekst += samen({"  (", std::to_string(parallel), "× parallel)"});
+    return tekst;
+}
+
+std::string AppLocalizations::isolatieMetMaximum(std::string_view isolatie, double tMaxC) const {
+    return samen({isolatie, "  (max ", vast(tMaxC, 0), " °C)"});
+}
+
+std::string AppLocalizations::transformatorRij(double kva, double uccPct) const {
+    return samen({geheelDeel(kva), " kVA  (u_cc = ", vast(uccPct, 0), "%)"});
+}
+
+std::string AppLocalizations::parallelKabelNaam(int n, std::string_view naam) const {
+    return samen({std::to_string(n), " × ", naam});
+}
+
+std::string AppLocalizations::berekeningKabelRegel(std::string_view naam, double izA,
+                                                   double deltaUPct) const {
+    return samen({naam, "  ·  I_z ", vast(izA, 1), " A  ·  ΔU ", vast(deltaUPct, 2), " %"});
+}
+
+std::string AppLocalizations::berekeningVerwijderenVraag(std::string_view naam) const {
+    return samen({naam, "?"});
+}
+
+std::string AppLocalizations::projectOndertitel(int berekeningen, std::string_view leeftijd) const {
+    return samen({this->berekeningen(berekeningen), "  ·  ", gewijzigd(), ": ", leeftijd});
 }
 
 } // namespace veltrano

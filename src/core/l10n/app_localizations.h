@@ -79,6 +79,37 @@ public:
     std::string onleesbareInvoer(std::string_view reden) const;
     // "1 dag geleden", "3 dagen geleden" / "1 day ago", "3 days ago".
     std::string dagenGeleden(long long dagen) const;
+    // "Gegevens onleesbaar: {detail}" / "Data unreadable: {detail}".
+    std::string gegevensOnleesbaar(std::string_view detail) const;
+    // "Er ging iets mis: {detail}" / "Something went wrong: {detail}".
+    std::string onverwachteFout(std::string_view detail) const;
+
+    // The same in both languages: "I_N = 3 × 0.20 × 100.0 A = 60.0 A", the content as a fraction with 2
+    // decimals and the currents with 1.
+    std::string nulpuntsstroomInfo(double derdeHarmonischePct, double faseStroomA, double nulpuntA) const;
+    // "4 geleiders per kring", Dutch in both languages.
+    std::string geleidersPerKringTekst(int geleiders) const;
+    // Row labels of the results screen, the same in both languages: "f_legging  (B1)",
+    // "  f_h (0.800)", "  f_v (1.000)" (factors with 3 decimals).
+    std::string rijFLegging(std::string_view leggingCode) const;
+    std::string rijFH(double fH) const;
+    std::string rijFV(double fV) const;
+    // "positie (2, 3)  — centrum bundel" / "positie (2, 3)  — bundle centre".
+    std::string maatgevendePositie(int kolom, int laag) const;
+    // "8 stuks  (2× parallel)" / "8 pcs  (2× parallel)"; the part in brackets from 2 parallel cables.
+    std::string totaalSingels(long long aantal, int parallel) const;
+    // "PVC  (max 70 °C)", the temperature without decimals.
+    std::string isolatieMetMaximum(std::string_view isolatie, double tMaxC) const;
+    // "250 kVA  (u_cc = 4%)": the rating with its fraction cut off, u_cc without decimals.
+    std::string transformatorRij(double kva, double uccPct) const;
+    // "3 × {naam}" for cables laid in parallel.
+    std::string parallelKabelNaam(int n, std::string_view naam) const;
+    // "{naam}  ·  I_z 19.5 A  ·  ΔU 1.23 %": capacity with 1 and voltage drop with 2 decimals.
+    std::string berekeningKabelRegel(std::string_view naam, double izA, double deltaUPct) const;
+    // "{naam}?"
+    std::string berekeningVerwijderenVraag(std::string_view naam) const;
+    // "2 berekeningen  ·  Gewijzigd: {leeftijd}" / "2 calculations  ·  Modified: {leeftijd}".
+    std::string projectOndertitel(int berekeningen, std::string_view leeftijd) const;
 
 private:
     bool isNL_;

@@ -129,6 +129,12 @@ constexpr bool isIngegraven(Leggingswijze legging) {
     return legging == Leggingswijze::d1 || legging == Leggingswijze::d2;
 }
 
+// Earthing systems whose fault protection needs a device of its own instead of the overcurrent
+// protection: an RCD for TT, earth-fault monitoring for IT.
+constexpr bool foutbeschermingApart(Aardingsstelsel stelsel) {
+    return stelsel == Aardingsstelsel::tt || stelsel == Aardingsstelsel::it;
+}
+
 constexpr bool isAc(Systeemtype systeem) {
     return systeem == Systeemtype::ac1Fase || systeem == Systeemtype::ac3Fase;
 }

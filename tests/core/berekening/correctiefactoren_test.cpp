@@ -110,6 +110,36 @@ TEST(Correctiefactoren, Grond) {
     EXPECT_NEAR(fGrond(1.2), 0.944, 1e-12);
 }
 
+TEST(Correctiefactoren, MaatgevendePositieIsHetCentrum) {
+    struct Geval {
+        int naast, lagen, kolom, laag;
+    };
+    const Geval gevallen[] = {{1, 1, 1, 1}, {2, 1, 2, 1}, {3, 4, 2, 3}, {5, 5, 3, 3}, {6, 2, 4, 2}};
+    for (const Geval& g : gevallen) {
+        const BundelPositie p = maatgevendePositie(BundelConfig{g.naast, g.lagen, 30});
+        EXPECT_EQ(p.kolom, g.kolom) << g.naast << " x " << g.lagen;
+        EXPECT_EQ(p.laag, g.laag) << g.naast << " x " << g.lagen;
+    }
+}
+
+TEST(Correctiefactoren, HarmonischeRegelAlleenMetNulgeleider) {
+    struct Geval {
+        Systeemtype systeem;
+        int aders;
+        bool mogelijk;
+    };
+    const Geval gevallen[] = {
+        {Systeemtype::ac3Fase, 4, true},  {Systeemtype::ac3Fase, 5, true},  {Systeemtype::ac3Fase, 3, false},
+        {Systeemtype::ac3Fase, 1, false}, {Systeemtype::ac1Fase, 3, false}, {Systeemtype::dc2Draad, 2, false},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(harmonischeRegelMogelijk(g.systeem, g.aders), g.mogelijk) << g.aders;
+        const Invoer invoer = Invoer{}.copyWith({.systeem = g.systeem, .aantalAders = g.aders});
+        EXPECT_EQ(harmonischeRegelVanToepassing(invoer.copyWith({.derdeHarmonischePct = 20})), g.mogelijk);
+        EXPECT_FALSE(harmonischeRegelVanToepassing(invoer.copyWith({.derdeHarmonischePct = 0})));
+    }
+}
+
 TEST(Correctiefactoren, DerdeHarmonische) {
     struct Geval {
         double h;

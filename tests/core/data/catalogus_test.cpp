@@ -109,6 +109,27 @@ TEST(Catalogus, DoorsnedesEnAders) {
     EXPECT_EQ(adersLabel(7), "7-aderig");
 }
 
+TEST(Catalogus, StandaardwaardenPerSysteem) {
+    struct Geval {
+        Systeemtype systeem;
+        int aders;
+        int geleiders;
+        std::optional<double> spanning;
+    };
+    const Geval gevallen[] = {
+        {Systeemtype::ac1Fase, 3, 2, 230},
+        {Systeemtype::ac3Fase, 5, 5, 400},
+        {Systeemtype::dc2Draad, 2, 2, std::nullopt},
+        {Systeemtype::dcAarde, 1, 2, std::nullopt},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(static_cast<int>(g.systeem));
+        EXPECT_EQ(standaardAders(g.systeem), g.aders);
+        EXPECT_EQ(standaardGeleidersPerKring(g.systeem), g.geleiders);
+        EXPECT_EQ(standaardSpanningV(g.systeem), g.spanning);
+    }
+}
+
 TEST(KabelSpecJson, HeenEnTerugEnVerplichteSleutels) {
     const KabelSpec& k = kabel(Geleidermateriaal::aluminium, Isolatiemateriaal::xlpe, 16, 1);
     Json j = k.toJson();

@@ -37,6 +37,13 @@ TEST(Enumeraties, AardingsCodeIsDeTekstVoorDeDubbeleSpatie) {
     EXPECT_EQ(code(Aardingsstelsel::it), "IT");
 }
 
+TEST(Enumeraties, FoutbeschermingApartVoorTTEnIT) {
+    for (Aardingsstelsel stelsel : alleWaarden<Aardingsstelsel>()) {
+        const bool apart = stelsel == Aardingsstelsel::tt || stelsel == Aardingsstelsel::it;
+        EXPECT_EQ(foutbeschermingApart(stelsel), apart) << code(stelsel);
+    }
+}
+
 TEST(Beveiliging, AanspreekstroomPerTypeEnTabel) {
     struct Geval {
         BeveiligingType type;
@@ -91,4 +98,17 @@ TEST(Transformatoren, LijstEnNaam) {
     EXPECT_EQ(standaardTransformatoren.back(), (TransformatorSpec{2000, 6}));
     EXPECT_EQ(standaardTransformatoren[3].naam(), "250 kVA  —  Ucc = 4%");
     EXPECT_EQ((TransformatorSpec{312.9, 4.5}).naam(), "312 kVA  —  Ucc = 5%");
+}
+
+TEST(Transformatoren, KeuzeUitDeLijst) {
+    EXPECT_EQ(standaardTransformatoren[standaardTransformatorIndex], (TransformatorSpec{250, 4}));
+    // Rating and u_cc must both match; otherwise the 250 kVA entry.
+    EXPECT_EQ(transformatorIndex(630, 6), 5u);
+    EXPECT_EQ(transformatorIndex(50, 4), 0u);
+    EXPECT_EQ(transformatorIndex(630, 5), 3u);
+    EXPECT_EQ(transformatorIndex(300, 4), 3u);
+    // By rating alone: the entry's own u_cc comes with it.
+    EXPECT_EQ(transformatorMetVermogen(630), (TransformatorSpec{630, 6}));
+    EXPECT_EQ(transformatorMetVermogen(2000), (TransformatorSpec{2000, 6}));
+    EXPECT_EQ(transformatorMetVermogen(300), (TransformatorSpec{250, 4}));
 }

@@ -28,7 +28,33 @@ const Sleutel alleSleutels[] = {
 #undef X
 };
 
+// The texts that are not interface keys.
+const Sleutel overigeSleutels[] = {
+#define X(sleutel, nlTekst, enTekst) {#sleutel, &AppLocalizations::sleutel},
+#include "l10n/app_localizations_overig.inc"
+#undef X
+};
+
 } // namespace
+
+TEST(AppLocalizations, OverigeTekstenInBeideTalen) {
+    for (const Sleutel& s : overigeSleutels) {
+        EXPECT_FALSE((nl.*s.tekst)().empty()) << s.naam << " (nl)";
+        EXPECT_FALSE((en.*s.tekst)().empty()) << s.naam << " (en)";
+    }
+    // The language button names the language it switches to.
+    EXPECT_EQ(nl.taalWisselKnop(), "EN");
+    EXPECT_EQ(en.taalWisselKnop(), "NL");
+    EXPECT_EQ(nl.titelCorrectiefactoren(), "Correctiefactoren  —  IEC 60364-5-52");
+    EXPECT_EQ(en.titelCorrectiefactoren(), "Correction Factors  —  IEC 60364-5-52");
+    EXPECT_EQ(nl.ikLaagWaarschuwing(),
+              "⚠  I_k < 100 A aan kabeluiteinde — controleer beveiligingsaanspreking.");
+    EXPECT_EQ(en.ikLaagWaarschuwing(), "⚠  I_k < 100 A at cable end — verify protection activation.");
+    // Row labels of the results screen read the same in both languages.
+    EXPECT_EQ(nl.rijAMin(), en.rijAMin());
+    EXPECT_EQ(en.rijHartOpHartAanliggend(), "Hart-op-hart (aanliggend)");
+    EXPECT_EQ(en.harmZoneTot33(), "15 – 33%");
+}
 
 TEST(AppLocalizations, AlleenNlGeeftNederlands) {
     struct Geval {
@@ -271,6 +297,37 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
          "3 belaste aders (3-fase)  ·  Bron: IEC 60364-5-52 B.52.4/B.52.5",
          "I_z C = method C (in conduit/wall)  ·  I_z E = method E (free air)  ·  θ_ref = 30 °C  ·  "
          "3 loaded cores (3-phase)  ·  Source: IEC 60364-5-52 B.52.4/B.52.5"},
+        {"gegevensOnleesbaar", [](auto& t) { return t.gegevensOnleesbaar("key \"naam\" missing"); },
+         "Gegevens onleesbaar: key \"naam\" missing", "Data unreadable: key \"naam\" missing"},
+        {"onverwachteFout", [](auto& t) { return t.onverwachteFout("bad_alloc"); },
+         "Er ging iets mis: bad_alloc", "Something went wrong: bad_alloc"},
+        {"nulpuntsstroomInfo", [](auto& t) { return t.nulpuntsstroomInfo(20, 100, 60); },
+         "I_N = 3 × 0.20 × 100.0 A = 60.0 A", "I_N = 3 × 0.20 × 100.0 A = 60.0 A"},
+        {"nulpuntsstroomInfo afronding", [](auto& t) { return t.nulpuntsstroomInfo(12.5, 32.25, 12.09375); },
+         "I_N = 3 × 0.13 × 32.3 A = 12.1 A", "I_N = 3 × 0.13 × 32.3 A = 12.1 A"},
+        {"geleidersPerKringTekst", [](auto& t) { return t.geleidersPerKringTekst(4); },
+         "4 geleiders per kring", "4 geleiders per kring"},
+        {"rijFLegging", [](auto& t) { return t.rijFLegging("B1"); }, "f_legging  (B1)", "f_legging  (B1)"},
+        {"rijFH", [](auto& t) { return t.rijFH(0.8); }, "  f_h (0.800)", "  f_h (0.800)"},
+        {"rijFV", [](auto& t) { return t.rijFV(1); }, "  f_v (1.000)", "  f_v (1.000)"},
+        {"maatgevendePositie", [](auto& t) { return t.maatgevendePositie(2, 3); },
+         "positie (2, 3)  — centrum bundel", "positie (2, 3)  — bundle centre"},
+        {"totaalSingels enkel", [](auto& t) { return t.totaalSingels(4, 1); }, "4 stuks", "4 pcs"},
+        {"totaalSingels parallel", [](auto& t) { return t.totaalSingels(8, 2); }, "8 stuks  (2× parallel)",
+         "8 pcs  (2× parallel)"},
+        {"isolatieMetMaximum", [](auto& t) { return t.isolatieMetMaximum("XLPE", 90); }, "XLPE  (max 90 °C)",
+         "XLPE  (max 90 °C)"},
+        // The rating is cut off, not rounded.
+        {"transformatorRij", [](auto& t) { return t.transformatorRij(630.9, 5.5); }, "630 kVA  (u_cc = 6%)",
+         "630 kVA  (u_cc = 6%)"},
+        {"parallelKabelNaam", [](auto& t) { return t.parallelKabelNaam(3, "YMvK 4×95"); }, "3 × YMvK 4×95",
+         "3 × YMvK 4×95"},
+        {"berekeningKabelRegel", [](auto& t) { return t.berekeningKabelRegel("XVB 3G2.5", 24.05, 1.005); },
+         "XVB 3G2.5  ·  I_z 24.1 A  ·  ΔU 1.00 %", "XVB 3G2.5  ·  I_z 24.1 A  ·  ΔU 1.00 %"},
+        {"berekeningVerwijderenVraag", [](auto& t) { return t.berekeningVerwijderenVraag("Aanvoer"); },
+         "Aanvoer?", "Aanvoer?"},
+        {"projectOndertitel", [](auto& t) { return t.projectOndertitel(1, "3 dagen geleden"); },
+         "1 berekening  ·  Gewijzigd: 3 dagen geleden", "1 calculation  ·  Modified: 3 dagen geleden"},
     };
     for (const auto& g : gevallen) {
         EXPECT_EQ(g.maak(nl), g.nl) << g.naam;

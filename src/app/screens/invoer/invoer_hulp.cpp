@@ -1,4 +1,4 @@
-#include "screens/invoer_screen_hulp.h"
+#include "screens/invoer/invoer_hulp.h"
 
 #include "berekening/correctiefactoren.h"
 #include "qt_tekst.h"
@@ -84,19 +84,23 @@ QString leggingLabel(const AppLocalizations& t, Leggingswijze legging) {
     return {};
 }
 
-bool harmonischenMogelijk(const Invoer& invoer) {
-    return invoer.systeem == Systeemtype::ac3Fase && (invoer.aantalAders == 4 || invoer.aantalAders == 5);
-}
-
 ZoneTekst harmonischeZoneTekst(const AppLocalizations& t, double pct) {
     switch (harmonischeZone(pct)) {
-    case HarmonischeZone::geen: return {QStringLiteral("—"), qs(t.harmGeenCorrectie())};
-    case HarmonischeZone::tot15: return {QStringLiteral("0 – 15%"), qs(t.harmFasestroom())};
-    case HarmonischeZone::tot33: return {QStringLiteral("15 – 33%"), qs(t.harmFasestroomReductie())};
-    case HarmonischeZone::tot45: return {QStringLiteral("33 – 45%"), qs(t.harmNulpuntsstroom())};
+    case HarmonischeZone::geen: return {qs(t.harmZoneGeen()), qs(t.harmGeenCorrectie())};
+    case HarmonischeZone::tot15: return {qs(t.harmZoneTot15()), qs(t.harmFasestroom())};
+    case HarmonischeZone::tot33: return {qs(t.harmZoneTot33()), qs(t.harmFasestroomReductie())};
+    case HarmonischeZone::tot45: return {qs(t.harmZoneTot45()), qs(t.harmNulpuntsstroom())};
     case HarmonischeZone::boven45: break;
     }
-    return {QStringLiteral("> 45%"), qs(t.harmNulpuntsstroomHoog())};
+    return {qs(t.harmZoneBoven45()), qs(t.harmNulpuntsstroomHoog())};
+}
+
+KortsluitVulling mcbAutoVulKortsluit(Invoer kopie) {
+    if (!kopie.beveiligingType || !kopie.beveiligingWaarde) return {std::move(kopie), false};
+    const double duur = kortsluitduurMs(*kopie.beveiligingType).value_or(kopie.kortsluitduurMs);
+    const double ia = kopie.beveiligingIa().value_or(0);
+    const double stroom = ia > 0 ? ia : kopie.kortsluitstroomA;
+    return {kopie.copyWith({.kortsluitstroomA = stroom, .kortsluitduurMs = duur}), true};
 }
 
 } // namespace veltrano::invoerhulp

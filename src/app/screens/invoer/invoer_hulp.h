@@ -17,7 +17,7 @@ class GetalVeld;
 class SchakelaarRij;
 class SectieCard;
 
-// Building blocks and small rules shared by the parts of the input screen.
+// Building blocks and small rules shared by the cards of the input screen.
 namespace invoerhulp {
 
 SectieCard* maakSectie(const char* objectNaam, const char* icoon);
@@ -37,15 +37,22 @@ std::vector<Leggingswijze> alleLeggingswijzen();
 std::vector<BeveiligingType> alleBeveiligingen();
 QString leggingLabel(const AppLocalizations& t, Leggingswijze legging);
 
-// The third harmonic is offered for three-phase cables with a neutral (4 or 5 cores).
-bool harmonischenMogelijk(const Invoer& invoer);
-
 // The harmonic zone shown for a third-harmonic percentage: its name and its basis text.
 struct ZoneTekst {
     QString zone;
     QString grondslag;
 };
 ZoneTekst harmonischeZoneTekst(const AppLocalizations& t, double pct);
+
+// The short-circuit data that follow from a protective device, applied to a copy made by the device
+// controls: with both a device and a rating, the device's clearing time (a typed tripping current
+// keeps the duration) and its tripping current, when it has one, as the short-circuit current; the
+// short-circuit section is then shown.
+struct KortsluitVulling {
+    Invoer invoer;
+    bool toonKortsluit = false;
+};
+KortsluitVulling mcbAutoVulKortsluit(Invoer kopie);
 
 } // namespace invoerhulp
 } // namespace veltrano

@@ -1,0 +1,156 @@
+#include "widgets/lijst_scherm.h"
+
+#include "iconen.h"
+#include "thema.h"
+#include "widgets/rij_menu.h"
+#include "widgets/sectie_card.h"
+#include "widgets/titel_balk.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace veltrano {
+
+LijstRij::LijstRij(QMargins marges, std::function<void()> open)
+    : open_(std::move(open)), rij_(new QHBoxLayout(this)) {
+    setAttribute(Qt::WA_Hover);
+    if (open_) setCursor(Qt::PointingHandCursor);
+    rij_->setContentsMargins(marges);
+    rij_->setSpacing(16);
+}
+
+void LijstRij::voegMenuToe(const QString& menuNaam, const QString& hernoemTekst,
+                           std::function<void()> hernoem, const QString& verwijderTekst,
+                           std::function<void()> verwijder) {
+    QToolButton* knop = maakMenuKnop();
+    rij_->addWidget(knop);
+    zetRijMenu(this, knop, menuNaam, hernoemTekst, std::move(hernoem), verwijderTekst, std::move(verwijder));
+}
+
+void LijstRij::paintEvent(QPaintEvent*) {
+    if (!open_ || !underMouse()) return;
+    QPainter p(this);
+    p.fillRect(rect(), thema::kleur::oppervlakVerhoogd);
+}
+
+void LijstRij::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void LijstRij::mouseReleaseEvent(QMouseEvent* event) {
+    if (open_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) open_();
+}
+
+LijstScherm::LijstScherm(Opbouw opbouw, QWidget* parent)
+    : QWidget(parent), balk_(new TitelBalk(static_cast<bool>(opbouw.terug))), leeg_(new QLabel),
+      lijstVak_(new QScrollArea), lijstKolom_(nullptr) {
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    kolom->addWidget(balk_);
+    if (opbouw.terug) connect(balk_, &TitelBalk::terug, this, opbouw.terug);
+
+    leeg_->setObjectName(QStringLiteral("leegTekst"));
+    leeg_->setAlignment(Qt::AlignCenter);
+    leeg_->setWordWrap(true);
+    thema::zetTekstKleur(leeg_, thema::kleur::omlijning);
+    kolom->addWidget(leeg_, 1);
+
+    auto* lijst = new QWidget;
+    lijstKolom_ = new QVBoxLayout(lijst);
+    lijstKolom_->setContentsMargins(0, 0, 0, opbouw.ruimteOnder);
+    lijstKolom_->setSpacing(0);
+    lijstKolom_->addStretch(1);
+    lijstVak_->setObjectName(opbouw.lijstNaam);
+    lijstVak_->setWidget(lijst);
+    lijstVak_->setWidgetResizable(true);
+    lijstVak_->setFrameShape(QFrame::NoFrame);
+    kolom->addWidget(lijstVak_, 1);
+
+    if (opbouw.toevoegNaam.isEmpty()) return;
+    toevoegKnop_ = new QPushButton(this);
+    toevoegKnop_->setObjectName(opbouw.toevoegNaam);
+    thema::zetRol(toevoegKnop_, "fab");
+    toevoegKnop_->setIcon(iconen::icoon(opbouw.toevoegIcoon, thema::kleur::opPrimairContainer));
+    toevoegKnop_->setIconSize({24, 24});
+    toevoegKnop_->setCursor(Qt::PointingHandCursor);
+    auto* schaduw = new QGraphicsDropShadowEffect(toevoegKnop_);
+    schaduw->setBlurRadius(12);
+    schaduw->setOffset(0, 3);
+    QColor schaduwKleur = thema::kleur::opOppervlak;
+    schaduwKleur.setAlphaF(0.3f);
+    schaduw->setColor(schaduwKleur);
+    toevoegKnop_->setGraphicsEffect(schaduw);
+    if (opbouw.toevoegen) connect(toevoegKnop_, &QPushButton::clicked, this, opbouw.toevoegen);
+}
+
+void LijstScherm::zetTitel(const QString& titel) {
+    balk_->zetTitel(titel);
+}
+
+void LijstScherm::zetLeegTekst(const QString& tekst) {
+    leeg_->setText(tekst);
+}
+
+void LijstScherm::zetToevoegTekst(const QString& tekst) {
+    if (!toevoegKnop_) return;
+    toevoegKnop_->setText(tekst);
+    toevoegKnop_->adjustSize();
+    plaatsKnop();
+}
+
+void LijstScherm::zetToevoegTip(const QString& tip) {
+    if (!toevoegKnop_) return;
+    TitelBalk::zetTip(toevoegKnop_, tip);
+    plaatsKnop();
+}
+
+void LijstScherm::verwijderRijen() {
+    while (lijstKolom_->count() > 1) {
+        QLayoutItem* item = lijstKolom_->takeAt(0);
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void LijstScherm::toonRijen(const std::vector<QWidget*>& rijen) {
+    verwijderRijen();
+    leeg_->setVisible(rijen.empty());
+    lijstVak_->setVisible(!rijen.empty());
+    int positie = 0;
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        if (i > 0) lijstKolom_->insertWidget(positie++, maakScheidingslijn());
+        lijstKolom_->insertWidget(positie++, rijen[i]);
+    }
+}
+
+void LijstScherm::toonNiets() {
+    verwijderRijen();
+    leeg_->hide();
+    lijstVak_->hide();
+}
+
+void LijstScherm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    plaatsKnop();
+}
+
+void LijstScherm::plaatsKnop() {
+    if (!toevoegKnop_) return;
+    const QSize maat = toevoegKnop_->sizeHint();
+    toevoegKnop_->setGeometry(width() - maat.width() - 16, height() - maat.height() - 16, maat.width(),
+                              maat.height());
+    toevoegKnop_->raise();
+}
+
+} // namespace veltrano

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QMargins>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace veltrano {
+
+class TitelBalk;
+
+// One row of a list screen: its parts side by side, 16 apart. A row that can be opened highlights
+// under the mouse and opens on a click; another only shows.
+class LijstRij : public QWidget {
+public:
+    LijstRij(QMargins marges, std::function<void()> open);
+
+    QHBoxLayout* rij() const { return rij_; }
+    // The menu button at the end of the row ("menuKnop"), with rename and delete; the menu is named
+    // `menuNaam`.
+    void voegMenuToe(const QString& menuNaam, const QString& hernoemTekst, std::function<void()> hernoem,
+                     const QString& verwijderTekst, std::function<void()> verwijder);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> open_;
+    QHBoxLayout* rij_;
+};
+
+// The frame of a screen that lists things: the title bar, the list that scrolls (or the empty text
+// while there is nothing), and the floating add button at the bottom right. A screen of this kind
+// derives from it and hands it its rows.
+class LijstScherm : public QWidget {
+    Q_OBJECT
+public:
+    struct Opbouw {
+        // Goes back from the title bar; without it the bar has no back button.
+        std::function<void()> terug;
+        // Name of the scrolling list.
+        QString lijstNaam;
+        // Room under the last row: enough for the floating button when there is one.
+        int ruimteOnder = 16;
+        // The floating add button: its name, its icon and what it does; none without a name.
+        QString toevoegNaam;
+        QString toevoegIcoon;
+        std::function<void()> toevoegen;
+    };
+
+    explicit LijstScherm(Opbouw opbouw, QWidget* parent = nullptr);
+
+    TitelBalk* titelBalk() const { return balk_; }
+    QPushButton* toevoegKnop() const { return toevoegKnop_; }
+
+protected:
+    void zetTitel(const QString& titel);
+    void zetLeegTekst(const QString& tekst);
+    // The add button says what it adds: as its text, or only as its tooltip.
+    void zetToevoegTekst(const QString& tekst);
+    void zetToevoegTip(const QString& tip);
+    // Replaces the rows by these, with a divider between two rows; the empty text shows while there
+    // are none. The old rows go once the event that changed the list has been handled.
+    void toonRijen(const std::vector<QWidget*>& rijen);
+    // Shows neither the list nor the empty text.
+    void toonNiets();
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void verwijderRijen();
+    void plaatsKnop();
+
+    TitelBalk* balk_;
+    QLabel* leeg_;
+    QScrollArea* lijstVak_;
+    QVBoxLayout* lijstKolom_;
+    QPushButton* toevoegKnop_ = nullptr;
+};
+
+} // namespace veltrano
