@@ -89,6 +89,15 @@ Json leesTekst(std::string_view tekst) {
         // Drop nlohmann's "[json.exception.parse_error.101] " prefix; the rest says where and why.
         std::string reden = e.what();
         if (auto p = reden.find("] "); p != std::string::npos) reden.erase(0, p + 2);
+        // The token it quotes can be a whole (huge) string.
+        const std::string_view teken = "last read: '";
+        if (auto van = reden.find(teken); van != std::string::npos) {
+            van += teken.size();
+            auto tot = reden.find("';", van);
+            if (tot == std::string::npos) tot = reden.ends_with('\'') ? reden.size() - 1 : reden.size();
+            const std::size_t lengte = tot - van;
+            reden.replace(van, lengte, ingekort(std::string_view(reden).substr(van, lengte)));
+        }
         throw JsonTekstFout(JsonTekstFout::Soort::geenJson, reden);
     } catch (const Json::exception& e) {
         std::string reden = e.what();

@@ -43,6 +43,8 @@ TEST(JsonTekst, RefusesNamingWhatAndWhere) {
         {std::string("[\"a\0\"]", 6), Soort::geenJson, "NUL byte at line 1, column 4"},
         {"{} {}", Soort::geenJson, "syntax error while parsing value - unexpected '{'; expected end of input"},
         {"", Soort::geenJson, "unexpected end of input"},
+        {"[\"" + std::string(1'000'000, 'a') + "\\q\"]", Soort::geenJson,
+         "last read: '\"" + std::string(39, 'a') + "…'"},
     };
     for (const auto& g : gevallen) {
         try {
@@ -51,6 +53,7 @@ TEST(JsonTekst, RefusesNamingWhatAndWhere) {
         } catch (const JsonTekstFout& e) {
             EXPECT_EQ(e.soort(), g.soort) << g.melding;
             EXPECT_NE(std::string(e.what()).find(g.melding), std::string::npos) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 200u) << "a message of readable length";
         }
     }
 }
