@@ -18,7 +18,8 @@ namespace {
 
 const std::filesystem::path& catalogusBestand() {
     static const std::filesystem::path pad =
-        std::filesystem::temp_directory_path() / ("veltrano-fuzz-catalogus-" + std::to_string(::getpid()) + ".json");
+        std::filesystem::temp_directory_path() /
+        ("veltrano-fuzz-catalogus-" + std::to_string(::getpid()) + ".json");
     return pad;
 }
 

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     CustomCatalogusProvider kabels(opslag);
     kabels.laad();
     for (const KabelSpec& k : kabels.customKabels()) {
-        fuzz::vereis(kabels.catalogus().zoek(catalogusSleutel(k)) != nullptr, "a loaded cable is in the catalogue");
+        fuzz::vereis(kabels.catalogus().zoek(catalogusSleutel(k)) != nullptr,
+                     "a loaded cable is in the catalogue");
         fuzz::heenEnWeer(k, [](const Json& w) { return KabelSpec::fromJson(w); });
     }
     // A text that did not load in full is kept aside before the first write.

@@ -27,7 +27,8 @@ bool InstantieSlot::neem() {
     std::error_code ec;
     std::filesystem::create_directories(map_, ec);
     if (ec) throw OpslagFout("Cannot create the data folder " + genoemd + ": " + ec.message());
-    if (!std::filesystem::is_directory(map_, ec)) throw OpslagFout("The data folder " + genoemd + " is not a folder");
+    if (!std::filesystem::is_directory(map_, ec))
+        throw OpslagFout("The data folder " + genoemd + " is not a folder");
     if (slot_.tryLock(0)) return true;
     if (slot_.error() == QLockFile::LockFailedError) return false;
     // QLockFile keeps the reason to itself; creating a file beside the lock names it.

@@ -120,7 +120,9 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
             "element is skipped, a later cable with the same key replaces an earlier one. "
             "Example: --catalog my-cables.json")
         ->check(CLI::Validator(
-            [](std::string& w) -> std::string { return w.empty() ? "expected a file name, got nothing" : ""; },
+            [](std::string& w) -> std::string {
+                return w.empty() ? "expected a file name, got nothing" : "";
+            },
             ""))
         ->type_name("FILE");
     calc->add_option(

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
-#include <memory>
+#include <cstring>
 #include <iostream>
 #include <iterator>
+#include <memory>
 
 namespace veltrano::cli {
 

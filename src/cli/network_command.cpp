@@ -85,8 +85,8 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
         Json uit = Json::object();
         uit["ik3fBronA"] = getalOfNull(ik3fBron(boom));
         uit["nodes"] = std::move(nodes);
-        const int status =
-            schrijfUitvoer(stromen, uit.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', kStatusGoed);
+        const int status = schrijfUitvoer(
+            stromen, uit.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', kStatusGoed);
         for (std::size_t positie : index.duplicaten()) {
             meldFout(stromen.fout, "note: section " + std::to_string(positie) + " has the id \"" +
                                        json::ingekort(boom.nodes[positie].id) + "\" of section " +

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QThread>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <unistd.h>
 #include <vector>
-#include <filesystem>
-#include <iostream>
 
 using namespace veltrano;
 

@@ -6,12 +6,12 @@
 //   VELTRANO_MONKEY_SEED    seed of the first run (default 16)
 
 #include "test_app.h"
+#include "util/json_tekst.h"
 
 #include <QDialog>
 #include <QMenu>
 #include <QSet>
 #include <QWheelEvent>
-#include "util/json_tekst.h"
 #include <random>
 
 using namespace veltrano;
@@ -64,7 +64,9 @@ class Aap : public QObject {
 public:
     Aap(QWidget& venster, unsigned zaad, int events) : venster_(venster), toeval_(zaad), over_(events) {}
 
-    void start() { QTimer::singleShot(0, this, [this] { stap(); }); }
+    void start() {
+        QTimer::singleShot(0, this, [this] { stap(); });
+    }
     bool klaar() const { return klaar_; }
     // The dialogs and menus the run opened, and the screens it was on (class names), for its log.
     QStringList gezien() const { return QStringList(gezien_.begin(), gezien_.end()); }
@@ -85,8 +87,10 @@ private:
     }
 
     static void sluit(QWidget* w) {
-        if (auto* dialoog = qobject_cast<QDialog*>(w)) dialoog->reject();
-        else w->close();
+        if (auto* dialoog = qobject_cast<QDialog*>(w))
+            dialoog->reject();
+        else
+            w->close();
     }
 
     void stap() {
@@ -125,7 +129,8 @@ private:
             venster_.resize(getal(360, 1700), getal(320, 1100));
             return;
         }
-        const QPoint punt(getal(0, std::max(0, doel->width() - 1)), getal(0, std::max(0, doel->height() - 1)));
+        const QPoint punt(getal(0, std::max(0, doel->width() - 1)),
+                          getal(0, std::max(0, doel->height() - 1)));
         QWidget* onder = doel->childAt(punt);
         if (!onder) onder = doel;
         const QPoint lokaal = onder->mapFrom(doel, punt);
@@ -145,11 +150,11 @@ private:
             QApplication::sendEvent(onder, &wiel);
         } else {
             static const Qt::Key toetsen[] = {
-                Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
-                Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Up,  Qt::Key_Down,
-                Qt::Key_Left, Qt::Key_Right,   Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageDown,
-                Qt::Key_0,    Qt::Key_1,       Qt::Key_5,      Qt::Key_9,     Qt::Key_Period,
-                Qt::Key_Comma, Qt::Key_Minus,  Qt::Key_A,      Qt::Key_E,     Qt::Key_X,
+                Qt::Key_Tab,   Qt::Key_Backtab,   Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+                Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Up,    Qt::Key_Down,
+                Qt::Key_Left,  Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageDown,
+                Qt::Key_0,     Qt::Key_1,         Qt::Key_5,      Qt::Key_9,     Qt::Key_Period,
+                Qt::Key_Comma, Qt::Key_Minus,     Qt::Key_A,      Qt::Key_E,     Qt::Key_X,
             };
             static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
                                                               Qt::ShiftModifier, Qt::ControlModifier};

@@ -1,9 +1,9 @@
 #include "berekening/ontwerper.h"
 #include "berekening/rapport.h"
+#include "cli.h"
 #include "cli_test_hulp.h"
 #include "data/catalogus.h"
 #include "l10n/app_localizations.h"
-#include "cli.h"
 #include "resultaat_json.h"
 
 #include <fstream>
@@ -192,11 +192,19 @@ TEST_F(CliTest, GebruiksfoutenGevenStatusTweeEnEenRegel) {
         return t.replace(t.find("\"stroomA\": ") + 11, std::string("32.0").size(), "4e400");
     }();
     const std::vector<Geval> gevallen{
-        {"getal te groot", {"calc"}, "1e309", "standard input cannot be read: number too large (1e309) at line 1, column 1"},
+        {"getal te groot",
+         {"calc"},
+         "1e309",
+         "standard input cannot be read: number too large (1e309) at line 1, column 1"},
         {"getal te groot in sleutel", {"calc"}, grootGetal, "number too large (4e400) at line 4, column 13"},
-        {"catalogus met te groot getal", {"calc", "--catalog", groteKabel.pad()}, goed,
+        {"catalogus met te groot getal",
+         {"calc", "--catalog", groteKabel.pad()},
+         goed,
          groteKabel.pad() + " cannot be read: number too large (1e309) at line 1, column 32"},
-        {"te diep genest", {"calc"}, "[" + std::string(100000, '['), "nested deeper than 512 levels at line 1, column 513"},
+        {"te diep genest",
+         {"calc"},
+         "[" + std::string(100000, '['),
+         "nested deeper than 512 levels at line 1, column 513"},
         {"NUL na de JSON", {"calc"}, goed + std::string(2, '\0'), "not JSON: NUL byte"},
         {"map als invoer", {"calc", map}, goed, "cannot read " + map + ": Is a directory"},
         {"map als catalogus", {"calc", "--catalog", map}, goed, "cannot read " + map + ": Is a directory"},
@@ -326,10 +334,8 @@ TEST_F(CliTest, UitvoerDieNietGeschrevenKanWordenIsEenFout) {
         std::string standaardInvoer;
     };
     const Geval gevallen[] = {
-        {{"calc"}, invoer},
-        {{"calc", "--format", "report"}, "[" + invoer + "]"},
-        {{"network"}, netwerk},
-        {{"calc", "--help"}, ""},
+        {{"calc"}, invoer},     {{"calc", "--format", "report"}, "[" + invoer + "]"},
+        {{"network"}, netwerk}, {{"calc", "--help"}, ""},
         {{"--version"}, ""},
     };
     for (const Geval& g : gevallen) {

@@ -128,7 +128,8 @@ TEST_F(NetworkCommand, OnleesbaarDocumentIsEenGebruiksfout) {
 // calculated, are no parent, and each is named on stderr. The status stays 0.
 TEST_F(NetworkCommand, BijGedeeldeIdsTeltDeEersteEnWordenDeAnderenGemeld) {
     KabelBoom boom = voorbeeldNet();
-    boom.nodes.push_back(sectie("2", "Tweede verdeler", std::string("1"), Invoer{}.copyWith({.stroomA = 10})));
+    boom.nodes.push_back(
+        sectie("2", "Tweede verdeler", std::string("1"), Invoer{}.copyWith({.stroomA = 10})));
     boom.nodes.push_back(sectie("1", "Tweede hoofdkabel", std::nullopt));
     const Uitvoer u = draai({"network"}, boom.toJson().dump());
     ASSERT_EQ(u.status, 0) << u.fout;

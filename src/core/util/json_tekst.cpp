@@ -53,15 +53,18 @@ void controleer(std::string_view t) {
         const char c = t[i];
         if (c == '"') {
             for (++i; i < n && t[i] != '"'; ++i) {
-                if (t[i] == '\\') ++i;
-                else if (t[i] == '\0') weiger(Soort::geenJson, "NUL byte", t, i);
+                if (t[i] == '\\')
+                    ++i;
+                else if (t[i] == '\0')
+                    weiger(Soort::geenJson, "NUL byte", t, i);
             }
             ++i;
             continue;
         }
         if (c == '[' || c == '{') {
             if (++diepte > kMaxDiepte)
-                weiger(Soort::buitenGrens, "nested deeper than " + std::to_string(kMaxDiepte) + " levels", t, i);
+                weiger(Soort::buitenGrens, "nested deeper than " + std::to_string(kMaxDiepte) + " levels", t,
+                       i);
         } else if (c == ']' || c == '}') {
             if (diepte > 0) --diepte;
         } else if (c == '\0') {
@@ -71,7 +74,8 @@ void controleer(std::string_view t) {
             while (eind < n && getalTeken(t[eind]))
                 ++eind;
             const std::string_view getal = t.substr(i, eind - i);
-            if (teGroot(getal)) weiger(Soort::buitenGrens, "number too large (" + ingekort(getal) + ")", t, i);
+            if (teGroot(getal))
+                weiger(Soort::buitenGrens, "number too large (" + ingekort(getal) + ")", t, i);
             i = eind;
             continue;
         }

@@ -97,7 +97,9 @@ TEST(Catalogus, ZetEnVerwijderHoudenDeVolgorde) {
 // Removing most entries (the list is closed up on the way) keeps the others in order and findable.
 TEST(Catalogus, VeelVerwijderenHoudtDeRestOpVolgorde) {
     KabelCatalogus cat;
-    auto sleutel = [](int i) { return CatalogusSleutel{Geleidermateriaal::koper, Isolatiemateriaal::pvc, double(i), 3}; };
+    auto sleutel = [](int i) {
+        return CatalogusSleutel{Geleidermateriaal::koper, Isolatiemateriaal::pvc, double(i), 3};
+    };
     for (int i = 0; i < 10; ++i) {
         KabelSpec k;
         k.doorsnedemm2 = i;

@@ -33,15 +33,18 @@ TEST(JsonTekst, RefusesNamingWhatAndWhere) {
         std::string melding;
     };
     const Geval gevallen[] = {
-        {genest(json::kMaxDiepte + 1), Soort::buitenGrens, "nested deeper than 512 levels at line 1, column 513"},
-        {"{\"a\":\n  " + genest(70000), Soort::buitenGrens, "nested deeper than 512 levels at line 2, column 514"},
+        {genest(json::kMaxDiepte + 1), Soort::buitenGrens,
+         "nested deeper than 512 levels at line 1, column 513"},
+        {"{\"a\":\n  " + genest(70000), Soort::buitenGrens,
+         "nested deeper than 512 levels at line 2, column 514"},
         {"1e309", Soort::buitenGrens, "number too large (1e309) at line 1, column 1"},
         {"{\"stroomA\":\n [0, -2e400]}", Soort::buitenGrens, "number too large (-2e400) at line 2, column 6"},
         {"1" + std::string(400, '0'), Soort::buitenGrens,
          "number too large (1000000000000000000000000000000000000000…) at line 1, column 1"},
         {std::string("{}\0\0", 4), Soort::geenJson, "NUL byte at line 1, column 3"},
         {std::string("[\"a\0\"]", 6), Soort::geenJson, "NUL byte at line 1, column 4"},
-        {"{} {}", Soort::geenJson, "syntax error while parsing value - unexpected '{'; expected end of input"},
+        {"{} {}", Soort::geenJson,
+         "syntax error while parsing value - unexpected '{'; expected end of input"},
         {"", Soort::geenJson, "unexpected end of input"},
         {"[\"" + std::string(1'000'000, 'a') + "\\q\"]", Soort::geenJson,
          "last read: '\"" + std::string(39, 'a') + "…'"},
