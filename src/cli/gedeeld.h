@@ -32,7 +32,7 @@ std::string leesBestand(const std::string& bestand);
 // The whole text of a file, or of `in` when the name is empty or "-".
 std::string leesBestandOfInvoer(const std::string& bestand, std::istream& in);
 
-// Writes the output of a command and flushes it. When that fails (a full disk, a closed pipe) says so
+// Writes the output of a command and flushes it. When that fails (a full disk, an I/O error) says so
 // on `stromen.fout` and returns kStatusSchrijffout; otherwise returns `status`.
 int schrijfUitvoer(CliStromen stromen, std::string_view tekst, int status);
 

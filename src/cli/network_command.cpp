@@ -30,7 +30,7 @@ Exit status:
   2  bad command line, a file that cannot be opened or read, text that is not JSON (or nested
      deeper than 512 levels, or with a number too large for a double) or not a network; a one-line
      message on stderr naming the file and nothing on stdout
-  4  the output could not be written (a full disk, a closed pipe); a one-line message on stderr
+  4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
 
 Examples:
   veltrano-cli network installation.json
