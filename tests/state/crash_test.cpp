@@ -108,7 +108,9 @@ TEST(Crash, AKilledWriteLeavesTheLastWrittenOrTheNextValue) {
         const long long opgeslagen = tekst ? waardeIn(*tekst) : 0;
         ASSERT_TRUE(opgeslagen == laatste || opgeslagen == laatste + 1)
             << "stored " << opgeslagen << ", last reported " << laatste;
-        if (tekst) EXPECT_EQ(tekst->size(), std::to_string(opgeslagen).size() + 1 + kVulling.size());
+        if (tekst) {
+            EXPECT_EQ(tekst->size(), std::to_string(opgeslagen).size() + 1 + kVulling.size());
+        }
         laatste = opgeslagen;
     }
     RecordProperty("kills", std::to_string(kills));
