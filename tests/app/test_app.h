@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,15 +70,20 @@ inline void metProfiel(Voorzieningen& v) {
     v.gebruikers.maakGebruiker("Marieke");
 }
 
-// Runs `doe` on the modal dialog as soon as it is open; the caller then opens it.
+// Runs `doe` on the modal dialog as soon as it is open and active (on a busy machine the window
+// becomes active, and its field gets the focus, some time after it is shown); the caller then opens it.
 inline void bijDialoog(std::function<void(QWidget*)> doe) {
     auto* klok = new QTimer;
     klok->setInterval(10);
     QObject::connect(klok, &QTimer::timeout, [klok, doe] {
-        if (QWidget* dialoog = QApplication::activeModalWidget()) {
+        QWidget* dialoog = QApplication::activeModalWidget();
+        if (dialoog && dialoog->isActiveWindow()) {
             klok->stop();
             klok->deleteLater();
+            QPointer<QWidget> open(dialoog);
             doe(dialoog);
+            // A check that failed halfway leaves the dialog open: close it, so that the test ends.
+            if (open && open->isVisible()) open->close();
         }
     });
     klok->start();
