@@ -3,6 +3,9 @@
 #include "language_provider.h"
 #include "sqlite_opslag.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <system_error>
 
 namespace veltrano {
@@ -20,9 +23,26 @@ InstantieSlot::InstantieSlot(const std::filesystem::path& map)
 
 bool InstantieSlot::neem() {
     if (slot_.isLocked()) return true;
+    const std::string genoemd = "\"" + map_.string() + "\"";
     std::error_code ec;
     std::filesystem::create_directories(map_, ec);
-    return slot_.tryLock(0);
+    if (ec) throw OpslagFout("Cannot create the data folder " + genoemd + ": " + ec.message());
+    if (!std::filesystem::is_directory(map_, ec))
+        throw OpslagFout("The data folder " + genoemd + " is not a folder");
+    if (slot_.tryLock(0)) return true;
+    if (slot_.error() == QLockFile::LockFailedError) return false;
+    // QLockFile keeps the reason to itself; creating a file beside the lock names it.
+    const std::filesystem::path proef = map_ / (std::string(slotNaam) + ".proef");
+    std::string reden = "the lock file cannot be written";
+    errno = 0;
+    if (std::FILE* f = std::fopen(proef.c_str(), "w")) {
+        if (std::fputs("x", f) < 0 || std::fflush(f) != 0) reden = std::strerror(errno);
+        std::fclose(f);
+        std::filesystem::remove(proef, ec);
+    } else {
+        reden = std::strerror(errno);
+    }
+    throw OpslagFout("Cannot write in the data folder " + genoemd + ": " + reden);
 }
 
 std::string opgeslagenTaal(const std::filesystem::path& map) {

@@ -13,7 +13,10 @@ class InstantieSlot {
 public:
     explicit InstantieSlot(const std::filesystem::path& map);
 
-    // True when this process holds the lock now. Creates the folder when it is missing.
+    // True when this process holds the lock now, false when another running instance holds it.
+    // Creates the folder when it is missing. Any other failure (the folder cannot be created, is a
+    // file, cannot be written, the disk is full) throws OpslagFout naming the folder and the reason:
+    // that is no running instance.
     bool neem();
     bool vast() const { return slot_.isLocked(); }
 

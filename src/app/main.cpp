@@ -49,10 +49,16 @@ int main(int argc, char* argv[]) {
     }
 
     InstantieSlot slot(map);
-    if (!slot.neem()) {
+    try {
+        if (!slot.neem()) {
+            const AppLocalizations t(opgeslagenTaal(map));
+            toonFout(qs(t.alGeopendTitel()), qs(t.alGeopend()));
+            return 2;
+        }
+    } catch (const OpslagFout& fout) {
         const AppLocalizations t(opgeslagenTaal(map));
-        toonFout(qs(t.alGeopendTitel()), qs(t.alGeopend()));
-        return 2;
+        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(fout.what())));
+        return 1;
     }
 
     std::unique_ptr<Voorzieningen> voorzieningen;

@@ -38,8 +38,10 @@ Output:
 Exit status:
   0  every input was read, whatever the verdicts
   1  some array elements could not be read
-  2  bad command line, a file that cannot be opened, text that is not JSON, a single object or a
-     catalog that cannot be used; a one-line message on stderr and nothing on stdout
+  2  bad command line, a file that cannot be opened or read, text that is not JSON (or nested deeper
+     than 512 levels, or with a number too large for a double), a single object or a catalog that
+     cannot be used; a one-line message on stderr naming the file and nothing on stdout
+  4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
 
 Examples:
   veltrano-cli calc circuit.json
@@ -117,6 +119,11 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
             "JSON array of custom cables (stored cable objects) that join the catalogue; an unreadable "
             "element is skipped, a later cable with the same key replaces an earlier one. "
             "Example: --catalog my-cables.json")
+        ->check(CLI::Validator(
+            [](std::string& w) -> std::string {
+                return w.empty() ? "expected a file name, got nothing" : "";
+            },
+            ""))
         ->type_name("FILE");
     calc->add_option(
             "FILE", opties.invoerBestand,
@@ -190,17 +197,17 @@ int voerCalcUit(const CalcOpties& opties, CliStromen stromen) {
         }
         }
 
-        stromen.uit << uit.str() << std::flush;
+        const bool alleGelezen = std::all_of(uitkomsten.begin(), uitkomsten.end(), [](const Uitkomst& u) {
+            return std::holds_alternative<Berekend>(u);
+        });
+        const int status = schrijfUitvoer(stromen, uit.str(), alleGelezen ? kStatusGoed : kStatusElementFout);
         if (eigen) {
             for (const auto& [positie, reden] : eigen->overgeslagen) {
                 meldFout(stromen.fout,
                          "note: catalog element " + std::to_string(positie) + " skipped: " + reden);
             }
         }
-        const bool alleGelezen = std::all_of(uitkomsten.begin(), uitkomsten.end(), [](const Uitkomst& u) {
-            return std::holds_alternative<Berekend>(u);
-        });
-        return alleGelezen ? kStatusGoed : kStatusElementFout;
+        return status;
     } catch (const GebruiksFout& e) {
         meldFout(stromen.fout, e.what());
         return kStatusGebruiksfout;

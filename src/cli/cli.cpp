@@ -8,8 +8,20 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 
 namespace veltrano::cli {
+
+namespace {
+
+// Help and version text, with a failed write reported like a command's.
+int metUitvoer(CLI::App& app, const CLI::Error& e, CliStromen stromen) {
+    std::ostringstream uit;
+    const int status = app.exit(e, uit, stromen.fout);
+    return schrijfUitvoer(stromen, uit.str(), status);
+}
+
+} // namespace
 
 int voerCliUit(const std::vector<std::string>& argumenten, CliStromen stromen) {
     CLI::App app{"Veltrano sizes low-voltage power cables after IEC 60364-5-52 / NEN 1010.", "veltrano-cli"};
@@ -28,11 +40,11 @@ int voerCliUit(const std::vector<std::string>& argumenten, CliStromen stromen) {
                                            argumenten.rend()); // CLI11 reads from the back
         app.parse(omgekeerd);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e, stromen.uit, stromen.fout);
+        return metUitvoer(app, e, stromen);
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e, stromen.uit, stromen.fout);
+        return metUitvoer(app, e, stromen);
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e, stromen.uit, stromen.fout);
+        return metUitvoer(app, e, stromen);
     } catch (const CLI::ParseError& e) {
         // "veltrano-cli bereken" would otherwise only say that a subcommand is required.
         const auto rest = app.remaining();

@@ -15,5 +15,6 @@ struct CliStromen {
 inline constexpr int kStatusGoed = 0;         // every input was read (whatever the verdicts)
 inline constexpr int kStatusElementFout = 1;  // some elements of an input array could not be read
 inline constexpr int kStatusGebruiksfout = 2; // bad command line, unreadable file, not JSON, ...
+inline constexpr int kStatusSchrijffout = 4;  // the output could not be written (3: internal error)
 
 } // namespace veltrano::cli

@@ -1,13 +1,15 @@
 #include "gedeeld.h"
 
 #include "data/catalogus.h"
+#include "util/json_tekst.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 
 namespace veltrano::cli {
 
@@ -18,29 +20,59 @@ void meldFout(std::ostream& fout, std::string_view melding) {
     fout << "veltrano-cli: " << regel << '\n' << std::flush;
 }
 
-std::string leesBestandOfInvoer(const std::string& bestand, std::istream& in) {
-    if (!bestand.empty() && bestand != "-") return leesBestand(bestand);
-    std::string tekst{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw GebruiksFout("cannot read standard input");
+namespace {
+
+// Everything left in the stream; the stream's error (with its errno) names `naam`.
+std::string leesStroom(std::FILE* f, const std::string& naam) {
+    std::string tekst;
+    char blok[65536];
+    std::size_t n;
+    while ((n = std::fread(blok, 1, sizeof blok, f)) > 0)
+        tekst.append(blok, n);
+    if (std::ferror(f)) throw GebruiksFout("cannot read " + naam + ": " + std::strerror(errno));
     return tekst;
 }
 
+} // namespace
+
+std::string leesBestandOfInvoer(const std::string& bestand, std::istream& in) {
+    if (!bestand.empty() && bestand != "-") return leesBestand(bestand);
+    // The process's own standard input is read as a file, so that its read errors have a reason
+    // (standard input redirected from a folder).
+    if (&in == &std::cin) return leesStroom(stdin, "standard input");
+    try {
+        std::string tekst{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad()) throw GebruiksFout("cannot read standard input");
+        return tekst;
+    } catch (const std::ios_base::failure& e) {
+        throw GebruiksFout(std::string("cannot read standard input: ") + e.what());
+    }
+}
+
 std::string leesBestand(const std::string& bestand) {
-    std::ifstream f(bestand, std::ios::binary);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(bestand.c_str(), "rb"), &std::fclose);
     if (!f) throw GebruiksFout("cannot open " + bestand + ": " + std::strerror(errno));
-    std::string tekst{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    if (f.bad()) throw GebruiksFout("cannot read " + bestand);
-    return tekst;
+    return leesStroom(f.get(), bestand);
+}
+
+int schrijfUitvoer(CliStromen stromen, std::string_view tekst, int status) {
+    errno = 0;
+    stromen.uit.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
+    stromen.uit.flush();
+    if (stromen.uit) return status;
+    const int fout = errno;
+    meldFout(stromen.fout, fout != 0 ? std::string("cannot write the output: ") + std::strerror(fout)
+                                     : std::string("cannot write the output"));
+    return kStatusSchrijffout;
 }
 
 Json leesJson(const std::string& tekst, std::string_view bron) {
     try {
-        return Json::parse(tekst);
-    } catch (const Json::parse_error& e) {
-        // Drop nlohmann's "[json.exception.parse_error.101] " prefix; the rest says where and why.
-        std::string reden = e.what();
-        if (auto p = reden.find("] "); p != std::string::npos) reden.erase(0, p + 2);
-        throw GebruiksFout(std::string(bron) + " is not JSON: " + reden);
+        return json::leesTekst(tekst);
+    } catch (const JsonTekstFout& e) {
+        if (e.soort() == JsonTekstFout::Soort::geenJson)
+            throw GebruiksFout(std::string(bron) + " is not JSON: " + e.what());
+        throw GebruiksFout(std::string(bron) + " cannot be read: " + e.what());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "berekening/rapport.h"
+#include "cli_stromen.h"
 #include "data/catalogus.h"
 #include "models/kabel_spec.h"
 #include "util/datum_tijd.h"
@@ -24,11 +25,16 @@ public:
 // Prints "veltrano-cli: <message>" as exactly one line (line breaks in the message become spaces).
 void meldFout(std::ostream& fout, std::string_view melding);
 
-// The whole text of a file; throws GebruiksFout when it cannot be opened or read.
+// The whole text of a file; throws GebruiksFout naming the file when it cannot be opened or read
+// (a folder, a read error part way).
 std::string leesBestand(const std::string& bestand);
 
 // The whole text of a file, or of `in` when the name is empty or "-".
 std::string leesBestandOfInvoer(const std::string& bestand, std::istream& in);
+
+// Writes the output of a command and flushes it. When that fails (a full disk, an I/O error) says so
+// on `stromen.fout` and returns kStatusSchrijffout; otherwise returns `status`.
+int schrijfUitvoer(CliStromen stromen, std::string_view tekst, int status);
 
 // Parses a JSON text; `bron` names it in the message of the GebruiksFout thrown for text that is not JSON.
 Json leesJson(const std::string& tekst, std::string_view bron);

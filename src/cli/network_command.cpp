@@ -21,12 +21,16 @@ Output:
    "nodes": [{"id", "naam", "parentId", "upstreamMohm": <loop impedance upstream, mΩ, or null>,
               "resultaten": <result object as written by calc, or null>}, ...]}
   The sections are written in the network's order; each is calculated with the impedance of
-  everything upstream of it, parents before children.
+  everything upstream of it, parents before children. A section whose parent is missing is not
+  calculated. Ids are unique: when several sections share one, the first holds it and each later one
+  is not calculated (nor a parent), with a note on stderr naming its position (counted from 0).
 
 Exit status:
   0  the network was read and recalculated
-  2  bad command line, a file that cannot be opened, text that is not JSON or not a network; a
-     one-line message on stderr and nothing on stdout
+  2  bad command line, a file that cannot be opened or read, text that is not JSON (or nested
+     deeper than 512 levels, or with a number too large for a double) or not a network; a one-line
+     message on stderr naming the file and nothing on stdout
+  4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
 
 Examples:
   veltrano-cli network installation.json
@@ -81,8 +85,15 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
         Json uit = Json::object();
         uit["ik3fBronA"] = getalOfNull(ik3fBron(boom));
         uit["nodes"] = std::move(nodes);
-        stromen.uit << uit.dump(2, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
-        return kStatusGoed;
+        const int status = schrijfUitvoer(
+            stromen, uit.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', kStatusGoed);
+        for (std::size_t positie : index.duplicaten()) {
+            meldFout(stromen.fout, "note: section " + std::to_string(positie) + " has the id \"" +
+                                       json::ingekort(boom.nodes[positie].id) + "\" of section " +
+                                       std::to_string(*index.positie(boom.nodes[positie].id)) +
+                                       " and is not calculated");
+        }
+        return status;
     } catch (const GebruiksFout& e) {
         meldFout(stromen.fout, e.what());
         return kStatusGebruiksfout;

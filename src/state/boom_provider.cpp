@@ -1,6 +1,7 @@
 #include "boom_provider.h"
 
 #include "naam.h"
+#include "util/json_tekst.h"
 
 namespace veltrano {
 
@@ -13,7 +14,7 @@ void BoomProvider::laad() {
     reserve_.vergeet(sleutel);
     if (auto tekst = opslag_.lees(sleutel)) {
         try {
-            boom_ = KabelBoom::fromJson(Json::parse(*tekst));
+            boom_ = KabelBoom::fromJson(json::leesTekst(*tekst));
         } catch (const JsonLeesFout&) {
             reserve_.markeer(sleutel, std::move(*tekst));
         } catch (const Json::exception&) {

@@ -28,7 +28,13 @@ void CustomCatalogusProvider::voegToe(const KabelSpec& kabel) {
 
 void CustomCatalogusProvider::verwijder(const KabelSpec& kabel) {
     const CatalogusSleutel s = catalogusSleutel(kabel);
-    std::erase_if(kabels_, [&](const KabelSpec& k) { return catalogusSleutel(k) == s; });
+    if (auto plek = plek_.find(s); plek != plek_.end()) {
+        const std::size_t weg = plek->second;
+        kabels_.erase(kabels_.begin() + static_cast<std::ptrdiff_t>(weg));
+        plek_.erase(plek);
+        for (std::size_t i = weg; i < kabels_.size(); ++i)
+            plek_[catalogusSleutel(kabels_[i])] = i;
+    }
     sleutels_.erase(s);
     if (auto it = vervangen_.find(s); it != vervangen_.end()) {
         catalogus_.zet(s, std::move(it->second));
@@ -49,11 +55,10 @@ void CustomCatalogusProvider::voegToeLokaal(const KabelSpec& kabel) {
         if (const KabelSpec* bestaand = catalogus_.zoek(s)) vervangen_.insert_or_assign(s, *bestaand);
     }
     catalogus_.zet(s, kabel);
-    auto it = std::find_if(kabels_.begin(), kabels_.end(),
-                           [&](const KabelSpec& k) { return catalogusSleutel(k) == s; });
-    if (it != kabels_.end()) {
-        *it = kabel;
+    if (auto plek = plek_.find(s); plek != plek_.end()) {
+        kabels_[plek->second] = kabel;
     } else {
+        plek_.emplace(s, kabels_.size());
         kabels_.push_back(kabel);
     }
     sleutels_.insert(s);

@@ -49,6 +49,7 @@ private:
     Reservekopie reserve_;
     std::vector<KabelSpec> kabels_;
     Sleutels sleutels_;
+    std::unordered_map<CatalogusSleutel, std::size_t, CatalogusSleutelHash> plek_; // index in kabels_
     std::unordered_map<CatalogusSleutel, KabelSpec, CatalogusSleutelHash> vervangen_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/json.h"
+#include "util/json_tekst.h"
 #include "voorkeur_opslag.h"
 
 #include <map>
@@ -53,8 +54,8 @@ GelezenLijst<T> leesLijst(const std::string& tekst, LeesElement leesElement) {
     GelezenLijst<T> uit;
     Json lijst;
     try {
-        lijst = Json::parse(tekst);
-    } catch (const Json::exception&) {
+        lijst = json::leesTekst(tekst);
+    } catch (const JsonLeesFout&) {
         uit.volledig = false;
         return uit;
     }

@@ -9,7 +9,10 @@
 #include <QThread>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <unistd.h>
+#include <vector>
 
 using namespace veltrano;
 
@@ -84,6 +87,40 @@ private slots:
         InstantieSlot slot(map);
         QVERIFY(slot.neem());
         QVERIFY(std::filesystem::is_directory(map));
+    }
+
+    // Only a lock held by another instance means "already open"; a folder that cannot be used is
+    // an error naming the folder and the reason.
+    void eenMapDieNietBruikbaarIsIsGeenLopendeInstantie() {
+        QTemporaryDir basis;
+        const std::filesystem::path bestand = pad(basis) / "bestand";
+        std::ofstream(bestand) << "geen map";
+        struct Geval {
+            std::filesystem::path map;
+            std::string reden;
+        };
+        std::vector<Geval> gevallen{
+            {bestand, "Not a directory"},
+            {bestand / "veltrano", "Not a directory"},
+        };
+        if (::geteuid() != 0) { // root writes in any folder
+            const std::filesystem::path alleenLezen = pad(basis) / "alleen-lezen";
+            std::filesystem::create_directory(alleenLezen);
+            std::filesystem::permissions(alleenLezen, std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
+            gevallen.push_back({alleenLezen, "Permission denied"});
+        }
+        for (const Geval& g : gevallen) {
+            InstantieSlot slot(g.map);
+            try {
+                slot.neem();
+                QFAIL(qPrintable("no error for " + QString::fromStdString(g.map.string())));
+            } catch (const OpslagFout& fout) {
+                const std::string melding = fout.what();
+                QVERIFY2(melding.find("\"" + g.map.string() + "\"") != std::string::npos, fout.what());
+                QVERIFY2(melding.find(g.reden) != std::string::npos, fout.what());
+            }
+        }
     }
 
     // The message of a second instance is in the language the first one saved.

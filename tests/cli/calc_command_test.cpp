@@ -1,5 +1,6 @@
 #include "berekening/ontwerper.h"
 #include "berekening/rapport.h"
+#include "cli.h"
 #include "cli_test_hulp.h"
 #include "data/catalogus.h"
 #include "l10n/app_localizations.h"
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -181,7 +184,31 @@ TEST_F(CliTest, GebruiksfoutenGevenStatusTweeEnEenRegel) {
         std::string standaardInvoer;
         std::string inMelding; // the message names what is wrong
     };
+    TijdelijkBestand groteKabel(R"([{"naam": "x", "doorsnedemm2": 1e309}])");
+    const std::string map = std::filesystem::temp_directory_path().string();
+    Json groteStroom = Invoer{}.toJson();
+    const std::string grootGetal = [&] {
+        std::string t = groteStroom.dump(1);
+        return t.replace(t.find("\"stroomA\": ") + 11, std::string("32.0").size(), "4e400");
+    }();
     const std::vector<Geval> gevallen{
+        {"getal te groot",
+         {"calc"},
+         "1e309",
+         "standard input cannot be read: number too large (1e309) at line 1, column 1"},
+        {"getal te groot in sleutel", {"calc"}, grootGetal, "number too large (4e400) at line 4, column 13"},
+        {"catalogus met te groot getal",
+         {"calc", "--catalog", groteKabel.pad()},
+         goed,
+         groteKabel.pad() + " cannot be read: number too large (1e309) at line 1, column 32"},
+        {"te diep genest",
+         {"calc"},
+         "[" + std::string(100000, '['),
+         "nested deeper than 512 levels at line 1, column 513"},
+        {"NUL na de JSON", {"calc"}, goed + std::string(2, '\0'), "not JSON: NUL byte"},
+        {"map als invoer", {"calc", map}, goed, "cannot read " + map + ": Is a directory"},
+        {"map als catalogus", {"calc", "--catalog", map}, goed, "cannot read " + map + ": Is a directory"},
+        {"lege catalogusnaam", {"calc", "--catalog", ""}, goed, "--catalog"},
         {"geen JSON", {"calc"}, "{\"systeem\": ", "not JSON"},
         {"lege invoer", {"calc"}, "", "not JSON"},
         {"twee waarden", {"calc"}, goed + goed, "not JSON"},
@@ -291,4 +318,34 @@ TEST(Voorbeeld, StandaardInvoerBestandIsDeStandaardInvoer) {
     ASSERT_TRUE(f) << "examples/standaard-invoer.json is missing";
     const Json j = Json::parse(std::string(std::istreambuf_iterator<char>(f), {}));
     EXPECT_EQ(j, Invoer{}.toJson());
+}
+
+// A script must learn that its results were lost: every command (and the help) fails when its
+// output cannot be written.
+TEST_F(CliTest, UitvoerDieNietGeschrevenKanWordenIsEenFout) {
+    struct VolleSchijf : std::streambuf {
+        int overflow(int) override { return traits_type::eof(); }
+        std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    };
+    const std::string invoer = Invoer{}.toJson().dump();
+    const std::string netwerk = R"({"id":"1","naam":"n","nodes":[]})";
+    struct Geval {
+        std::vector<std::string> argumenten;
+        std::string standaardInvoer;
+    };
+    const Geval gevallen[] = {
+        {{"calc"}, invoer},     {{"calc", "--format", "report"}, "[" + invoer + "]"},
+        {{"network"}, netwerk}, {{"calc", "--help"}, ""},
+        {{"--version"}, ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.argumenten.front() + " " + g.argumenten.back());
+        VolleSchijf schijf;
+        std::ostream uit(&schijf);
+        std::istringstream in(g.standaardInvoer);
+        std::ostringstream fout;
+        EXPECT_EQ(cli::voerCliUit(g.argumenten, {in, uit, fout}), cli::kStatusSchrijffout);
+        EXPECT_EQ(fout.str().rfind("veltrano-cli: cannot write the output", 0), 0u) << fout.str();
+        EXPECT_EQ(fout.str().find('\n'), fout.str().size() - 1) << fout.str();
+    }
 }

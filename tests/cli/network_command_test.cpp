@@ -2,6 +2,7 @@
 #include "models/kabel_boom.h"
 
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace veltrano;
@@ -98,6 +99,57 @@ TEST_F(NetworkCommand, OnleesbaarDocumentIsEenGebruiksfout) {
     const Uitvoer metSleutel = draai({"network"}, slechteSectie.dump());
     EXPECT_NE(metSleutel.fout.find("diepteM"), std::string::npos) << metSleutel.fout;
     EXPECT_EQ(draai({"network", "/nonexistent/net.json"}).status, 2);
+
+    // Nested too deep under a key that is not read (it would overflow the stack when written out),
+    // and a number no double holds: named with where they are.
+    Json onbekend = voorbeeldNet().toJson();
+    onbekend["extra"] = 0;
+    std::string diep = onbekend.dump();
+    diep.replace(diep.find("\"extra\":0") + 8, 1, std::string(100000, '[') + std::string(100000, ']'));
+    std::string groot = voorbeeldNet().toJson().dump();
+    groot.replace(groot.find("\"stroomA\":160.0") + 10, 5, "1e309");
+    const std::string map = std::filesystem::temp_directory_path().string();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> benoemd = {
+        {{"network"}, "nested deeper than 512 levels at line 1, column "},
+        {{"network"}, "number too large (1e309) at line 1, column "},
+        {{"network", map}, "cannot read " + map + ": Is a directory"},
+    };
+    const std::string teksten[] = {diep, groot, ""};
+    for (std::size_t i = 0; i < benoemd.size(); ++i) {
+        const Uitvoer u = draai(benoemd[i].first, teksten[i]);
+        EXPECT_EQ(u.status, 2) << benoemd[i].second;
+        EXPECT_EQ(u.uit, "");
+        EXPECT_NE(u.fout.find(benoemd[i].second), std::string::npos) << u.fout.substr(0, 200);
+        EXPECT_EQ(u.fout.find('\n'), u.fout.size() - 1) << u.fout.substr(0, 200);
+    }
+}
+
+// Ids are unique; when stored data repeats one, the first section holds it: the later ones are not
+// calculated, are no parent, and each is named on stderr. The status stays 0.
+TEST_F(NetworkCommand, BijGedeeldeIdsTeltDeEersteEnWordenDeAnderenGemeld) {
+    KabelBoom boom = voorbeeldNet();
+    boom.nodes.push_back(
+        sectie("2", "Tweede verdeler", std::string("1"), Invoer{}.copyWith({.stroomA = 10})));
+    boom.nodes.push_back(sectie("1", "Tweede hoofdkabel", std::nullopt));
+    const Uitvoer u = draai({"network"}, boom.toJson().dump());
+    ASSERT_EQ(u.status, 0) << u.fout;
+    const Json nodes = Json::parse(u.uit)["nodes"];
+    ASSERT_EQ(nodes.size(), 6u);
+    for (std::size_t i : {0u, 1u, 2u, 3u}) {
+        EXPECT_FALSE(nodes[i]["resultaten"].is_null()) << i;
+    }
+    for (std::size_t i : {4u, 5u}) {
+        EXPECT_TRUE(nodes[i]["upstreamMohm"].is_null()) << i;
+        EXPECT_TRUE(nodes[i]["resultaten"].is_null()) << i;
+    }
+    // The child of "2" hangs under the first section with that id: its result is the one of the
+    // original network.
+    const Json alleen = Json::parse(draai({"network"}, voorbeeldNet().toJson().dump()).uit)["nodes"];
+    EXPECT_EQ(nodes[2], alleen[2]);
+    EXPECT_EQ(regels(u.fout),
+              (std::vector<std::string>{
+                  "veltrano-cli: note: section 4 has the id \"2\" of section 1 and is not calculated",
+                  "veltrano-cli: note: section 5 has the id \"1\" of section 0 and is not calculated"}));
 }
 
 TEST_F(NetworkCommand, EenSectieZonderBestaandeOuderHeeftGeenBovenstroomEnGeenResultaat) {

@@ -6,6 +6,7 @@
 #include "projecten_provider.h"
 #include "sqlite_opslag.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace veltrano {
@@ -57,6 +58,48 @@ TEST(Opstart, EverythingRememberedIsBackAfterARestart) {
     ASSERT_TRUE(app.boom.boom().has_value());
     EXPECT_EQ(app.boom.boom()->nodes.size(), 2u);
     EXPECT_EQ(app.boom.childrenVan(app.boom.rootNodes().at(0)->id).at(0)->naam, "Groep 1");
+}
+
+std::string diep(std::size_t niveaus) {
+    return std::string(niveaus, '[') + std::string(niveaus, ']');
+}
+
+// A stored text that no recursive step may touch (nested 70,000 levels deep) or that holds a number
+// no double can: every store starts without it, keeps it aside before its first write, and works on.
+TEST(Opstart, ATextTooDeepOrWithANumberTooLargeIsUnreadableAndKeptAside) {
+    const std::string project =
+        R"([{"id":"1","naam":"P","aangemaakt":"2026-03-08T14:05","gewijzigd":"2026-03-08T14:05",)"
+        R"("berekeningen":[{"id":"2","naam":"B","aangemaakt":"2026-03-08T14:05","invoerData":{"x":)" +
+        diep(70000) + "}}]}]";
+    struct Geval {
+        std::string sleutel;
+        std::string tekst;
+        std::function<void(Toepassing&)> schrijf;
+    };
+    const Geval gevallen[] = {
+        {"projecten_1", project, [](Toepassing& a) { a.projecten.maakProject("Nieuw"); }},
+        {"projecten_1", R"([{"id":1e309}])", [](Toepassing& a) { a.projecten.maakProject("Nieuw"); }},
+        {"gebruikers", "[" + diep(70000) + "]", [](Toepassing& a) { a.gebruikers.maakGebruiker("Bo"); }},
+        {"custom_kabels", R"([{"naam":"x","doorsnedemm2":1e400}])",
+         [](Toepassing& a) { a.kabels.voegToe(KabelSpec{}); }},
+        {"kabel_boom_v1", R"({"id":"1","naam":"n","nodes":)" + diep(100000) + "}",
+         [](Toepassing& a) { a.boom.maakNieuweBoom("Nieuw"); }},
+        {"kabel_boom_v1", std::string("{}\0\0", 4), [](Toepassing& a) { a.boom.maakNieuweBoom("Nieuw"); }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.sleutel + ": " + g.tekst.substr(0, 60));
+        test::TijdelijkeMap map;
+        {
+            auto opslag = openVoorkeurOpslag(map.pad());
+            opslag->schrijf("gebruikers", R"([{"id":"1","naam":"Anna","aangemaakt":"2026-03-08T14:05"}])");
+            opslag->schrijf("actieve_gebruiker", "1");
+            opslag->schrijf(g.sleutel, g.tekst);
+        }
+        Toepassing app(map.pad());
+        g.schrijf(app);
+        EXPECT_EQ(app.opslag->lees(g.sleutel + ".onleesbaar"), g.tekst);
+        EXPECT_NE(app.opslag->lees(g.sleutel), g.tekst);
+    }
 }
 
 } // namespace

@@ -112,29 +112,44 @@ std::size_t CatalogusSleutelHash::operator()(const CatalogusSleutel& s) const no
 
 const KabelSpec* KabelCatalogus::zoek(const CatalogusSleutel& sleutel) const {
     auto it = index_.find(sleutel);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    return it == index_.end() ? nullptr : &plaatsen_[it->second]->second;
 }
 
 void KabelCatalogus::zet(const CatalogusSleutel& sleutel, KabelSpec kabel) {
     auto it = index_.find(sleutel);
     if (it != index_.end()) {
-        entries_[it->second].second = std::move(kabel);
+        plaatsen_[it->second]->second = std::move(kabel);
         return;
     }
-    index_.emplace(sleutel, entries_.size());
-    entries_.emplace_back(sleutel, std::move(kabel));
+    index_.emplace(sleutel, plaatsen_.size());
+    plaatsen_.emplace_back(Entry{sleutel, std::move(kabel)});
 }
 
 bool KabelCatalogus::verwijder(const CatalogusSleutel& sleutel) {
     auto it = index_.find(sleutel);
     if (it == index_.end()) return false;
-    std::size_t plaats = it->second;
+    plaatsen_[it->second].reset();
     index_.erase(it);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(plaats));
-    for (auto& [k, i] : index_) {
-        if (i > plaats) --i;
+    if (plaatsen_.size() > 2 * index_.size()) {
+        std::size_t naar = 0;
+        for (auto& plaats : plaatsen_) {
+            if (!plaats) continue;
+            index_[plaats->first] = naar;
+            if (&plaatsen_[naar] != &plaats) plaatsen_[naar] = std::move(plaats);
+            ++naar;
+        }
+        plaatsen_.resize(naar);
     }
     return true;
+}
+
+std::vector<KabelCatalogus::Entry> KabelCatalogus::entries() const {
+    std::vector<Entry> uit;
+    uit.reserve(index_.size());
+    for (const auto& plaats : plaatsen_) {
+        if (plaats) uit.push_back(*plaats);
+    }
+    return uit;
 }
 
 std::vector<KabelSpec> bouwCatalogus() {

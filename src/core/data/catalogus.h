@@ -31,11 +31,14 @@ public:
     // Removes the key; false when it was not there.
     bool verwijder(const CatalogusSleutel& sleutel);
 
-    const std::vector<Entry>& entries() const { return entries_; }
-    std::size_t size() const { return entries_.size(); }
+    // Every entry in insertion order (a copy).
+    std::vector<Entry> entries() const;
+    std::size_t size() const { return index_.size(); }
 
 private:
-    std::vector<Entry> entries_;
+    // A removed entry leaves a gap, so that removing does not renumber every later entry; once more
+    // than half are gaps the list is closed up in one pass. Insertion and removal are amortised O(1).
+    std::vector<std::optional<Entry>> plaatsen_;
     std::unordered_map<CatalogusSleutel, std::size_t, CatalogusSleutelHash> index_;
 };
 

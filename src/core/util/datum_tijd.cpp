@@ -82,7 +82,7 @@ namespace json {
 LokaleTijd datumTijd(const Json& obj, std::string_view sleutel) {
     std::string t = tekst(obj, sleutel);
     auto moment = leesIsoTekst(t);
-    if (!moment) fout(sleutel, "is not a date and time: \"" + t + "\"");
+    if (!moment) fout(sleutel, "is not a date and time: \"" + ingekort(t) + "\"");
     return *moment;
 }
 

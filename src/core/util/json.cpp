@@ -8,6 +8,15 @@ void fout(std::string_view sleutel, std::string_view reden) {
     throw JsonLeesFout("key \"" + std::string(sleutel) + "\" " + std::string(reden));
 }
 
+std::string ingekort(std::string_view tekst, std::size_t max) {
+    if (tekst.size() <= max) return std::string(tekst);
+    std::size_t eind = max;
+    // Never cut a UTF-8 sequence in two.
+    while (eind > 0 && (static_cast<unsigned char>(tekst[eind]) & 0xC0) == 0x80)
+        --eind;
+    return std::string(tekst.substr(0, eind)) + "…";
+}
+
 const Json& object(const Json& waarde, std::string_view wat) {
     if (!waarde.is_object()) throw JsonLeesFout(std::string(wat) + " must be a JSON object");
     return waarde;

@@ -40,10 +40,14 @@ const Json* veld(const Json& obj, std::string_view sleutel);
 
 [[noreturn]] void fout(std::string_view sleutel, std::string_view reden);
 
+// At most `max` bytes of a text taken from the input, with "…" when it was longer: for messages
+// that name a value without echoing a huge one.
+std::string ingekort(std::string_view tekst, std::size_t max = 40);
+
 template <class E> E enumWaarde(const Json& obj, std::string_view sleutel) {
     std::string id = tekst(obj, sleutel);
     auto w = vanIdentifier<E>(id);
-    if (!w) fout(sleutel, "has no value named \"" + id + "\"");
+    if (!w) fout(sleutel, "has no value named \"" + ingekort(id) + "\"");
     return *w;
 }
 
@@ -51,7 +55,7 @@ template <class E> std::optional<E> optioneleEnum(const Json& obj, std::string_v
     auto id = optioneleTekst(obj, sleutel);
     if (!id) return std::nullopt;
     auto w = vanIdentifier<E>(*id);
-    if (!w) fout(sleutel, "has no value named \"" + *id + "\"");
+    if (!w) fout(sleutel, "has no value named \"" + ingekort(*id) + "\"");
     return w;
 }
 

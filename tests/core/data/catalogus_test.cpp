@@ -94,6 +94,33 @@ TEST(Catalogus, ZetEnVerwijderHoudenDeVolgorde) {
     EXPECT_EQ(cat.zoek(catalogusSleutel(maak(2.0, "")))->naam, "nieuw");
 }
 
+// Removing most entries (the list is closed up on the way) keeps the others in order and findable.
+TEST(Catalogus, VeelVerwijderenHoudtDeRestOpVolgorde) {
+    KabelCatalogus cat;
+    auto sleutel = [](int i) {
+        return CatalogusSleutel{Geleidermateriaal::koper, Isolatiemateriaal::pvc, double(i), 3};
+    };
+    for (int i = 0; i < 10; ++i) {
+        KabelSpec k;
+        k.doorsnedemm2 = i;
+        k.naam = std::to_string(i);
+        cat.zet(sleutel(i), k);
+    }
+    for (int i : {0, 2, 3, 5, 6, 8, 9})
+        EXPECT_TRUE(cat.verwijder(sleutel(i)));
+    KabelSpec terug;
+    terug.naam = "terug";
+    cat.zet(sleutel(3), terug);
+    std::vector<std::string> namen;
+    for (const auto& [s, k] : cat.entries())
+        namen.push_back(k.naam);
+    EXPECT_EQ(namen, (std::vector<std::string>{"1", "4", "7", "terug"}));
+    for (int i : {1, 4, 7})
+        EXPECT_EQ(cat.zoek(sleutel(i))->naam, std::to_string(i));
+    EXPECT_EQ(cat.zoek(sleutel(0)), nullptr);
+    EXPECT_EQ(cat.size(), 4u);
+}
+
 TEST(Catalogus, DoorsnedesEnAders) {
     EXPECT_EQ(standaardDoorsnedes(Geleidermateriaal::koper).size(), 17u);
     EXPECT_EQ(standaardDoorsnedes(Geleidermateriaal::koper).front(), 1.5);

@@ -1,0 +1,113 @@
+#include "util/json_tekst.h"
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace veltrano::json {
+
+namespace {
+
+std::string waar(std::string_view tekst, std::size_t plek) {
+    const std::string_view voor = tekst.substr(0, plek);
+    const auto regel = std::count(voor.begin(), voor.end(), '\n') + 1;
+    const auto laatste = voor.rfind('\n');
+    const std::size_t kolom = laatste == std::string_view::npos ? plek + 1 : plek - laatste;
+    return "line " + std::to_string(regel) + ", column " + std::to_string(kolom);
+}
+
+[[noreturn]] void weiger(JsonTekstFout::Soort soort, const std::string& wat, std::string_view tekst,
+                         std::size_t plek) {
+    throw JsonTekstFout(soort, wat + " at " + waar(tekst, plek));
+}
+
+// True when the number text is larger than a double holds (not when it is only too small: that
+// becomes 0 as in any reader).
+bool teGroot(std::string_view getal) {
+    double waarde = 0;
+    const auto [eind, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), waarde);
+    (void)eind;
+    if (fout != std::errc::result_out_of_range) return false;
+    // from_chars does not say which way it fell out of range; strtod does, in the C locale (the
+    // application's own locale may use a decimal comma).
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const std::string kopie(getal);
+    return std::isinf(strtod_l(kopie.c_str(), nullptr, c));
+}
+
+bool getalTeken(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// One pass over the text before it is parsed: nesting depth, numbers and NUL bytes outside strings.
+// Brackets inside strings do not count; whether the text is valid JSON is left to the parser.
+void controleer(std::string_view t) {
+    using Soort = JsonTekstFout::Soort;
+    std::size_t diepte = 0;
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    while (i < n) {
+        const char c = t[i];
+        if (c == '"') {
+            for (++i; i < n && t[i] != '"'; ++i) {
+                if (t[i] == '\\')
+                    ++i;
+                else if (t[i] == '\0')
+                    weiger(Soort::geenJson, "NUL byte", t, i);
+            }
+            ++i;
+            continue;
+        }
+        if (c == '[' || c == '{') {
+            if (++diepte > kMaxDiepte)
+                weiger(Soort::buitenGrens, "nested deeper than " + std::to_string(kMaxDiepte) + " levels", t,
+                       i);
+        } else if (c == ']' || c == '}') {
+            if (diepte > 0) --diepte;
+        } else if (c == '\0') {
+            weiger(Soort::geenJson, "NUL byte", t, i);
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            std::size_t eind = i;
+            while (eind < n && getalTeken(t[eind]))
+                ++eind;
+            const std::string_view getal = t.substr(i, eind - i);
+            if (teGroot(getal))
+                weiger(Soort::buitenGrens, "number too large (" + ingekort(getal) + ")", t, i);
+            i = eind;
+            continue;
+        }
+        ++i;
+    }
+}
+
+} // namespace
+
+Json leesTekst(std::string_view tekst) {
+    controleer(tekst);
+    try {
+        return Json::parse(tekst);
+    } catch (const Json::parse_error& e) {
+        // Drop nlohmann's "[json.exception.parse_error.101] " prefix; the rest says where and why.
+        std::string reden = e.what();
+        if (auto p = reden.find("] "); p != std::string::npos) reden.erase(0, p + 2);
+        // The token it quotes can be a whole (huge) string.
+        const std::string_view teken = "last read: '";
+        if (auto van = reden.find(teken); van != std::string::npos) {
+            van += teken.size();
+            auto tot = reden.find("';", van);
+            if (tot == std::string::npos) tot = reden.ends_with('\'') ? reden.size() - 1 : reden.size();
+            const std::size_t lengte = tot - van;
+            reden.replace(van, lengte, ingekort(std::string_view(reden).substr(van, lengte)));
+        }
+        throw JsonTekstFout(JsonTekstFout::Soort::geenJson, reden);
+    } catch (const Json::exception& e) {
+        std::string reden = e.what();
+        if (auto p = reden.find("] "); p != std::string::npos) reden.erase(0, p + 2);
+        throw JsonTekstFout(JsonTekstFout::Soort::buitenGrens, reden);
+    }
+}
+
+} // namespace veltrano::json

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "util/json.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace veltrano {
+
+// A JSON text that is refused before any value is built from it. It is a JsonLeesFout, so a store
+// that reads a stored text treats it as unreadable like any other fault.
+class JsonTekstFout : public JsonLeesFout {
+public:
+    enum class Soort {
+        geenJson,    // not JSON at all: a syntax error, a NUL byte, text after the value
+        buitenGrens, // JSON, but nested too deep or with a number too large for a double
+    };
+    JsonTekstFout(Soort soort, const std::string& reden) : JsonLeesFout(reden), soort_(soort) {}
+    Soort soort() const { return soort_; }
+
+private:
+    Soort soort_;
+};
+
+namespace json {
+
+// Deeper nesting is refused: every recursive step on a value (copy, compare, dump) stays far from the
+// end of the stack.
+inline constexpr std::size_t kMaxDiepte = 512;
+
+// Parses a JSON text. Refuses, with a JsonTekstFout whose message says what and where (line and
+// column), text nested deeper than kMaxDiepte, a number too large for a double, any NUL byte and
+// text that is not one JSON value. Every JSON text the program reads goes through here.
+Json leesTekst(std::string_view tekst);
+
+} // namespace json
+} // namespace veltrano
