@@ -1,3 +1,4 @@
+#include "eerste_paint.h"
 #include "iconen.h"
 #include "instantie_slot.h"
 #include "l10n/app_localizations.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[]) {
     }
 
     VeltranoApp venster(std::move(voorzieningen));
+    if (std::get<Opdrachtregel>(opdrachtregel).smoke) stopNaEerstePaint(venster);
     venster.show();
     return app.exec();
 }

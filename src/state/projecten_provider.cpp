@@ -21,13 +21,8 @@ void ProjectenProvider::laadVoorGebruiker(const std::string& gebruikerId) {
     reserve_.vergeet(sleutel());
     gebruikerId_ = gebruikerId;
     projecten_.clear();
-    if (!gebruikerId_.empty()) {
-        if (auto tekst = opslag_.lees(sleutel())) {
-            auto gelezen = leesProjecten(*tekst);
-            projecten_ = std::move(gelezen.waarden);
-            if (!gelezen.volledig) reserve_.markeer(sleutel(), std::move(*tekst));
-        }
-    }
+    leesFout_.reset();
+    gelezen_ = gebruikerId_.empty();
     meldWijziging();
 }
 
@@ -35,10 +30,38 @@ void ProjectenProvider::leegmaak() {
     reserve_.vergeet(sleutel());
     gebruikerId_.clear();
     projecten_.clear();
+    leesFout_.reset();
+    gelezen_ = true;
     meldWijziging();
 }
 
+const std::vector<Project>& ProjectenProvider::projecten() {
+    leesIndienNodig();
+    return projecten_;
+}
+
+void ProjectenProvider::leesIndienNodig() {
+    if (gelezen_) return;
+    gelezen_ = true;
+    try {
+        if (auto tekst = opslag_.lees(sleutel())) {
+            auto gelezen = leesProjecten(*tekst);
+            projecten_ = std::move(gelezen.waarden);
+            if (!gelezen.volledig) reserve_.markeer(sleutel(), std::move(*tekst));
+        }
+    } catch (const OpslagFout& fout) {
+        projecten_.clear();
+        leesFout_ = fout.what();
+    }
+}
+
+void ProjectenProvider::vereisGelezen() {
+    leesIndienNodig();
+    if (leesFout_) throw OpslagFout(*leesFout_);
+}
+
 std::string ProjectenProvider::maakProject(std::string_view naam) {
+    vereisGelezen();
     Tijdstip nu = klok_();
     Project p;
     p.id = vrijId(nu.epochMicros, [this](const std::string& id) { return positie(id).has_value(); });
@@ -53,6 +76,7 @@ std::string ProjectenProvider::maakProject(std::string_view naam) {
 }
 
 void ProjectenProvider::hernoemProject(const std::string& id, std::string_view naam) {
+    vereisGelezen();
     auto i = positie(id);
     if (!i) return;
     ProjectWijziging w;
@@ -63,6 +87,7 @@ void ProjectenProvider::hernoemProject(const std::string& id, std::string_view n
 }
 
 void ProjectenProvider::verwijderProject(const std::string& id) {
+    vereisGelezen();
     std::erase_if(projecten_, [&](const Project& p) { return p.id == id; });
     meldWijziging();
     slaOp();
@@ -70,6 +95,7 @@ void ProjectenProvider::verwijderProject(const std::string& id) {
 
 std::optional<std::string> ProjectenProvider::voegBerekeningToe(const std::string& projectId,
                                                                 std::string_view naam, const Invoer& invoer) {
+    vereisGelezen();
     auto i = positie(projectId);
     if (!i) return std::nullopt;
     const Project& oud = projecten_[*i];
@@ -94,6 +120,7 @@ std::optional<std::string> ProjectenProvider::voegBerekeningToe(const std::strin
 }
 
 void ProjectenProvider::verwijderBerekening(const std::string& projectId, const std::string& berekeningId) {
+    vereisGelezen();
     auto i = positie(projectId);
     if (!i) return;
     const Project& oud = projecten_[*i];
@@ -117,7 +144,7 @@ void ProjectenProvider::verwijderOpgeslagen(const std::string& gebruikerId) {
     reserve_.verwijder(sleutel);
 }
 
-std::optional<std::size_t> ProjectenProvider::positie(const std::string& id) const {
+std::optional<std::size_t> ProjectenProvider::positie(const std::string& id) {
     for (std::size_t i = 0; i < projecten_.size(); ++i) {
         if (projecten_[i].id == id) return i;
     }
@@ -126,10 +153,7 @@ std::optional<std::size_t> ProjectenProvider::positie(const std::string& id) con
 
 void ProjectenProvider::slaOp() {
     if (gebruikerId_.empty()) return;
-    Json lijst = Json::array();
-    for (const auto& p : projecten_)
-        lijst.push_back(p.toJson());
-    reserve_.schrijf(sleutel(), jsonTekst(lijst));
+    reserve_.schrijf(sleutel(), projectenTekst(projecten_));
 }
 
 } // namespace veltrano

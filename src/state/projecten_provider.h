@@ -17,6 +17,9 @@ namespace veltrano {
 // The projects of the active profile, newest created first, stored as one JSON array under
 // "projecten_" followed by the profile id. Every change replaces the list, notifies, then saves; a
 // failed save throws OpslagFout after the change has been made and notified.
+//
+// The stored projects are read when they are first needed (the list is asked for, or changed), not
+// when the profile is chosen: years of projects do not slow the start of the application.
 class ProjectenProvider final : public Waarneembaar {
 public:
     explicit ProjectenProvider(VoorkeurOpslag& opslag, Klok klok = systeemTijd);
@@ -25,8 +28,8 @@ public:
         return "projecten_" + std::string(gebruikerId);
     }
 
-    // Holds the projects of that profile. Projects that cannot be read are left out (the others
-    // load) and their text is saved aside before it is first overwritten.
+    // Holds the projects of that profile, read at first use. Projects that cannot be read are left
+    // out (the others load) and their text is saved aside before it is first overwritten. Notifies.
     void laadVoorGebruiker(const std::string& gebruikerId);
     // Holds nothing; nothing is written.
     void leegmaak();
@@ -45,11 +48,19 @@ public:
     void verwijderOpgeslagen(const std::string& gebruikerId);
 
     const std::string& gebruikerId() const { return gebruikerId_; }
-    const std::vector<Project>& projecten() const { return projecten_; }
+    // The projects, read from the store now when they have not been yet. When the store cannot be
+    // read the list is empty and every change is refused with that OpslagFout, so that nothing stored
+    // is overwritten.
+    const std::vector<Project>& projecten();
+    // Whether the stored projects have been read.
+    bool isGelezen() const { return gelezen_; }
     std::string sleutel() const { return sleutelVoor(gebruikerId_); }
 
 private:
-    std::optional<std::size_t> positie(const std::string& id) const;
+    std::optional<std::size_t> positie(const std::string& id);
+    void leesIndienNodig();
+    // Reads if needed; throws the read failure, before a change.
+    void vereisGelezen();
     void slaOp();
 
     VoorkeurOpslag& opslag_;
@@ -57,6 +68,8 @@ private:
     Klok klok_;
     std::string gebruikerId_;
     std::vector<Project> projecten_;
+    bool gelezen_ = true;
+    std::optional<std::string> leesFout_;
 };
 
 } // namespace veltrano

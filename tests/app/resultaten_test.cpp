@@ -715,7 +715,7 @@ private slots:
         const OpgeslaanBerekening& opgeslagen = projecten[0].berekeningen[0];
         // Typed at the start of a sentence, the first letter became a capital.
         QCOMPARE(qs(opgeslagen.naam), QStringLiteral("Supply floor 1"));
-        QVERIFY(Invoer::fromJson(opgeslagen.invoerData) == invoer);
+        QVERIFY(Invoer::fromJson(opgeslagen.invoerData.json()) == invoer);
         QCOMPARE(app.venster().melding().tekst(), QStringLiteral("Save to project"));
     }
 

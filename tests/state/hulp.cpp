@@ -22,6 +22,8 @@ FalendeOpslag::FalendeOpslag() : echt_(openVoorkeurOpslag(map_.pad())) {}
 FalendeOpslag::~FalendeOpslag() = default;
 
 std::optional<std::string> FalendeOpslag::lees(const std::string& sleutel) {
+    if (leesFaalt) throw OpslagFout("I/O error");
+    ++leesacties;
     return echt_->lees(sleutel);
 }
 

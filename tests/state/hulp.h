@@ -76,7 +76,9 @@ public:
     ~FalendeOpslag() override;
 
     bool faalt = false;
+    bool leesFaalt = false;
     int schrijfacties = 0;
+    int leesacties = 0;
 
     std::optional<std::string> lees(const std::string& sleutel) override;
     void schrijf(const std::string& sleutel, const std::string& waarde) override;

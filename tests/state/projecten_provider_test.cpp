@@ -21,7 +21,7 @@ protected:
 
     void SetUp() override { projecten.laadVoorGebruiker("100"); }
     Json opgeslagen() { return Json::parse(opslag.lees("projecten_100").value()); }
-    std::vector<std::string> namen() const {
+    std::vector<std::string> namen() {
         std::vector<std::string> uit;
         for (const auto& p : projecten.projecten())
             uit.push_back(p.naam);
@@ -66,7 +66,7 @@ TEST_F(ProjectenProviderTest, ASavedCalculationCarriesTheInputAndDatesTheProject
     EXPECT_EQ(b.naam, "Keuken");
     EXPECT_EQ(b.aangemaakt, nu.lokaal);
     EXPECT_EQ(project.gewijzigd, b.aangemaakt);
-    EXPECT_EQ(Invoer::fromJson(b.invoerData), invoer);
+    EXPECT_EQ(Invoer::fromJson(b.invoerData.json()), invoer);
     EXPECT_EQ(opgeslagen()[0]["berekeningen"][0]["invoerData"], invoer.toJson());
 
     projecten.voegBerekeningToe(p, "Zolder", Invoer{});
@@ -193,6 +193,32 @@ TEST_F(ProjectenProviderTest, AnUnreadableTextOfAnotherProfileIsNeverTouched) {
     EXPECT_EQ(opslag.lees("projecten_300"), deelsLeesbaar);
     EXPECT_EQ(opslag.lees("projecten_300.onleesbaar"), std::nullopt);
     EXPECT_EQ(opslag.lees("projecten_100.onleesbaar"), std::nullopt);
+}
+
+TEST_F(ProjectenProviderTest, StoredProjectsAreReadAtFirstUseAndAFailedReadOverwritesNothing) {
+    projecten.maakProject("Woning");
+    const std::string opgeslagenTekst = opslag.lees("projecten_100").value();
+
+    ProjectenProvider later(opslag, klok.klok());
+    const int leesVoor = opslag.leesacties;
+    later.laadVoorGebruiker("100");
+    EXPECT_FALSE(later.isGelezen());
+    EXPECT_EQ(opslag.leesacties, leesVoor); // choosing the profile reads nothing yet
+    ASSERT_EQ(later.projecten().size(), 1u);
+    EXPECT_EQ(later.projecten()[0].naam, "Woning");
+    EXPECT_TRUE(later.isGelezen());
+    EXPECT_EQ(opslag.leesacties, leesVoor + 1);
+
+    ProjectenProvider kapot(opslag, klok.klok());
+    kapot.laadVoorGebruiker("100");
+    opslag.leesFaalt = true;
+    EXPECT_TRUE(kapot.projecten().empty());
+    opslag.leesFaalt = false;
+    EXPECT_THROW(kapot.maakProject("Nieuw"), OpslagFout);
+    EXPECT_EQ(opslag.lees("projecten_100"), opgeslagenTekst);
+    // Choosing the profile again reads again.
+    kapot.laadVoorGebruiker("100");
+    EXPECT_EQ(kapot.projecten().size(), 1u);
 }
 
 } // namespace

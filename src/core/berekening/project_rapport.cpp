@@ -78,7 +78,7 @@ std::string samenvattingRegel(std::size_t nummer, const OpgeslaanBerekening& b,
 HerberekendeBerekening herbereken(const OpgeslaanBerekening& berekening, const KabelCatalogus& catalogus) {
     HerberekendeBerekening uit;
     try {
-        Invoer invoer = Invoer::fromJson(berekening.invoerData);
+        Invoer invoer = Invoer::fromJson(berekening.invoerData.json());
         Resultaten resultaten = KabelOntwerper(invoer, catalogus).bereken();
         uit.invoer = std::move(invoer);
         uit.resultaten = std::move(resultaten);

@@ -7,7 +7,7 @@ Json OpgeslaanBerekening::toJson() const {
     j["id"] = id;
     j["naam"] = naam;
     j["aangemaakt"] = isoTekst(aangemaakt);
-    j["invoerData"] = invoerData;
+    j["invoerData"] = invoerData.json();
     return j;
 }
 
@@ -83,6 +83,35 @@ Project Project::fromJson(const Json& j) {
 
 Project Project::fromJsonSoepel(const Json& j, bool& volledig) {
     return leesProject(j, &volledig);
+}
+
+std::string projectenTekst(const std::vector<Project>& projecten) {
+    auto kop = [](Json velden) {
+        std::string tekst = velden.dump(-1, ' ', false, Json::error_handler_t::replace);
+        tekst.pop_back(); // the closing brace: more keys follow
+        return tekst;
+    };
+    std::string uit = "[";
+    for (std::size_t i = 0; i < projecten.size(); ++i) {
+        const Project& p = projecten[i];
+        if (i > 0) uit += ',';
+        uit += kop(Json{{"id", p.id},
+                        {"naam", p.naam},
+                        {"aangemaakt", isoTekst(p.aangemaakt)},
+                        {"gewijzigd", isoTekst(p.gewijzigd)}});
+        uit += ",\"berekeningen\":[";
+        for (std::size_t k = 0; k < p.berekeningen.size(); ++k) {
+            const OpgeslaanBerekening& b = p.berekeningen[k];
+            if (k > 0) uit += ',';
+            uit += kop(Json{{"id", b.id}, {"naam", b.naam}, {"aangemaakt", isoTekst(b.aangemaakt)}});
+            uit += ",\"invoerData\":";
+            uit += b.invoerData.tekst();
+            uit += '}';
+        }
+        uit += "]}";
+    }
+    uit += ']';
+    return uit;
 }
 
 } // namespace veltrano

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/compacte_json.h"
 #include "util/datum_tijd.h"
 #include "util/json.h"
 
@@ -10,18 +11,23 @@
 namespace veltrano {
 
 // One saved calculation: its name, moment of saving and the input in its JSON form, kept exactly as
-// written so that inputs saved by older versions stay readable. Never changed after creation.
+// written (as compact text) so that inputs saved by older versions stay readable. Never changed after
+// creation.
 struct OpgeslaanBerekening {
     std::string id; // moment of saving in microseconds since the epoch, decimal
     std::string naam;
     LokaleTijd aangemaakt{};
-    Json invoerData = Json::object(); // the Invoer JSON object, not interpreted here
+    CompacteJson invoerData; // the Invoer JSON object, not interpreted here
 
     bool operator==(const OpgeslaanBerekening&) const = default;
 
     Json toJson() const;
     static OpgeslaanBerekening fromJson(const Json& json); // throws JsonLeesFout naming the key
 };
+
+// The stored text of a list of projects, exactly as the compact dump of their JSON forms, written
+// without unfolding the saved inputs.
+std::string projectenTekst(const std::vector<struct Project>& projecten);
 
 struct ProjectWijziging {
     std::optional<std::string> naam;

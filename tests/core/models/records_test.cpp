@@ -1,5 +1,6 @@
 #include "berekening/boom_berekening.h"
 #include "models/gebruiker.h"
+#include "models/invoer.h"
 #include "models/kabel_boom.h"
 #include "models/project.h"
 #include "util/datum_tijd.h"
@@ -90,8 +91,24 @@ TEST(ProjectJson, KeepsTheSavedInputExactlyAsWritten) {
     std::string volledig = std::string(tekst) + invoer + "}]}";
     Project p = Project::fromJson(Json::parse(volledig));
     ASSERT_EQ(p.berekeningen.size(), 1u);
-    EXPECT_EQ(p.berekeningen[0].invoerData.dump(), invoer);
+    EXPECT_EQ(p.berekeningen[0].invoerData.tekst(), invoer);
     EXPECT_EQ(p.toJson().dump(), volledig);
+    // The list is written back as the same text, without unfolding the input.
+    EXPECT_EQ(projectenTekst({p}), "[" + volledig + "]");
+}
+
+TEST(ProjectJson, TheListTextIsTheCompactDumpOfTheProjects) {
+    Project a{"1", "Wo\"ning ✓", {}, {}, {}};
+    a.aangemaakt = a.gewijzigd = startMoment();
+    OpgeslaanBerekening b{"2", "Keu\\ken", startMoment() + microseconds{7}, Invoer{}.toJson()};
+    Project c = a.copyWith(startMoment() + hours{1},
+                           {.naam = std::string("\xff ongeldig"), .berekeningen = {{b, b}}});
+    const std::vector<Project> lijst{a, c, Project{}};
+    Json verwacht = Json::array();
+    for (const Project& p : lijst)
+        verwacht.push_back(p.toJson());
+    EXPECT_EQ(projectenTekst(lijst), verwacht.dump(-1, ' ', false, Json::error_handler_t::replace));
+    EXPECT_EQ(projectenTekst({}), "[]");
 }
 
 TEST(ProjectJson, ReadingFailsOnMissingOrMistypedKeys) {

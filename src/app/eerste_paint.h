@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace veltrano {
+
+// Milliseconds from the start of this process (the kernel's record of it, so loading the libraries
+// counts) to now. The kernel keeps that moment in clock ticks, usually 10 ms.
+double msSindsProcesStart();
+
+// For `--smoke` and the start-up benchmark: once `venster` has been painted for the first time, prints
+// the milliseconds since the process started on standard output and quits the application. Gives up
+// with exit status 1 when nothing is painted within 30 seconds.
+void stopNaEerstePaint(QWidget& venster);
+
+} // namespace veltrano
