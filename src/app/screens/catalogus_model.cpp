@@ -73,6 +73,8 @@ QVariant CatalogusModel::headerData(int sectie, Qt::Orientation richting, int ro
     case Qt::DisplayRole: return qs(k.titel);
     case Qt::ToolTipRole: return qs(k.tip);
     case Qt::TextAlignmentRole: return QVariant::fromValue(rechts);
+    // A first click on a caption sorts from small to large.
+    case Qt::InitialSortOrderRole: return QVariant::fromValue(Qt::AscendingOrder);
     default: return {};
     }
 }
