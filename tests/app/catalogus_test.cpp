@@ -142,9 +142,11 @@ private slots:
         QCOMPARE(gekozenSegment(s, "filterIsolatie"), QString("PVC"));
         QCOMPARE(gekozenSegment(s, "filterAders"), QString("5×"));
         QCOMPARE(s->findChild<SegmentKeuze*>("filterIsolatie")->segmenten().size(), std::size_t(2));
-        QCOMPARE(s->findChild<QLabel*>("legenda")->text(),
-                 QString("I_z C = methode C (in buis/wand)  ·  I_z E = methode E (vrije lucht)  ·  θ_ref = 30 °C  ·  "
-                         "3 belaste aders (3-fase)  ·  Bron: IEC 60364-5-52 B.52.4/B.52.5"));
+        QCOMPARE(
+            s->findChild<QLabel*>("legenda")->text(),
+            QString(
+                "I_z C = methode C (in buis/wand)  ·  I_z E = methode E (vrije lucht)  ·  θ_ref = 30 °C  ·  "
+                "3 belaste aders (3-fase)  ·  Bron: IEC 60364-5-52 B.52.4/B.52.5"));
         QVERIFY(!zichtbaar(s->findChild<QWidget*>("eigenLegendaRij")));
 
         QAbstractItemModel* m = s->tabel()->model();
@@ -158,7 +160,8 @@ private slots:
         QCOMPARE(m->headerData(6, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QString("Typische buitendiameter (fabrikants-/IEC 60228-waarden)"));
         for (int k = 0; k < 7; ++k) {
-            QCOMPARE(m->index(0, k).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+            QCOMPARE(m->index(0, k).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                         Qt::AlignHorizontal_Mask,
                      Qt::AlignRight);
             QVERIFY(!m->index(0, k).data(Qt::BackgroundRole).isValid());
             QVERIFY(!m->headerData(k, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
@@ -375,10 +378,12 @@ private slots:
             [](KabelToevoegenDialog* d) {
                 KabelVeld* izC3 = veld(d, "veldIzC3");
                 KabelVeld* izE3 = veld(d, "veldIzE3");
-                QCOMPARE(d->findChild<DropdownRij*>("keuzeAders")->keuzeLijst()->currentText(), QString("3×"));
+                QCOMPARE(d->findChild<DropdownRij*>("keuzeAders")->keuzeLijst()->currentText(),
+                         QString("3×"));
                 QCOMPARE(keuzes(d->findChild<DropdownRij*>("keuzeAders")),
                          QStringList({"1×", "2×", "3×", "4×", "5×"}));
-                QCOMPARE(keuzes(d->findChild<DropdownRij*>("keuzeIsolatie")), QStringList({"PVC", "XLPE", "EPR"}));
+                QCOMPARE(keuzes(d->findChild<DropdownRij*>("keuzeIsolatie")),
+                         QStringList({"PVC", "XLPE", "EPR"}));
                 QVERIFY(!zichtbaar(izC3) && !zichtbaar(izE3));
                 QVERIFY(kies(d, "keuzeAders", "1×"));
                 QVERIFY(zichtbaar(izC3) && zichtbaar(izE3));
@@ -434,8 +439,14 @@ private slots:
         QTest::addColumn<QString>("verplicht");
         QTest::addColumn<QString>("groterDanNul");
         QTest::addColumn<QString>("ongeldig");
-        QTest::newRow("nl") << "nl" << "Verplicht" << "Moet > 0 zijn" << "Ongeldig getal";
-        QTest::newRow("en") << "en" << "Required" << "Must be > 0" << "Invalid number";
+        QTest::newRow("nl") << "nl"
+                            << "Verplicht"
+                            << "Moet > 0 zijn"
+                            << "Ongeldig getal";
+        QTest::newRow("en") << "en"
+                            << "Required"
+                            << "Must be > 0"
+                            << "Invalid number";
     }
     void validatieBijBevestigen() {
         QFETCH(QString, taal);
@@ -512,7 +523,8 @@ private slots:
             [](KabelToevoegenDialog* d) {
                 QCOMPARE(d->windowTitle(), QString("Kabel bewerken"));
                 QCOMPARE(d->knopBevestigen()->text(), QString("Opslaan"));
-                QCOMPARE(d->findChild<DropdownRij*>("keuzeAders")->keuzeLijst()->currentText(), QString("5×"));
+                QCOMPARE(d->findChild<DropdownRij*>("keuzeAders")->keuzeLijst()->currentText(),
+                         QString("5×"));
                 QCOMPARE(veld(d, "veldDoorsnede")->tekst(), QString("16"));
                 QCOMPARE(veld(d, "veldNaam")->tekst(), QString("Fabrikant 16"));
                 QCOMPARE(veld(d, "veldRac")->tekst(), QString("2.0"));
@@ -574,10 +586,11 @@ private slots:
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QGuiApplication::clipboard()->clear();
         QTest::keySequence(t, QKeySequence::Copy);
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString("A (mm²)\tAders\tR_ac 20°C (Ω/km)\tX 50 Hz (Ω/km)\tI_z C (A)\tI_z E (A)\t⌀ buiten (mm)\n"
-                         "400\t5×\t0.0494\t0.062\t562\t703\t82.8\n"
-                         "300\t5×\t0.0619\t0.063\t477\t596\t73.2"));
+        QCOMPARE(
+            QGuiApplication::clipboard()->text(),
+            QString("A (mm²)\tAders\tR_ac 20°C (Ω/km)\tX 50 Hz (Ω/km)\tI_z C (A)\tI_z E (A)\t⌀ buiten (mm)\n"
+                    "400\t5×\t0.0494\t0.062\t562\t703\t82.8\n"
+                    "300\t5×\t0.0619\t0.063\t477\t596\t73.2"));
         // A new filter keeps the order chosen.
         QVERIFY(kiesSegment(s, "filterGeleider", "Al"));
         QCOMPARE(kolom(s, 0).first(), QString("400"));

@@ -91,7 +91,8 @@ double getal(const KabelVeld* veld) {
 
 KabelVeld::KabelVeld(const QString& caption, const QString& eenheid, const QString& hint, bool numeriek,
                      QWidget* parent)
-    : QWidget(parent), kader_(new OmlijndKader), invoer_(new QLineEdit), fout_(new QLabel), numeriek_(numeriek) {
+    : QWidget(parent), kader_(new OmlijndKader), invoer_(new QLineEdit), fout_(new QLabel),
+      numeriek_(numeriek) {
     auto* rooster = new QGridLayout(this);
     rooster->setContentsMargins(0, 0, 0, 0);
     rooster->setHorizontalSpacing(thema::maat::eenheid * 2);
@@ -186,9 +187,15 @@ KabelToevoegenDialog::KabelToevoegenDialog(QWidget* ouder, const AppLocalization
     izE3_ = new KabelVeld(qs(t.dlgIzE3Fase()), ampere, qs(t.dlgHintIz3Fase()), true);
     buitendiameter_ = new KabelVeld(qs(t.dlgLblBuiten()), QStringLiteral("mm"), qs(t.dlgHintBuiten()), true);
     const std::pair<KabelVeld*, const char*> namen[] = {
-        {doorsnede_, "veldDoorsnede"}, {naam_, "veldNaam"}, {rAc_, "veldRac"},
-        {x_, "veldX"},                 {izC_, "veldIzC"},   {izE_, "veldIzE"},
-        {izC3_, "veldIzC3"},           {izE3_, "veldIzE3"}, {buitendiameter_, "veldBuitendiameter"},
+        {doorsnede_, "veldDoorsnede"},
+        {naam_, "veldNaam"},
+        {rAc_, "veldRac"},
+        {x_, "veldX"},
+        {izC_, "veldIzC"},
+        {izE_, "veldIzE"},
+        {izC3_, "veldIzC3"},
+        {izE3_, "veldIzE3"},
+        {buitendiameter_, "veldBuitendiameter"},
     };
     for (const auto& [veld, naam] : namen)
         veld->setObjectName(QString::fromLatin1(naam));
@@ -289,7 +296,7 @@ bool KabelToevoegenDialog::valideer(KabelVeld* veld, bool positief) const {
 void KabelToevoegenDialog::opslaan() {
     const bool enkel = aantalAders_ == 1;
     const std::pair<KabelVeld*, bool> regels[] = {
-        {doorsnede_, true}, {rAc_, true},  {x_, false},           {izC_, true},
+        {doorsnede_, true}, {rAc_, true},   {x_, false},    {izC_, true},
         {izE_, true},       {izC3_, false}, {izE3_, false}, {buitendiameter_, true},
     };
     KabelVeld* eersteFout = nullptr;

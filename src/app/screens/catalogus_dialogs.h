@@ -48,7 +48,8 @@ private:
 class KabelToevoegenDialog : public QDialog {
     Q_OBJECT
 public:
-    KabelToevoegenDialog(QWidget* ouder, const AppLocalizations& t, const std::optional<KabelSpec>& teBewerken);
+    KabelToevoegenDialog(QWidget* ouder, const AppLocalizations& t,
+                         const std::optional<KabelSpec>& teBewerken);
 
     // The new cable, or nothing when cancelled.
     static std::optional<KabelSpec> vraag(QWidget* ouder, const AppLocalizations& t,

@@ -11,8 +11,8 @@
 #include "thema.h"
 #include "widgets/dialogen.h"
 #include "widgets/navigator.h"
-#include "widgets/segment_keuze.h"
 #include "widgets/sectie_card.h"
+#include "widgets/segment_keuze.h"
 #include "widgets/titel_balk.h"
 #include "widgets/vloei_layout.h"
 
@@ -161,7 +161,8 @@ void CatalogusScreen::zetActieKnoppen() {
         knoppen->setSpacing(2);
         QToolButton* bewerk =
             actieKnop("knopBewerken", "edit", thema::kleur::opOppervlakVariant, qs(t.ttBewerken()));
-        QToolButton* weg = actieKnop("knopVerwijderen", "delete_outline", thema::kleur::fout, qs(t.ttVerwijderen()));
+        QToolButton* weg =
+            actieKnop("knopVerwijderen", "delete_outline", thema::kleur::fout, qs(t.ttVerwijderen()));
         knoppen->addWidget(bewerk);
         knoppen->addWidget(weg);
         knoppen->addStretch(1);

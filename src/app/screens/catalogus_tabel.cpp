@@ -1,7 +1,7 @@
 #include "screens/catalogus_tabel.h"
 
-#include "screens/catalogus_model.h"
 #include "iconen.h"
+#include "screens/catalogus_model.h"
 #include "thema.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ protected:
         p->restore();
         if (!isSortIndicatorShown() || sortIndicatorSection() != sectie) return;
         const QString pijl = sortIndicatorOrder() == Qt::AscendingOrder ? QStringLiteral("arrow_upward")
-                                                                          : QStringLiteral("arrow_downward");
+                                                                        : QStringLiteral("arrow_downward");
         const QRect plek(vak.left() + 6, vak.center().y() - pijlMaat / 2 + 1, pijlMaat, pijlMaat);
         iconen::icoon(pijl, thema::kleur::opPrimairContainer).paint(p, plek);
     }

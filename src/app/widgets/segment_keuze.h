@@ -32,7 +32,8 @@ public:
         }
         stelTeksten(label, teksten, index);
         bijKeuze_ = [opties, onChanged = std::move(onChanged)](int i) {
-            if (i >= 0 && static_cast<std::size_t>(i) < opties.size()) onChanged(opties[static_cast<std::size_t>(i)]);
+            if (i >= 0 && static_cast<std::size_t>(i) < opties.size())
+                onChanged(opties[static_cast<std::size_t>(i)]);
         };
     }
 

@@ -214,7 +214,8 @@ std::string geleidersSuffix(Systeemtype systeem, int geleiders) {
     return geleiders == 2 ? "  (L + N)" : "  (L + N + PE)";
 }
 
-std::string kabelNaam(double doorsnedemm2, Geleidermateriaal geleider, Isolatiemateriaal isolatie, int aders) {
+std::string kabelNaam(double doorsnedemm2, Geleidermateriaal geleider, Isolatiemateriaal isolatie,
+                      int aders) {
     std::string naam = doorsnedeLabel(doorsnedemm2);
     naam += " mm² ";
     naam += omschrijving(geleider);
@@ -229,7 +230,8 @@ std::string adersKort(int aders) {
     return std::to_string(aders) + "×";
 }
 
-std::vector<Isolatiemateriaal> isolatieOpties(Isolatiemateriaal huidig, std::span<const KabelSpec> eigenKabels) {
+std::vector<Isolatiemateriaal> isolatieOpties(Isolatiemateriaal huidig,
+                                              std::span<const KabelSpec> eigenKabels) {
     std::vector<Isolatiemateriaal> opties{Isolatiemateriaal::pvc, Isolatiemateriaal::xlpe};
     const bool eigenEpr = std::any_of(eigenKabels.begin(), eigenKabels.end(), [](const KabelSpec& k) {
         return k.isolatie == Isolatiemateriaal::epr;

@@ -75,7 +75,8 @@ std::optional<double> standaardSpanningV(Systeemtype systeem);
 
 // Insulations offered for a calculation: PVC and XLPE; EPR as well when the input holds it or a custom
 // cable has it, since only custom cables are made of EPR.
-std::vector<Isolatiemateriaal> isolatieOpties(Isolatiemateriaal huidig, std::span<const KabelSpec> eigenKabels);
+std::vector<Isolatiemateriaal> isolatieOpties(Isolatiemateriaal huidig,
+                                              std::span<const KabelSpec> eigenKabels);
 
 // Cross-sections that can be forced for a conductor material: its standard cross-sections and those of
 // its custom cables, ascending, each once.

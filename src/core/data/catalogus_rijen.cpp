@@ -8,7 +8,8 @@
 
 namespace veltrano {
 
-std::vector<CatalogusRij> catalogusRijen(const KabelCatalogus& catalogus, std::span<const KabelSpec> eigenKabels,
+std::vector<CatalogusRij> catalogusRijen(const KabelCatalogus& catalogus,
+                                         std::span<const KabelSpec> eigenKabels,
                                          const CatalogusFilter& filter) {
     std::unordered_set<CatalogusSleutel, CatalogusSleutelHash> eigenSleutels;
     for (const KabelSpec& kabel : eigenKabels)
@@ -24,7 +25,8 @@ std::vector<CatalogusRij> catalogusRijen(const KabelCatalogus& catalogus, std::s
     for (const KabelSpec& kabel : eigenKabels) {
         const bool inFilter = kabel.geleider == filter.geleider && kabel.isolatie == filter.isolatie &&
                               kabel.aantalAders == filter.aantalAders;
-        const bool standaardMaat = std::find(standaard.begin(), standaard.end(), kabel.doorsnedemm2) != standaard.end();
+        const bool standaardMaat =
+            std::find(standaard.begin(), standaard.end(), kabel.doorsnedemm2) != standaard.end();
         if (inFilter && !standaardMaat) rijen.push_back({kabel, true});
     }
     std::stable_sort(rijen.begin(), rijen.end(), [](const CatalogusRij& a, const CatalogusRij& b) {

@@ -29,7 +29,8 @@ struct CatalogusRij {
 // for which the catalogue holds a type (a custom cable written over a built-in type takes its place),
 // then the custom cables of the filter at other cross-sections. `eigenKabels` are the custom cables,
 // which the catalogue already holds.
-std::vector<CatalogusRij> catalogusRijen(const KabelCatalogus& catalogus, std::span<const KabelSpec> eigenKabels,
+std::vector<CatalogusRij> catalogusRijen(const KabelCatalogus& catalogus,
+                                         std::span<const KabelSpec> eigenKabels,
                                          const CatalogusFilter& filter);
 
 // The figures of the table, in column order.

@@ -58,17 +58,14 @@ TEST(CatalogusRijen, IngebouwdEenRijPerStandaardDoorsnede) {
 
 TEST(CatalogusRijen, EigenKabelsOpHunPlaats) {
     const std::vector<KabelSpec> kabels{
-        eigen("Cu 3.5", koper, pvc, 3.5, 5),
-        eigen("Cu 16 eigen", koper, pvc, 16, 5),
-        eigen("Cu 500", koper, pvc, 500, 5),
-        eigen("Cu 0.75", koper, pvc, 0.75, 5),
-        eigen("andere aders", koper, pvc, 7, 4),
-        eigen("andere isolatie", koper, xlpe, 7, 5),
+        eigen("Cu 3.5", koper, pvc, 3.5, 5),         eigen("Cu 16 eigen", koper, pvc, 16, 5),
+        eigen("Cu 500", koper, pvc, 500, 5),         eigen("Cu 0.75", koper, pvc, 0.75, 5),
+        eigen("andere aders", koper, pvc, 7, 4),     eigen("andere isolatie", koper, xlpe, 7, 5),
         eigen("ander metaal", aluminium, pvc, 7, 5),
     };
     const auto rijen = catalogusRijen(met(kabels), kabels, {koper, pvc, 5});
-    EXPECT_EQ(doorsnedes(rijen), (std::vector<double>{0.75, 1.5, 2.5, 3.5, 4, 6, 10, 16, 25, 35, 50, 70, 95,
-                                                      120, 150, 185, 240, 300, 400, 500}));
+    EXPECT_EQ(doorsnedes(rijen), (std::vector<double>{0.75, 1.5, 2.5, 3.5, 4,   6,   10,  16,  25,  35,
+                                                      50,   70,  95,  120, 150, 185, 240, 300, 400, 500}));
     // 3.5 mm² between 2.5 and 4; the custom 16 mm² in place of the built-in one, marked.
     EXPECT_EQ(rijen[3], (CatalogusRij{kabels[0], true}));
     EXPECT_EQ(rijen[7], (CatalogusRij{kabels[1], true}));
@@ -79,7 +76,8 @@ TEST(CatalogusRijen, EigenKabelsOpHunPlaats) {
 }
 
 TEST(CatalogusRijen, EprFilterToontAlleenEigenKabels) {
-    const std::vector<KabelSpec> kabels{eigen("EPR 25", koper, epr, 25, 3), eigen("EPR 3.5", koper, epr, 3.5, 3)};
+    const std::vector<KabelSpec> kabels{eigen("EPR 25", koper, epr, 25, 3),
+                                        eigen("EPR 3.5", koper, epr, 3.5, 3)};
     const auto rijen = catalogusRijen(met(kabels), kabels, {koper, epr, 3});
     ASSERT_EQ(rijen.size(), 2u);
     EXPECT_EQ(rijen[0].kabel.naam, "EPR 3.5");
@@ -113,7 +111,8 @@ TEST(CatalogusRijen, Cellen) {
         {&al25, CatalogusKolom::aders, "3×"},
     };
     for (const Geval& g : gevallen)
-        EXPECT_EQ(catalogusCel(*g.kabel, g.kolom), g.tekst) << g.kabel->naam << " " << static_cast<int>(g.kolom);
+        EXPECT_EQ(catalogusCel(*g.kabel, g.kolom), g.tekst)
+            << g.kabel->naam << " " << static_cast<int>(g.kolom);
     EXPECT_EQ(catalogusWaarde(cu400, CatalogusKolom::izE), 878);
     EXPECT_EQ(catalogusWaarde(cu15, CatalogusKolom::doorsnede), 1.5);
     EXPECT_EQ(catalogusWaarde(al25, CatalogusKolom::rAc), 1.2);

@@ -229,6 +229,5 @@ TEST(Catalogus, GeforceerdeDoorsnedesMetEigenKabels) {
     EXPECT_EQ(koper, (std::vector<double>{1.5, 2.5, 3.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240,
                                           300, 400}));
     const std::vector<double> aluminium = doorsnedeOpties(Geleidermateriaal::aluminium, kabels);
-    EXPECT_EQ(aluminium,
-              (std::vector<double>{10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240, 300, 400}));
+    EXPECT_EQ(aluminium, (std::vector<double>{10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240, 300, 400}));
 }

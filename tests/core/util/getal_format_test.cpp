@@ -96,7 +96,7 @@ TEST(GetalFormat, SignificanteCijfers) {
         {0.0754 * 1.03, 3, "0.0777"},
         {0.047 * 1.05, 3, "0.0494"},
         {1.21, 3, "1.21"},
-        {9.996, 3, "10.0"},  // the carry adds a digit: one decimal less
+        {9.996, 3, "10.0"}, // the carry adds a digit: one decimal less
         {0.09996, 3, "0.100"},
         {99.96, 3, "100"},
         {999.6, 3, "1000"},

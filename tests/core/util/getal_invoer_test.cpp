@@ -10,10 +10,24 @@ TEST(GetalInvoer, LeestPuntOfKomma) {
         std::optional<double> waarde;
     };
     const Geval gevallen[] = {
-        {"2,5", 2.5},      {"2.5", 2.5},   {" 25 ", 25.0},      {"0.075", 0.075}, {".5", 0.5},
-        {"5.", 5.0},       {"0", 0.0},     {"1e3", 1000.0},     {"", std::nullopt}, {"  ", std::nullopt},
-        {".", std::nullopt}, {",", std::nullopt}, {"1.2.3", std::nullopt}, {"1,000.5", std::nullopt},
-        {"2,5a", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e400", std::nullopt},
+        {"2,5", 2.5},
+        {"2.5", 2.5},
+        {" 25 ", 25.0},
+        {"0.075", 0.075},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"0", 0.0},
+        {"1e3", 1000.0},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {".", std::nullopt},
+        {",", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1,000.5", std::nullopt},
+        {"2,5a", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e400", std::nullopt},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(leesGetal(g.tekst), g.waarde) << '"' << g.tekst << '"';
