@@ -117,6 +117,7 @@ QTableView[rol="catalogus"] QScrollBar::sub-line:horizontal { width: 0; }
 QTableView[rol="catalogus"] QScrollBar::add-page:horizontal,
 QTableView[rol="catalogus"] QScrollBar::sub-page:horizontal { background: none; }
 QTableView[rol="catalogus"] QToolButton { padding: 3px; border-radius: 14px; }
+QTableView[rol="catalogus"]::corner { background: {kaart}; border: none; }
 )");
     const std::pair<const char*, QColor> kleuren[] = {
         {"inverseOpOppervlak", inverseOpOppervlak},

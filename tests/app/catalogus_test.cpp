@@ -469,7 +469,8 @@ private slots:
                 // Nothing is checked while typing.
                 QCOMPARE(veld(d, "veldDoorsnede")->fout(), QString());
                 QCOMPARE(veld(d, "veldRac")->fout(), QString());
-                d->knopBevestigen()->click();
+                // Enter in a field confirms as the button does.
+                QTest::keyClick(veld(d, "veldIzC")->tekstVeld(), Qt::Key_Return);
                 QVERIFY(d->isVisible());
                 QCOMPARE(veld(d, "veldRac")->fout(), verplicht);
                 QCOMPARE(veld(d, "veldDoorsnede")->fout(), groterDanNul);

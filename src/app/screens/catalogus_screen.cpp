@@ -94,7 +94,8 @@ CatalogusScreen::CatalogusScreen(Omgeving& omgeving, QWidget* parent)
     inhoud->addWidget(legenda_);
     inhoud->addWidget(eigenLegenda_);
     inhoud->addWidget(maakScheidingslijn());
-    inhoud->addWidget(tabel_, 1, Qt::AlignLeft);
+    inhoud->addWidget(tabel_, 0, Qt::AlignLeft);
+    inhoud->addStretch(1);
 
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 0, 0, 0);

@@ -72,7 +72,7 @@ CatalogusTabel::CatalogusTabel(CatalogusModel* model, QWidget* parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
 
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -100,6 +100,8 @@ CatalogusTabel::CatalogusTabel(CatalogusModel* model, QWidget* parent)
         verdeelKolommen();
         updateGeometry();
     });
+    // The height follows whether the sideways scroll bar is needed.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
 }
 
 int CatalogusTabel::bronRij(int rij) const {
@@ -165,10 +167,15 @@ void CatalogusTabel::verdeelKolommen() {
 }
 
 QSize CatalogusTabel::sizeHint() const {
-    int breedte = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    // As large as the rows with their figures and a little room; a smaller window scrolls, and the
+    // room absorbs the vertical scroll bar then.
+    int breedte = 2 * frameWidth();
     for (int b : inhoudBreedtes())
         breedte += b + maxExtraPerKolom;
-    return {breedte, QTableView::sizeHint().height()};
+    int hoogte = 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
+                 verticalHeader()->defaultSectionSize() * model()->rowCount();
+    if (horizontalScrollBar()->maximum() > 0) hoogte += horizontalScrollBar()->sizeHint().height();
+    return {breedte, hoogte};
 }
 
 void CatalogusTabel::resizeEvent(QResizeEvent* event) {
