@@ -301,7 +301,8 @@ void KabelToevoegenDialog::opslaan() {
     };
     KabelVeld* eersteFout = nullptr;
     for (const auto& [veld, positief] : regels) {
-        if ((veld == izC3_ || veld == izE3_) && !enkel) {
+        // Only the fields shown are checked: the three-phase ones of a multi-core cable are not.
+        if (veld->isHidden()) {
             veld->toonFout({});
             continue;
         }
