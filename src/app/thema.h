@@ -47,6 +47,11 @@ inline const QColor faaltAchtergrond{255, 235, 238};
 inline const QColor waarschuwing{239, 108, 0};
 inline const QColor waarschuwingAchtergrond{255, 243, 224};
 inline const QColor margeWaarschuwing{245, 124, 0};
+
+// Custom cables in the catalogue: the legend swatch in the accent itself, the rows in the accent at
+// 30 % over the table.
+inline const QColor eigenKabelAccent{0xFF, 0xC1, 0x07};
+QColor eigenKabelRij();
 } // namespace kleur
 
 // Spacing in logical pixels.

@@ -5,6 +5,7 @@
 #include "language_provider.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
+#include "screens/catalogus_screen.h"
 #include "screens/correctiefactoren_screen.h"
 #include "screens/invoer_screen.h"
 #include "screens/plaats_screen.h"
@@ -103,9 +104,8 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
     connect(uitleg_, &QToolButton::clicked, this, [this] { omg_.navigator.push(new UitlegScreen(omg_)); });
     connect(correctie_, &QToolButton::clicked, this,
             [this] { omg_.navigator.push(new CorrectiefactorenScreen(omg_)); });
-    connect(catalogus_, &QToolButton::clicked, this, [this] {
-        open("catalogusScreen", [](const Omgeving& o) { return qs(o.t().navKabelcatalogus()); });
-    });
+    connect(catalogus_, &QToolButton::clicked, this,
+            [this] { omg_.navigator.push(new CatalogusScreen(omg_)); });
     connect(boom_, &QToolButton::clicked, this,
             [this] { open("boomScreen", [](const Omgeving& o) { return qs(o.t().titBoomScreen()); }); });
     connect(projecten_, &QToolButton::clicked, this,

@@ -2,6 +2,7 @@
 
 #include "util/getal_format.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -80,8 +81,7 @@ void voegMateriaalToe(std::vector<KabelSpec>& uit, Geleidermateriaal geleider,
                 const double factorE = xlpe ? 1.3 : 1.25;
 
                 KabelSpec k;
-                k.naam = doorsnedeLabel(rij.mm2) + (koper ? " mm² Cu " : " mm² Al ") +
-                         (xlpe ? "XLPE " : "PVC ") + std::to_string(n) + "×";
+                k.naam = kabelNaam(rij.mm2, geleider, iso, n);
                 k.doorsnedemm2 = rij.mm2;
                 k.aantalAders = n;
                 k.geleider = geleider;
@@ -227,6 +227,42 @@ std::string geleidersSuffix(Systeemtype systeem, int geleiders) {
         }
     }
     return geleiders == 2 ? "  (L + N)" : "  (L + N + PE)";
+}
+
+std::string kabelNaam(double doorsnedemm2, Geleidermateriaal geleider, Isolatiemateriaal isolatie,
+                      int aders) {
+    std::string naam = doorsnedeLabel(doorsnedemm2);
+    naam += " mm² ";
+    naam += omschrijving(geleider);
+    naam += ' ';
+    naam += omschrijving(isolatie);
+    naam += ' ';
+    naam += adersKort(aders);
+    return naam;
+}
+
+std::string adersKort(int aders) {
+    return std::to_string(aders) + "×";
+}
+
+std::vector<Isolatiemateriaal> isolatieOpties(Isolatiemateriaal huidig,
+                                              std::span<const KabelSpec> eigenKabels) {
+    std::vector<Isolatiemateriaal> opties{Isolatiemateriaal::pvc, Isolatiemateriaal::xlpe};
+    const bool eigenEpr = std::any_of(eigenKabels.begin(), eigenKabels.end(), [](const KabelSpec& k) {
+        return k.isolatie == Isolatiemateriaal::epr;
+    });
+    if (huidig == Isolatiemateriaal::epr || eigenEpr) opties.push_back(Isolatiemateriaal::epr);
+    return opties;
+}
+
+std::vector<double> doorsnedeOpties(Geleidermateriaal geleider, std::span<const KabelSpec> eigenKabels) {
+    std::vector<double> opties = standaardDoorsnedes(geleider);
+    for (const KabelSpec& kabel : eigenKabels) {
+        if (kabel.geleider == geleider) opties.push_back(kabel.doorsnedemm2);
+    }
+    std::sort(opties.begin(), opties.end());
+    opties.erase(std::unique(opties.begin(), opties.end()), opties.end());
+    return opties;
 }
 
 std::string adersLabel(int aders) {

@@ -4,6 +4,7 @@
 #include "models/kabel_spec.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -51,9 +52,15 @@ std::vector<KabelSpec> bouwCatalogus();
 // Standard cross-sections of a conductor material, ascending (a fresh list each call).
 std::vector<double> standaardDoorsnedes(Geleidermateriaal geleider);
 
+// The generated name of a cable type: the cross-section in its shortest form, " mm² ", the conductor
+// and insulation by their short descriptions and the core count with "×": "2.5 mm² Cu PVC 3×".
+std::string kabelNaam(double doorsnedemm2, Geleidermateriaal geleider, Isolatiemateriaal isolatie, int aders);
+
 // Core counts offered per system type, and their labels.
 std::vector<int> adersOpties(Systeemtype systeem);
 std::string adersLabel(int aders);
+// The short form of a core count: "3×".
+std::string adersKort(int aders);
 // The core count a system starts with, and falls back to when the present one is not offered.
 int standaardAders(Systeemtype systeem);
 
@@ -68,5 +75,14 @@ int standaardGeleidersPerKring(Systeemtype systeem);
 // The nominal voltage a system is set to when it is chosen: 400 V three-phase, 230 V single-phase;
 // nothing for DC, whose voltage is kept.
 std::optional<double> standaardSpanningV(Systeemtype systeem);
+
+// Insulations offered for a calculation: PVC and XLPE; EPR as well when the input holds it or a custom
+// cable has it, since only custom cables are made of EPR.
+std::vector<Isolatiemateriaal> isolatieOpties(Isolatiemateriaal huidig,
+                                              std::span<const KabelSpec> eigenKabels);
+
+// Cross-sections that can be forced for a conductor material: its standard cross-sections and those of
+// its custom cables, ascending, each once.
+std::vector<double> doorsnedeOpties(Geleidermateriaal geleider, std::span<const KabelSpec> eigenKabels);
 
 } // namespace veltrano

@@ -1,5 +1,6 @@
 #include "util/getal_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -36,6 +37,18 @@ std::string ophogen(std::string tekst) {
     }
     tekst.insert(static_cast<size_t>(i + 1), 1, '1');
     return tekst;
+}
+
+// The significant digits of a fixed-point text: its digits from the first one that is not zero.
+int aantalCijfers(const std::string& tekst) {
+    int aantal = 0;
+    bool begonnen = false;
+    for (char c : tekst) {
+        if (c < '0' || c > '9') continue;
+        if (c != '0') begonnen = true;
+        if (begonnen) ++aantal;
+    }
+    return aantal;
 }
 
 } // namespace
@@ -82,11 +95,27 @@ std::string geheelDeel(double waarde) {
     return vast(heel, 0);
 }
 
-std::string doorsnedeLabel(double mm2) {
-    if (std::isfinite(mm2) && mm2 == std::trunc(mm2) && std::fabs(mm2) < 1e15) {
-        return std::to_string(static_cast<long long>(mm2));
+std::string kortste(double waarde) {
+    if (std::isfinite(waarde) && waarde == std::trunc(waarde) && std::fabs(waarde) < 1e15) {
+        return std::to_string(static_cast<long long>(waarde));
     }
-    return kaal(mm2);
+    return kaal(waarde);
+}
+
+std::string doorsnedeLabel(double mm2) {
+    return kortste(mm2);
+}
+
+std::string significant(double waarde, int cijfers) {
+    if (!std::isfinite(waarde)) return nietEindig(waarde);
+    cijfers = std::max(cijfers, 1);
+    if (waarde == 0) return vast(0, cijfers - 1);
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(waarde))));
+    const int decimalen = std::max(0, cijfers - 1 - exponent);
+    std::string tekst = vast(waarde, decimalen);
+    // Rounding may carry into a new leading digit (9.996 -> 10.00); then one decimal less.
+    if (decimalen > 0 && aantalCijfers(tekst) > cijfers) tekst = vast(waarde, decimalen - 1);
+    return tekst;
 }
 
 } // namespace veltrano

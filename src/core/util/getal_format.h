@@ -15,7 +15,15 @@ std::string kaal(double waarde);
 // beyond the range of a 64-bit integer, or not finite, is written as vast(waarde, 0) of its integer part.
 std::string geheelDeel(double waarde);
 
+// Whole values without decimal point (25), others in the shortest form that reads back as the same
+// real (1.5, 0.075).
+std::string kortste(double waarde);
+
 // Cross-section label: whole values without decimals (16), others in their shortest form (1.5).
 std::string doorsnedeLabel(double mm2);
+
+// Fixed-point notation with `cijfers` significant digits, ties away from zero: 13.3, 0.0494, 0.780.
+// Never in exponent notation: a value with more whole digits keeps them all (1234 with 3 digits).
+std::string significant(double waarde, int cijfers);
 
 } // namespace veltrano

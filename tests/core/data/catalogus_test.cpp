@@ -199,3 +199,62 @@ TEST(KabelSpecJson, HeenEnTerugEnVerplichteSleutels) {
     EXPECT_THROW(KabelSpec::fromJson(mist), JsonLeesFout);
     EXPECT_THROW(KabelSpec::fromJson(Json::array()), JsonLeesFout);
 }
+
+TEST(Catalogus, GegenereerdeNaam) {
+    struct Geval {
+        double mm2;
+        Geleidermateriaal geleider;
+        Isolatiemateriaal isolatie;
+        int aders;
+        const char* naam;
+    };
+    const Geval gevallen[] = {
+        {2.5, Geleidermateriaal::koper, Isolatiemateriaal::pvc, 3, "2.5 mm² Cu PVC 3×"},
+        {25, Geleidermateriaal::aluminium, Isolatiemateriaal::xlpe, 4, "25 mm² Al XLPE 4×"},
+        {3.5, Geleidermateriaal::koper, Isolatiemateriaal::epr, 1, "3.5 mm² Cu EPR 1×"},
+        {16.0, Geleidermateriaal::aluminium, Isolatiemateriaal::pvc, 5, "16 mm² Al PVC 5×"},
+        {0.75, Geleidermateriaal::koper, Isolatiemateriaal::xlpe, 2, "0.75 mm² Cu XLPE 2×"},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(kabelNaam(g.mm2, g.geleider, g.isolatie, g.aders), g.naam);
+    EXPECT_EQ(adersKort(5), "5×");
+}
+
+namespace {
+KabelSpec eigen(Geleidermateriaal g, Isolatiemateriaal i, double mm2) {
+    KabelSpec k;
+    k.geleider = g;
+    k.isolatie = i;
+    k.doorsnedemm2 = mm2;
+    k.aantalAders = 3;
+    return k;
+}
+} // namespace
+
+TEST(Catalogus, EprAlleenAangebodenAlsHetVoorkomt) {
+    using enum Isolatiemateriaal;
+    const std::vector<Isolatiemateriaal> zonder{pvc, xlpe};
+    const std::vector<Isolatiemateriaal> met{pvc, xlpe, epr};
+    EXPECT_EQ(isolatieOpties(pvc, {}), zonder);
+    EXPECT_EQ(isolatieOpties(epr, {}), met);
+    const std::vector<KabelSpec> alleenXlpe{eigen(Geleidermateriaal::koper, xlpe, 3.5)};
+    EXPECT_EQ(isolatieOpties(pvc, alleenXlpe), zonder);
+    // Any custom EPR cable offers EPR, whatever its conductor.
+    const std::vector<KabelSpec> metEpr{eigen(Geleidermateriaal::koper, xlpe, 3.5),
+                                        eigen(Geleidermateriaal::aluminium, epr, 50)};
+    EXPECT_EQ(isolatieOpties(xlpe, metEpr), met);
+}
+
+TEST(Catalogus, GeforceerdeDoorsnedesMetEigenKabels) {
+    const std::vector<KabelSpec> kabels{
+        eigen(Geleidermateriaal::koper, Isolatiemateriaal::pvc, 3.5),
+        eigen(Geleidermateriaal::koper, Isolatiemateriaal::xlpe, 3.5),
+        eigen(Geleidermateriaal::koper, Isolatiemateriaal::epr, 16),
+        eigen(Geleidermateriaal::aluminium, Isolatiemateriaal::pvc, 10),
+    };
+    const std::vector<double> koper = doorsnedeOpties(Geleidermateriaal::koper, kabels);
+    EXPECT_EQ(koper, (std::vector<double>{1.5, 2.5, 3.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240,
+                                          300, 400}));
+    const std::vector<double> aluminium = doorsnedeOpties(Geleidermateriaal::aluminium, kabels);
+    EXPECT_EQ(aluminium, (std::vector<double>{10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240, 300, 400}));
+}

@@ -71,3 +71,42 @@ TEST(GetalFormat, DoorsnedeLabel) {
     EXPECT_EQ(doorsnedeLabel(2.5), "2.5");
     EXPECT_EQ(doorsnedeLabel(295.25), "295.25");
 }
+
+TEST(GetalFormat, KortsteZonderPuntAlsHeel) {
+    EXPECT_EQ(kortste(25), "25");
+    EXPECT_EQ(kortste(0), "0");
+    EXPECT_EQ(kortste(1.5), "1.5");
+    EXPECT_EQ(kortste(0.075), "0.075");
+    EXPECT_EQ(kortste(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(kortste(-3), "-3");
+}
+
+TEST(GetalFormat, SignificanteCijfers) {
+    struct Geval {
+        double waarde;
+        int cijfers;
+        const char* verwacht;
+    };
+    const Geval gevallen[] = {
+        {13.3, 3, "13.3"},
+        {7.98, 3, "7.98"},
+        {0.78, 3, "0.780"},
+        {1.2, 3, "1.20"},
+        {0.0991, 3, "0.0991"},
+        {0.0754 * 1.03, 3, "0.0777"},
+        {0.047 * 1.05, 3, "0.0494"},
+        {1.21, 3, "1.21"},
+        {9.996, 3, "10.0"}, // the carry adds a digit: one decimal less
+        {0.09996, 3, "0.100"},
+        {99.96, 3, "100"},
+        {999.6, 3, "1000"},
+        {1234.5, 3, "1235"}, // never in exponent notation
+        {0.125, 2, "0.13"},  // ties away from zero
+        {-2.345, 2, "-2.3"},
+        {0, 3, "0.00"},
+        {5, 1, "5"},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(significant(g.waarde, g.cijfers), g.verwacht) << g.waarde << " met " << g.cijfers;
+    EXPECT_EQ(significant(std::nan(""), 3), "nan");
+}

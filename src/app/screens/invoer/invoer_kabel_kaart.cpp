@@ -46,16 +46,6 @@ KabelKaart::KabelKaart(Verbinding verbinding) : InvoerKaart(std::move(verbinding
     customAbo_ = omg().custom.luister([this] { tekenOpnieuw(); });
 }
 
-std::vector<double> KabelKaart::doorsnedeKeuzes() const {
-    std::vector<double> keuzes = standaardDoorsnedes(inv().geleider);
-    for (const KabelSpec& kabel : omg().custom.customKabels()) {
-        if (kabel.geleider == inv().geleider) keuzes.push_back(kabel.doorsnedemm2);
-    }
-    std::sort(keuzes.begin(), keuzes.end());
-    keuzes.erase(std::unique(keuzes.begin(), keuzes.end()), keuzes.end());
-    return keuzes;
-}
-
 void KabelKaart::teken(const Invoer& i, const AppLocalizations& t) {
     const bool ac = isAc(i.systeem);
     sectie_->zetTitel(qs(t.sectKabel()));
@@ -64,7 +54,7 @@ void KabelKaart::teken(const Invoer& i, const AppLocalizations& t) {
         [](const Geleidermateriaal& g) { return qs(omschrijving(g)); },
         [this](const Geleidermateriaal& g) { wijzig(inv().copyWith({.geleider = g})); });
     keuzeIsolatie_->stel<Isolatiemateriaal>(
-        qs(t.lblIsolatiemateriaal()), {Isolatiemateriaal::pvc, Isolatiemateriaal::xlpe}, i.isolatie,
+        qs(t.lblIsolatiemateriaal()), isolatieOpties(i.isolatie, omg().custom.customKabels()), i.isolatie,
         [](const Isolatiemateriaal& m) { return qs(omschrijving(m)); },
         [this](const Isolatiemateriaal& m) { wijzig(inv().copyWith({.isolatie = m})); });
     keuzeLegging_->stel<Leggingswijze>(
@@ -93,7 +83,7 @@ void KabelKaart::teken(const Invoer& i, const AppLocalizations& t) {
     schakelForceer_->stel(qs(t.lblDoorsnedeForce()), geforceerd);
     keuzeDoorsnede_->setVisible(geforceerd);
     if (geforceerd) {
-        const std::vector<double> keuzes = doorsnedeKeuzes();
+        const std::vector<double> keuzes = doorsnedeOpties(i.geleider, omg().custom.customKabels());
         const double getoond =
             bevat(keuzes, *i.forceerDoorsnedemm2) ? *i.forceerDoorsnedemm2 : keuzes.front();
         keuzeDoorsnede_->stel<double>(

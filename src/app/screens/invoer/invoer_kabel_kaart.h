@@ -3,8 +3,6 @@
 #include "screens/invoer/invoer_kaart.h"
 #include "waarneembaar.h"
 
-#include <vector>
-
 class QLabel;
 
 namespace veltrano {
@@ -16,7 +14,8 @@ class SectieCard;
 
 // Cable and installation: materials, installation method, cores (and conductors per circuit of
 // single-core cables), a forced cross-section and parallel cables. The forced cross-sections include
-// those of the custom cables, so the card follows that store.
+// those of the custom cables, and EPR is offered when a custom cable has it, so the card follows that
+// store.
 class KabelKaart final : public InvoerKaart {
 public:
     explicit KabelKaart(Verbinding verbinding);
@@ -25,8 +24,6 @@ private:
     void teken(const Invoer& invoer, const AppLocalizations& t) override;
     // Choosing single-core cables may bring the conductors per circuit back among the offered ones.
     void wijzigAders(int aders);
-    // The standard cross-sections of the conductor and those of its custom cables, ascending, once each.
-    std::vector<double> doorsnedeKeuzes() const;
 
     SectieCard* sectie_;
     DropdownRij* keuzeGeleider_;

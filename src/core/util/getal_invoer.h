@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace veltrano {
+
+// A number typed into a form field: blanks around it are ignored and a comma is read as a decimal
+// point; the rest must read as one finite real ("2,5", "0.075", "25"). Nothing otherwise.
+std::optional<double> leesGetal(std::string_view tekst);
+
+// Why a form field's text is refused.
+enum class Veldfout {
+    verplicht,     // empty or blank
+    ongeldigGetal, // not a number
+    nietPositief,  // zero or less where more than zero is asked
+    negatief,      // below zero
+};
+
+// A value that must be greater than zero.
+std::optional<Veldfout> valideerPositief(std::string_view tekst);
+// A value that may be zero but not less.
+std::optional<Veldfout> valideerNietNegatief(std::string_view tekst);
+
+} // namespace veltrano
