@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -55,6 +56,12 @@ QPushButton[rol="fab"] {
     padding: 16px 20px; font-weight: 600;
 }
 QPushButton[rol="fab"]:hover { background: {secundairContainer}; }
+QToolButton:focus { border: 2px solid {primair}; padding: 6px; }
+QPushButton[rol="gevuld"]:focus { border: 2px solid {opPrimairContainer}; padding: 8px 22px; }
+QPushButton[rol="gevuldFout"]:focus { border: 2px solid {opFoutContainer}; padding: 8px 22px; }
+QPushButton[rol="tekst"]:focus { border: 2px solid {primair}; padding: 8px 14px; }
+QPushButton[rol="omlijnd"]:focus { border: 2px solid {primair}; padding: 8px 23px; }
+QPushButton[rol="fab"]:focus { border: 2px solid {opPrimairContainer}; padding: 14px 18px; }
 QComboBox QAbstractItemView {
     background: {oppervlak}; border: 1px solid {omlijningVariant}; outline: 0; padding: 4px 0;
 }
@@ -106,6 +113,7 @@ QTableWidget[rol="naslag"] QScrollBar::sub-page:horizontal { background: none; }
         {"primairLicht", primair.lighter(115)},
         {"opPrimair", opPrimair},
         {"primair", primair},
+        {"opFoutContainer", opFoutContainer},
         {"opFout", opFout},
         {"fout", fout},
     };
@@ -175,10 +183,20 @@ void zetRol(QWidget* knop, const char* rol) {
 }
 
 void zetTekstKleur(QWidget* widget, const QColor& kleur) {
-    QPalette p = widget->palette();
+    const QPalette& huidig = widget->palette();
+    if (huidig.isBrushSet(QPalette::Active, QPalette::WindowText) && huidig.color(QPalette::WindowText) == kleur &&
+        huidig.color(QPalette::Text) == kleur)
+        return;
+    QPalette p = huidig;
     p.setColor(QPalette::WindowText, kleur);
     p.setColor(QPalette::Text, kleur);
+    // The style sheet gives a widget back the palette it had when it was polished whenever it polishes
+    // it again (as when a screen built beforehand is put into the window): a colour set after the
+    // first polish is polished in, so that it stays.
+    const bool gepolijst = widget->testAttribute(Qt::WA_WState_Polished);
+    if (gepolijst) widget->style()->unpolish(widget);
     widget->setPalette(p);
+    if (gepolijst) widget->style()->polish(widget);
 }
 
 } // namespace veltrano::thema

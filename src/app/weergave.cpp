@@ -4,7 +4,10 @@
 #include "qt_tekst.h"
 #include "util/getal_format.h"
 
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <cmath>
+#include <vector>
 
 namespace veltrano::weergave {
 
@@ -43,6 +46,79 @@ QString leggingCode(Leggingswijze legging) {
 QString singelConfiguratie(const AppLocalizations& t, Systeemtype systeem, int geleidersPerKring) {
     if (!isAc(systeem)) return {};
     return qs(t.geleidersPerKringTekst(geleidersPerKring)) + qs(geleidersSuffix(systeem, geleidersPerKring));
+}
+
+QString grenzen(double min, std::optional<double> max) {
+    QString van = qs(doorsnedeLabel(min));
+    if (!max) return QStringLiteral("≥ ") + van;
+    return van + QStringLiteral(" – ") + qs(doorsnedeLabel(*max));
+}
+
+namespace {
+
+constexpr QChar woordVerbinder(0x2060);
+constexpr QChar vasteSpatie(0x00A0);
+
+// A number, perhaps after an opening bracket: "2500.00", "(70", "-2.5".
+bool isGetal(const QString& woord) {
+    static const QRegularExpression vorm(QStringLiteral(R"(^[(\[]?[-+−]?\d+([.,]\d+)*$)"));
+    return vorm.match(woord).hasMatch();
+}
+
+// A reference that belongs to the word before it: it starts with a digit ("60949)", "52.E.1)"), or it
+// holds a digit and a point ("B.52.20").
+bool isVerwijzing(const QString& woord) {
+    static const QRegularExpression begintMetCijfer(QStringLiteral(R"(^[(\[]?\d)"));
+    static const QRegularExpression cijferEnPunt(QStringLiteral(R"(^(?=.*\d)(?=.*\.).*$)"));
+    return begintMetCijfer.match(woord).hasMatch() || cijferEnPunt.match(woord).hasMatch();
+}
+
+// The word with a joiner at every place where it could otherwise be broken.
+QString zonderBreuk(const QString& woord) {
+    QTextBoundaryFinder grens(QTextBoundaryFinder::Line, woord);
+    QString uit;
+    uit.reserve(woord.size() + 4);
+    qsizetype vorige = 0;
+    for (qsizetype plek = grens.toNextBoundary(); plek > 0 && plek < woord.size(); plek = grens.toNextBoundary()) {
+        uit += woord.mid(vorige, plek - vorige);
+        uit += woordVerbinder;
+        vorige = plek;
+    }
+    uit += woord.mid(vorige);
+    return uit;
+}
+
+} // namespace
+
+QString afbrekenBijSpaties(const QString& tekst) {
+    // The text as words and the runs of blanks between them.
+    struct Stuk {
+        QString tekst;
+        bool blanco;
+    };
+    std::vector<Stuk> stukken;
+    for (QChar c : tekst) {
+        const bool blanco = c == u' ';
+        if (stukken.empty() || stukken.back().blanco != blanco) stukken.push_back({QString(), blanco});
+        stukken.back().tekst += c;
+    }
+    QString uit;
+    uit.reserve(tekst.size() + 8);
+    for (std::size_t i = 0; i < stukken.size(); ++i) {
+        const Stuk& stuk = stukken[i];
+        if (!stuk.blanco) {
+            uit += zonderBreuk(stuk.tekst);
+            continue;
+        }
+        const bool tussenWoorden = i > 0 && i + 1 < stukken.size();
+        if (stuk.tekst.size() == 1 && tussenWoorden &&
+            (isGetal(stukken[i - 1].tekst) || isVerwijzing(stukken[i + 1].tekst))) {
+            uit += vasteSpatie;
+        } else {
+            uit += stuk.tekst;
+        }
+    }
+    return uit;
 }
 
 } // namespace veltrano::weergave

@@ -75,6 +75,9 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
     invoer_ = new InvoerScreen(omg_, *this);
     voegBerekenSneltoetsToe(invoer_);
     resultaten_ = new ResultatenScreen(omg_);
+    // Where an outdated result says so, Ctrl+Enter calculates too: in the results and on the tabs.
+    voegBerekenSneltoetsToe(resultaten_, invoer_);
+    voegBerekenSneltoetsToe(tabs_, invoer_);
     auto* paneelKolom = new QVBoxLayout(invoerPaneel_);
     paneelKolom->setContentsMargins(0, 0, 0, 0);
     paneelKolom->addWidget(invoer_);
@@ -120,6 +123,10 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
 
 void HomeScreen::kiesTab(int index) {
     tabs_->setCurrentIndex(index);
+}
+
+void HomeScreen::invoerGewijzigd(bool gewijzigd) {
+    resultaten_->zetVerouderd(gewijzigd);
 }
 
 int HomeScreen::gekozenTab() const {

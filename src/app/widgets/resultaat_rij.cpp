@@ -1,6 +1,7 @@
 #include "widgets/resultaat_rij.h"
 
 #include "thema.h"
+#include "weergave.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -13,6 +14,8 @@ ResultaatRij::ResultaatRij(QWidget* parent) : QWidget(parent), label_(new QLabel
     rij->setHorizontalSpacing(thema::maat::eenheid * 2);
     rij->setColumnStretch(0, 5);
     rij->setColumnStretch(1, 4);
+    label_->setObjectName(QStringLiteral("label"));
+    waarde_->setObjectName(QStringLiteral("waarde"));
     label_->setWordWrap(true);
     waarde_->setWordWrap(true);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -27,7 +30,9 @@ ResultaatRij::ResultaatRij(QWidget* parent) : QWidget(parent), label_(new QLabel
 
 void ResultaatRij::stel(const QString& label, const QString& waarde, std::optional<QColor> kleur, bool vet) {
     label_->setText(label);
-    waarde_->setText(waarde);
+    waardeTekst_ = waarde;
+    // A value breaks only at its blanks: never inside "B.52.20", nor between a number and its unit.
+    waarde_->setText(weergave::afbrekenBijSpaties(waarde));
     waarde_->setFont(thema::monoFont(thema::letter::body - 1, vet ? QFont::Bold : QFont::Normal));
     thema::zetTekstKleur(waarde_, kleur.value_or(thema::kleur::opOppervlak));
 }
@@ -37,7 +42,7 @@ QString ResultaatRij::label() const {
 }
 
 QString ResultaatRij::waarde() const {
-    return waarde_->text();
+    return waardeTekst_;
 }
 
 } // namespace veltrano

@@ -9,7 +9,8 @@ class QLabel;
 namespace veltrano {
 
 // One line of a result: what it is (five parts of the width, muted) and its formatted value (four
-// parts, monospaced, bold when asked, in a colour when one is given).
+// parts, monospaced, bold when asked, in a colour when one is given). A long value wraps at its blanks
+// only.
 class ResultaatRij : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ public:
 private:
     QLabel* label_;
     QLabel* waarde_;
+    // The value as given; the label shows it with its break rules.
+    QString waardeTekst_;
 };
 
 } // namespace veltrano

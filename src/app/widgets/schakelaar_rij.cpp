@@ -21,24 +21,29 @@ void Schakelaar::zetAan(bool aan) {
     update();
 }
 
+void Schakelaar::focusInEvent(QFocusEvent* event) {
+    focusNietVanMuis_ = event->reason() != Qt::MouseFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
 QSize Schakelaar::sizeHint() const {
-    return {52 + 4, 32 + 4};
+    // The track and, 1 apart from it, the focus ring.
+    return {52 + 8, 32 + 8};
 }
 
 void Schakelaar::paintEvent(QPaintEvent*) {
     using namespace thema::kleur;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QRectF spoor(2, (height() - 32) / 2.0, 52, 32);
+    QRectF spoor(4, (height() - 32) / 2.0, 52, 32);
     qreal straal = spoor.height() / 2;
     bool uit = !isEnabled();
 
-    if (hasFocus()) {
-        QColor ring = primair;
-        ring.setAlphaF(0.25f);
-        p.setPen(QPen(ring, 3));
+    if (hasFocus() && focusNietVanMuis_) {
+        // A ring around the track with a gap, in the full primary colour, in both positions.
+        p.setPen(QPen(primair, 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(spoor.adjusted(-1, -1, 1, 1), straal + 1, straal + 1);
+        p.drawRoundedRect(spoor.adjusted(-3, -3, 3, 3), straal + 3, straal + 3);
     }
     if (aan_) {
         p.setPen(Qt::NoPen);

@@ -20,9 +20,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool aan_ = false;
+    // The ring shows where the keyboard is; a click needs none.
+    bool focusNietVanMuis_ = true;
 };
 
 // A caption filling the width with a switch at its end. Clicking the row or the switch reports the

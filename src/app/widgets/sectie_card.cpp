@@ -2,6 +2,7 @@
 
 #include "iconen.h"
 #include "thema.h"
+#include "weergave.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,7 +42,8 @@ Kaart::Kaart(QWidget* parent) : QFrame(parent), kolom_(new QVBoxLayout(this)) {
     using namespace thema::maat;
     kolom_->setContentsMargins(kaartBinnen, kaartBinnen - 4, kaartBinnen, kaartBinnen - 4);
     kolom_->setSpacing(0);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // As high as its content at the width it is given (wrapped texts included), never higher.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 void Kaart::voegToe(QWidget* kind) {
@@ -81,11 +83,14 @@ SectieCard::SectieCard(const QString& icoonNaam, QWidget* parent)
 }
 
 void SectieCard::zetTitel(const QString& titel) {
-    if (titel_->text() != titel) titel_->setText(titel);
+    if (titel == titelTekst_ && !titel_->text().isEmpty()) return;
+    titelTekst_ = titel;
+    // A long title wraps at a blank, never inside "52.E.1".
+    titel_->setText(weergave::afbrekenBijSpaties(titel));
 }
 
 QString SectieCard::titel() const {
-    return titel_->text();
+    return titelTekst_;
 }
 
 void SectieCard::voegToe(QWidget* kind) {

@@ -38,6 +38,7 @@ public:
 
 private:
     QLabel* titel_;
+    QString titelTekst_;
     QVBoxLayout* inhoud_;
 };
 
