@@ -57,6 +57,8 @@ QPushButton[rol="fab"] {
 }
 QPushButton[rol="fab"]:hover { background: {secundairContainer}; }
 QToolButton:focus { border: 2px solid {primair}; padding: 6px; }
+QToolButton[compact="true"] { padding: 4px; border-radius: 16px; }
+QToolButton[compact="true"]:focus { padding: 2px; }
 QPushButton[rol="gevuld"]:focus { border: 2px solid {opPrimairContainer}; padding: 8px 22px; }
 QPushButton[rol="gevuldFout"]:focus { border: 2px solid {opFoutContainer}; padding: 8px 22px; }
 QPushButton[rol="tekst"]:focus { border: 2px solid {primair}; padding: 8px 14px; }

@@ -4,6 +4,7 @@
 #include "qt_tekst.h"
 #include "util/getal_format.h"
 
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <cmath>
@@ -58,6 +59,7 @@ namespace {
 
 constexpr QChar woordVerbinder(0x2060);
 constexpr QChar vasteSpatie(0x00A0);
+constexpr QChar breekpunt(0x200B);
 
 // A number, perhaps after an opening bracket: "2500.00", "(70", "-2.5".
 bool isGetal(const QString& woord) {
@@ -117,6 +119,67 @@ QString afbrekenBijSpaties(const QString& tekst) {
         } else {
             uit += stuk.tekst;
         }
+    }
+    return uit;
+}
+
+namespace {
+
+// A word that does not fit on a line: a break point between every two characters, so that the label
+// fills each line before it breaks (never between the halves of one character).
+QString overalBreekbaar(const QString& woord) {
+    QString uit;
+    uit.reserve(woord.size() * 2);
+    for (qsizetype i = 0; i < woord.size(); ++i) {
+        const QChar c = woord.at(i);
+        const bool deelVanVorige = c.isLowSurrogate() || c.category() == QChar::Mark_NonSpacing ||
+                                   c.category() == QChar::Mark_SpacingCombining ||
+                                   c.category() == QChar::Mark_Enclosing;
+        if (i > 0 && !deelVanVorige) uit += breekpunt;
+        uit += c;
+    }
+    return uit;
+}
+
+// A part held together that is wider than the label: broken at as few of its joined blanks as needed,
+// keeping together what fits from its end (the value and unit, the reference) first. A single word
+// that is wider than the label may break anywhere.
+QString losgemaakt(const QString& deel, const QFontMetrics& maat, int breedte) {
+    const QStringList woorden = deel.split(vasteSpatie);
+    QStringList groepen;
+    QString groep;
+    for (qsizetype i = woorden.size() - 1; i >= 0; --i) {
+        const QString& woord = woorden.at(i);
+        if (maat.horizontalAdvance(woord) > breedte) {
+            if (!groep.isEmpty()) groepen.prepend(groep);
+            groepen.prepend(overalBreekbaar(woord));
+            groep.clear();
+            continue;
+        }
+        const QString samen = groep.isEmpty() ? woord : woord + vasteSpatie + groep;
+        if (groep.isEmpty() || maat.horizontalAdvance(samen) <= breedte) {
+            groep = samen;
+        } else {
+            groepen.prepend(groep);
+            groep = woord;
+        }
+    }
+    if (!groep.isEmpty()) groepen.prepend(groep);
+    return groepen.join(u' ');
+}
+
+} // namespace
+
+QString afbrekenBijSpaties(const QString& tekst, const QFontMetrics& maat, int breedte) {
+    const QString voorkeur = afbrekenBijSpaties(tekst);
+    if (breedte <= 0) return voorkeur;
+    QString uit;
+    uit.reserve(voorkeur.size() + 8);
+    const QStringList delen = voorkeur.split(u' ');
+    for (qsizetype i = 0; i < delen.size(); ++i) {
+        if (i > 0) uit += u' ';
+        const QString& deel = delen.at(i);
+        uit += maat.horizontalAdvance(deel) > breedte ? losgemaakt(deel, maat, breedte) : deel;
     }
     return uit;
 }

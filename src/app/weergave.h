@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class QFontMetrics;
+
 namespace veltrano::weergave {
 
 // How figures of a result are written on screen. Every rule uses the core's fixed-point formatting
@@ -49,5 +51,10 @@ QString grenzen(double min, std::optional<double> max);
 // a digit or holds one with a point ("IEC 60949", "tabel B.52.20"). Two or more blanks always allow a
 // break. What the user reads is unchanged: no-break blanks and invisible word joiners are put in.
 QString afbrekenBijSpaties(const QString& tekst);
+
+// The same for a label `breedte` pixels wide in the font of `maat`: a part that the rules above keep
+// together but that is wider than the label may break at its own blanks, and a single word wider than
+// the label anywhere, so that nothing is cut off.
+QString afbrekenBijSpaties(const QString& tekst, const QFontMetrics& maat, int breedte);
 
 } // namespace veltrano::weergave

@@ -1,5 +1,6 @@
 #include "widgets/navigator.h"
 
+#include <QApplication>
 #include <QShortcut>
 
 namespace veltrano {
@@ -17,6 +18,9 @@ Navigator::Navigator(QWidget* parent) : QStackedWidget(parent) {
 }
 
 void Navigator::push(QWidget* scherm) {
+    // Where the keyboard was, to go back to when this screen is popped again.
+    QWidget* focus = QApplication::focusWidget();
+    focusOnder_.emplace_back(focus && isAncestorOf(focus) ? focus : nullptr);
     // The keyboard goes with the screen the user now sees: to the control the screen chose, or to the
     // screen itself, from where Tab reaches its first control.
     const bool eigenFocus = scherm->focusWidget() != nullptr;
@@ -32,10 +36,14 @@ void Navigator::pop() {
     removeWidget(boven);
     setCurrentIndex(count() - 1);
     boven->deleteLater();
-    // Back where the keyboard was on the screen below.
+    // Back where the keyboard was on the screen below, or on that screen itself.
+    QPointer<QWidget> focus;
+    if (!focusOnder_.empty()) {
+        focus = focusOnder_.back();
+        focusOnder_.pop_back();
+    }
     QWidget* onder = widget(count() - 1);
-    QWidget* focus = onder->focusWidget();
-    if (focus && focus->isVisible() && focus->isEnabled()) {
+    if (focus && onder->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled()) {
         focus->setFocus();
     } else {
         onder->setFocus();

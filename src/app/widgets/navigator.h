@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStackedWidget>
 #include <vector>
 
@@ -29,6 +30,8 @@ private:
     // The keys that go back; active only while there is a screen to go back from, so that on the
     // bottom screen they reach its controls.
     std::vector<QShortcut*> terug_;
+    // Per screen above the bottom one: the control that had the keyboard below it when it was pushed.
+    std::vector<QPointer<QWidget>> focusOnder_;
 };
 
 } // namespace veltrano

@@ -4,9 +4,10 @@
 #include <QWidget>
 #include <optional>
 
-class QLabel;
 
 namespace veltrano {
+
+class WoordLabel;
 
 // One line of a result: what it is (five parts of the width, muted) and its formatted value (four
 // parts, monospaced, bold when asked, in a colour when one is given). A long value wraps at its blanks
@@ -22,10 +23,8 @@ public:
     QString waarde() const;
 
 private:
-    QLabel* label_;
-    QLabel* waarde_;
-    // The value as given; the label shows it with its break rules.
-    QString waardeTekst_;
+    WoordLabel* label_;
+    WoordLabel* waarde_;
 };
 
 } // namespace veltrano

@@ -1,6 +1,7 @@
 #include "widgets/schakelaar_rij.h"
 
 #include "thema.h"
+#include "widgets/woord_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,11 +65,10 @@ void Schakelaar::paintEvent(QPaintEvent*) {
 }
 
 SchakelaarRij::SchakelaarRij(QWidget* parent)
-    : QWidget(parent), label_(new QLabel), schakelaar_(new Schakelaar) {
+    : QWidget(parent), label_(new WoordLabel), schakelaar_(new Schakelaar) {
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(0, thema::maat::eenheid / 2, 0, thema::maat::eenheid / 2);
     rij->setSpacing(thema::maat::eenheid * 3);
-    label_->setWordWrap(true);
     label_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     rij->addWidget(label_, 1);
     rij->addWidget(schakelaar_, 0, Qt::AlignVCenter);
@@ -79,7 +79,7 @@ SchakelaarRij::SchakelaarRij(QWidget* parent)
 }
 
 void SchakelaarRij::stel(const QString& label, bool waarde) {
-    if (label_->text() != label) label_->setText(label);
+    label_->zetTekst(label);
     schakelaar_->zetAan(waarde);
     schakelaar_->setAccessibleName(label);
 }
@@ -89,7 +89,7 @@ bool SchakelaarRij::waarde() const {
 }
 
 QString SchakelaarRij::label() const {
-    return label_->text();
+    return label_->tekst();
 }
 
 void SchakelaarRij::mousePressEvent(QMouseEvent* event) {

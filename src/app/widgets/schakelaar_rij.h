@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QWidget>
 
-class QLabel;
-
 namespace veltrano {
+
+class WoordLabel;
 
 // An on/off switch that shows the position it is given. A click asks for the other position through
 // `clicked`; the switch itself does not move.
@@ -48,7 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QLabel* label_;
+    WoordLabel* label_;
     Schakelaar* schakelaar_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "iconen.h"
 #include "thema.h"
-#include "weergave.h"
+#include "widgets/woord_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,7 +60,7 @@ void Kaart::paintEvent(QPaintEvent*) {
 }
 
 SectieCard::SectieCard(const QString& icoonNaam, QWidget* parent)
-    : Kaart(parent), titel_(new QLabel), inhoud_(new QVBoxLayout) {
+    : Kaart(parent), titel_(new WoordLabel), inhoud_(new QVBoxLayout) {
     auto* kop = new QHBoxLayout;
     kop->setContentsMargins(0, 4, 0, 0);
     kop->setSpacing(thema::maat::eenheid * 2);
@@ -69,7 +69,6 @@ SectieCard::SectieCard(const QString& icoonNaam, QWidget* parent)
     icoon->setFixedSize(18, 18);
     titel_->setObjectName(QStringLiteral("sectieTitel"));
     titel_->setFont(thema::font(thema::letter::titelKlein, QFont::Bold));
-    titel_->setWordWrap(true);
     thema::zetTekstKleur(titel_, thema::kleur::primair);
     kop->addWidget(icoon, 0, Qt::AlignVCenter);
     kop->addWidget(titel_, 1);
@@ -83,14 +82,12 @@ SectieCard::SectieCard(const QString& icoonNaam, QWidget* parent)
 }
 
 void SectieCard::zetTitel(const QString& titel) {
-    if (titel == titelTekst_ && !titel_->text().isEmpty()) return;
-    titelTekst_ = titel;
     // A long title wraps at a blank, never inside "52.E.1".
-    titel_->setText(weergave::afbrekenBijSpaties(titel));
+    titel_->zetTekst(titel);
 }
 
 QString SectieCard::titel() const {
-    return titelTekst_;
+    return titel_->tekst();
 }
 
 void SectieCard::voegToe(QWidget* kind) {
