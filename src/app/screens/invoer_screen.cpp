@@ -106,6 +106,8 @@ void InvoerScreen::bouw() {
     vak->setFrameShape(QFrame::NoFrame);
     vak->setWidgetResizable(true);
     vak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from control to control; the column itself is no stop of its own.
+    vak->setFocusPolicy(Qt::NoFocus);
     buiten->addWidget(vak);
 
     auto* inhoud = new QWidget;

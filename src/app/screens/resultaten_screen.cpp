@@ -256,6 +256,7 @@ void ResultatenScreen::bouw() {
     vak_->setFrameShape(QFrame::NoFrame);
     vak_->setWidgetResizable(true);
     vak_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vak_->setFocusPolicy(Qt::NoFocus);
     buiten->addWidget(vak_);
     auto* inhoud = new QWidget;
     auto* kolom = new QVBoxLayout(inhoud);

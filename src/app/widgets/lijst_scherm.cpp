@@ -104,6 +104,8 @@ LijstScherm::LijstScherm(Opbouw opbouw, QWidget* parent)
     lijstVak_->setWidget(lijst);
     lijstVak_->setWidgetResizable(true);
     lijstVak_->setFrameShape(QFrame::NoFrame);
+    // Tab goes from row to row; the list itself is no stop of its own.
+    lijstVak_->setFocusPolicy(Qt::NoFocus);
     kolom->addWidget(lijstVak_, 1);
 
     if (opbouw.elkeMinuut) {
