@@ -199,8 +199,8 @@ void zetRol(QWidget* knop, const char* rol) {
 
 void zetTekstKleur(QWidget* widget, const QColor& kleur) {
     const QPalette& huidig = widget->palette();
-    if (huidig.isBrushSet(QPalette::Active, QPalette::WindowText) && huidig.color(QPalette::WindowText) == kleur &&
-        huidig.color(QPalette::Text) == kleur)
+    if (huidig.isBrushSet(QPalette::Active, QPalette::WindowText) &&
+        huidig.color(QPalette::WindowText) == kleur && huidig.color(QPalette::Text) == kleur)
         return;
     QPalette p = huidig;
     p.setColor(QPalette::WindowText, kleur);

@@ -81,7 +81,8 @@ QString zonderBreuk(const QString& woord) {
     QString uit;
     uit.reserve(woord.size() + 4);
     qsizetype vorige = 0;
-    for (qsizetype plek = grens.toNextBoundary(); plek > 0 && plek < woord.size(); plek = grens.toNextBoundary()) {
+    for (qsizetype plek = grens.toNextBoundary(); plek > 0 && plek < woord.size();
+         plek = grens.toNextBoundary()) {
         uit += woord.mid(vorige, plek - vorige);
         uit += woordVerbinder;
         vorige = plek;

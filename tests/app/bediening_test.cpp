@@ -197,6 +197,25 @@ private slots:
         QVERIFY(!resultaten->isVerouderdGetoond());
     }
 
+    // An hour of the load profile counts as it is typed, like every numeric field: the result is
+    // marked outdated while the cell still has the keyboard, and Enter there calculates with it.
+    void uurwaardeTeltZoalsGetypt() {
+        TestApp app(metProfiel);
+        app.berekening().berekenMet(Invoer{}.copyWith(
+            {.legging = Leggingswijze::d1, .cyclischProfiel = std::vector<double>(24, 1.0)}));
+        auto* uur3 = app.invoer()->findChild<QLineEdit*>("uur3");
+        QVERIFY(zichtbaar(uur3));
+        uur3->setFocus();
+        uur3->selectAll();
+        QTest::keyClicks(uur3, "0,5");
+        QVERIFY(uur3->hasFocus());
+        QCOMPARE(app.invoer()->werkkopie().cyclischProfiel->at(3), 0.5);
+        QVERIFY(zichtbaar(app.home()->resultatenScreen()->findChild<QWidget*>("verouderdBalk")));
+        QTest::keyClick(uur3, Qt::Key_Return);
+        QCOMPARE(app.berekening().invoer().cyclischProfiel->at(3), 0.5);
+        QVERIFY(!app.home()->resultatenScreen()->isVerouderdGetoond());
+    }
+
     // In the narrow layout the mark is seen on the results tab; Ctrl+Enter works from there.
     void verouderdResultaatOpTabbladBerekenen() {
         TestApp app(metProfiel, {600, 800});
@@ -284,7 +303,10 @@ private slots:
         for (auto soort : {BevestigDialoog::Soort::gewoon, BevestigDialoog::Soort::verwijderen}) {
             bool ja = !bevestigd;
             QVERIFY(metDialoog(
-                [&] { ja = BevestigDialoog::vraag(&app.venster(), "Laden", "Doorgaan?", "Annuleren", "Laden", soort); },
+                [&] {
+                    ja = BevestigDialoog::vraag(&app.venster(), "Laden", "Doorgaan?", "Annuleren", "Laden",
+                                                soort);
+                },
                 [&](QDialog* d) {
                     for (const QString& toets : toetsen) {
                         if (toets == "Tab naar Annuleren") {
@@ -325,13 +347,21 @@ private slots:
         QTest::addColumn<int>("positie");
         QTest::addColumn<QString>("woordbegin");
         QTest::addColumn<QString>("zinsbegin");
-        QTest::newRow("alles overgetypt") << "Kantoor" << "w" << 1 << "W" << "W";
-        QTest::newRow("laatste woord overgetypt") << "Kantoor Noord" << "Kantoor z" << 9 << "Kantoor Z"
+        QTest::newRow("alles overgetypt") << "Kantoor"
+                                          << "w" << 1 << "W"
+                                          << "W";
+        QTest::newRow("laatste woord overgetypt") << "Kantoor Noord"
+                                                  << "Kantoor z" << 9 << "Kantoor Z"
                                                   << "Kantoor z";
-        QTest::newRow("midden overgetypt") << "Hal. Oost deel" << "Hal. w deel" << 6 << "Hal. W deel"
+        QTest::newRow("midden overgetypt") << "Hal. Oost deel"
+                                           << "Hal. w deel" << 6 << "Hal. W deel"
                                            << "Hal. W deel";
-        QTest::newRow("binnen een woord") << "Kantoor" << "Kaxoor" << 3 << "Kaxoor" << "Kaxoor";
-        QTest::newRow("geplakt over selectie") << "Kantoor" << "wz" << 2 << "wz" << "wz";
+        QTest::newRow("binnen een woord") << "Kantoor"
+                                          << "Kaxoor" << 3 << "Kaxoor"
+                                          << "Kaxoor";
+        QTest::newRow("geplakt over selectie") << "Kantoor"
+                                               << "wz" << 2 << "wz"
+                                               << "wz";
     }
     void hoofdletterBijOvertypenVanSelectie() {
         QFETCH(QString, oud);
@@ -451,10 +481,12 @@ private slots:
                           Qt::LeftButton);
         auto* detail = qobject_cast<ProjectDetailScreen*>(boven(app));
         QVERIFY(detail);
-        QVERIFY(metDialoog([&] { QTest::mouseClick(detail->findChild<QWidget*>(
-                                                       QString::fromStdString("berekening_" + id)),
-                                                   Qt::LeftButton); },
-                           [](QDialog* d) { drukIn(d, Qt::Key_Return); }));
+        QVERIFY(metDialoog(
+            [&] {
+                QTest::mouseClick(detail->findChild<QWidget*>(QString::fromStdString("berekening_" + id)),
+                                  Qt::LeftButton);
+            },
+            [](QDialog* d) { drukIn(d, Qt::Key_Return); }));
         QCOMPARE(app.venster().navigator().count(), 1);
         QCOMPARE(app.berekening().invoer(), eigen);
         QCOMPARE(app.home()->gekozenTab(), 0);
@@ -466,13 +498,18 @@ private slots:
     void afbrekenAlleenBijSpaties_data() {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("verbonden"); // the blanks that stay together written as "~"
-        QTest::newRow("getal en eenheid") << "2500.00 mΩ" << "2500.00~mΩ";
-        QTest::newRow("tabelverwijzing") << "horizontaal (tabel B.52.20)" << "horizontaal (tabel~B.52.20)";
+        QTest::newRow("getal en eenheid") << "2500.00 mΩ"
+                                          << "2500.00~mΩ";
+        QTest::newRow("tabelverwijzing") << "horizontaal (tabel B.52.20)"
+                                         << "horizontaal (tabel~B.52.20)";
         QTest::newRow("bijlage") << "Hogere Harmonischen  (NEN 1010 Bijlage 52.E.1)"
                                  << "Hogere Harmonischen  (NEN~1010~Bijlage~52.E.1)";
-        QTest::newRow("twee blanco's breken") << "PVC  (max 70 °C)" << "PVC  (max~70~°C)";
-        QTest::newRow("woorden") << "positie (2, 2)  — centrum bundel" << "positie~(2,~2)  — centrum bundel";
-        QTest::newRow("formule") << "L1 + L2 + L3" << "L1 + L2 + L3";
+        QTest::newRow("twee blanco's breken") << "PVC  (max 70 °C)"
+                                              << "PVC  (max~70~°C)";
+        QTest::newRow("woorden") << "positie (2, 2)  — centrum bundel"
+                                 << "positie~(2,~2)  — centrum bundel";
+        QTest::newRow("formule") << "L1 + L2 + L3"
+                                 << "L1 + L2 + L3";
     }
     void afbrekenAlleenBijSpaties() {
         QFETCH(QString, tekst);
@@ -514,7 +551,9 @@ private slots:
                     bool teBreed = false;
                     for (const QString& heel : woorden)
                         if (heel.contains(woord) && maat.horizontalAdvance(heel) > breedte) teBreed = true;
-                    QVERIFY2(teBreed, qPrintable(QStringLiteral("%1 px: broken inside \"%2\"").arg(breedte).arg(lijn)));
+                    QVERIFY2(
+                        teBreed,
+                        qPrintable(QStringLiteral("%1 px: broken inside \"%2\"").arg(breedte).arg(lijn)));
                 }
             }
         }

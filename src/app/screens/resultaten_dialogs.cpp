@@ -85,7 +85,8 @@ NieuwProjectEnOpslaanDialoog::NieuwProjectEnOpslaanDialoog(QWidget* ouder, const
     setObjectName(QStringLiteral("nieuwProjectDialoog"));
     auto* kolom = dialoog::kolom(this, qs(t.projectNieuw()), 380);
     veld_ = dialoog::naamVeld(kolom, qs(t.projectNaam()));
-    dialoog::Knoppen knoppen = dialoog::knoppen(kolom, this, qs(t.btnAnnuleren()), qs(t.btnToevoegen()), "tekst");
+    dialoog::Knoppen knoppen =
+        dialoog::knoppen(kolom, this, qs(t.btnAnnuleren()), qs(t.btnToevoegen()), "tekst");
     knoppen.annuleren->setCursor(Qt::PointingHandCursor);
     knoppen.bevestigen->setCursor(Qt::PointingHandCursor);
     dialoog::enterBevestigt(knoppen);

@@ -173,8 +173,8 @@ BevestigDialoog::BevestigDialoog(QWidget* ouder, const QString& titel, const QSt
     inhoud->setWordWrap(true);
     thema::zetTekstKleur(inhoud, thema::kleur::opOppervlakVariant);
     kolom->addWidget(inhoud);
-    dialoog::Knoppen knoppen =
-        dialoog::knoppen(kolom, this, annuleren, bevestigen, soort == Soort::verwijderen ? "gevuldFout" : "gevuld");
+    dialoog::Knoppen knoppen = dialoog::knoppen(kolom, this, annuleren, bevestigen,
+                                                soort == Soort::verwijderen ? "gevuldFout" : "gevuld");
     dialoog::enterBevestigt(knoppen);
     bevestigen_ = knoppen.bevestigen;
     bevestigen_->setCursor(Qt::PointingHandCursor);

@@ -6,8 +6,8 @@
 namespace veltrano {
 
 Navigator::Navigator(QWidget* parent) : QStackedWidget(parent) {
-    for (QKeySequence toets : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left),
-                               QKeySequence(Qt::Key_Back)}) {
+    for (QKeySequence toets :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)}) {
         auto* sneltoets = new QShortcut(toets, this);
         sneltoets->setObjectName(QStringLiteral("sneltoetsTerug"));
         sneltoets->setContext(Qt::WindowShortcut);

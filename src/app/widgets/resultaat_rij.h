@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <optional>
 
-
 namespace veltrano {
 
 class WoordLabel;

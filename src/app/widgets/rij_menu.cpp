@@ -78,7 +78,8 @@ void zetRijMenu(QWidget* rij, QToolButton* knop, const QString& menuNaam, const 
     menu->addAction(verwijderActie);
     // The keyboard: the arrow keys make an entry the active one, Enter triggers it. A click goes to the
     // line itself and triggers nothing.
-    for (auto [actie, regel] : {std::pair{hernoemActie, hernoemRegel}, std::pair{verwijderActie, verwijderRegel}}) {
+    for (auto [actie, regel] :
+         {std::pair{hernoemActie, hernoemRegel}, std::pair{verwijderActie, verwijderRegel}}) {
         regel->zetMenuActie(actie);
         QObject::connect(actie, &QAction::triggered, regel, [regel] { regel->voerUit(); });
     }
