@@ -228,10 +228,11 @@ private slots:
         home->kiesTab(1);
         auto* balk = home->resultatenScreen()->findChild<QWidget*>("verouderdBalk");
         QVERIFY(zichtbaar(balk));
-        auto* kopieer = home->resultatenScreen()->findChild<QPushButton*>("knopKopieren");
-        kopieer->setFocus();
-        QVERIFY(kopieer->hasFocus());
-        QTest::keyClick(kopieer, Qt::Key_Return, Qt::ControlModifier);
+        // The keyboard came along to the results tab.
+        ResultatenScreen* resultaten = home->resultatenScreen();
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == resultaten || resultaten->isAncestorOf(focus));
+        druk(app, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(app.berekening().invoer().lengteM, 80.0);
         QVERIFY(!zichtbaar(balk));
         QCOMPARE(home->gekozenTab(), 1);

@@ -20,6 +20,7 @@
 #include "widgets/tab_balk.h"
 #include "widgets/titel_balk.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QTabBar>
@@ -159,6 +160,14 @@ void HomeScreen::kiesLayout(bool breed) {
 void HomeScreen::toonTabInhoud() {
     bool invoerZichtbaar = breed_ || tabs_->currentIndex() == 0;
     bool resultatenZichtbaar = breed_ || tabs_->currentIndex() == 1;
+    // The keyboard goes along to the tab now shown, instead of to whatever control comes next.
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusInInvoer = focus && invoerPaneel_->isAncestorOf(focus);
+    const bool focusInResultaten = focus && resultaten_->isAncestorOf(focus);
+    if (invoerZichtbaar) invoerPaneel_->show();
+    if (resultatenZichtbaar) resultaten_->show();
+    if (focusInInvoer && !invoerZichtbaar) resultaten_->setFocus();
+    if (focusInResultaten && !resultatenZichtbaar) invoer_->setFocus();
     invoerPaneel_->setVisible(invoerZichtbaar);
     resultaten_->setVisible(resultatenZichtbaar);
 }
