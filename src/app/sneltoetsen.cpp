@@ -6,8 +6,12 @@
 namespace veltrano {
 
 void voegBerekenSneltoetsToe(QWidget* invoerScherm) {
+    voegBerekenSneltoetsToe(invoerScherm, invoerScherm);
+}
+
+void voegBerekenSneltoetsToe(QWidget* bereik, QWidget* invoerScherm) {
     for (QKeyCombination toets : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
-        auto* sneltoets = new QShortcut(QKeySequence(toets), invoerScherm);
+        auto* sneltoets = new QShortcut(QKeySequence(toets), bereik);
         sneltoets->setObjectName(QStringLiteral("sneltoetsBerekenen"));
         sneltoets->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(sneltoets, &QShortcut::activated, invoerScherm, [invoerScherm] {

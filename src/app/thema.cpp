@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -34,16 +35,17 @@ QToolButton { border: none; border-radius: 20px; padding: 8px; }
 QToolButton:hover { background: {oppervlakVariant}; }
 QToolButton:pressed { background: {secundairContainer}; }
 QPushButton[rol="gevuld"], QPushButton[rol="gevuldFout"] {
-    color: {opPrimair}; background: {primair}; border: none; border-radius: 20px; padding: 10px 24px;
+    color: {opPrimair}; background: {primair}; border: none; border-radius: 18px; padding: 10px 24px;
     font-weight: 600;
 }
 QPushButton[rol="gevuld"]:hover { background: {primairLicht}; }
 QPushButton[rol="gevuldFout"] { color: {opFout}; background: {fout}; }
 QPushButton[rol="tekst"] {
-    color: {primair}; background: transparent; border: none; border-radius: 20px; padding: 10px 16px;
+    color: {primair}; background: transparent; border: none; border-radius: 18px; padding: 10px 16px;
     font-weight: 600;
 }
 QPushButton[rol="tekst"]:hover { background: {oppervlakVariant}; }
+QPushButton[rol="tekst"]:disabled { color: {uitgeschakeld}; }
 QPushButton[rol="omlijnd"] {
     color: {primair}; background: transparent; border: 1px solid {omlijning}; border-radius: 20px;
     padding: 9px 24px; min-height: 22px; font-weight: 600;
@@ -55,6 +57,21 @@ QPushButton[rol="fab"] {
     padding: 16px 20px; font-weight: 600;
 }
 QPushButton[rol="fab"]:hover { background: {secundairContainer}; }
+/* The keyboard's place: a ring in the button's own shape, no dotted rectangle inside it. A radius no
+   larger than half the height keeps the ends round. */
+QToolButton:focus, QPushButton:focus { outline: none; }
+QToolButton:focus { border: 2px solid {primair}; padding: 6px; }
+QToolButton[compact="true"] { padding: 4px; border-radius: 16px; }
+QToolButton[compact="true"]:focus { padding: 2px; }
+QPushButton[rol="gevuld"]:focus {
+    border: 2px solid {opPrimairContainer}; border-radius: 18px; padding: 8px 22px;
+}
+QPushButton[rol="gevuldFout"]:focus {
+    border: 2px solid {opFoutContainer}; border-radius: 18px; padding: 8px 22px;
+}
+QPushButton[rol="tekst"]:focus { border: 2px solid {primair}; border-radius: 18px; padding: 8px 14px; }
+QPushButton[rol="omlijnd"]:focus { border: 2px solid {primair}; padding: 8px 23px; }
+QPushButton[rol="fab"]:focus { border: 2px solid {opPrimairContainer}; padding: 14px 18px; }
 QComboBox QAbstractItemView {
     background: {oppervlak}; border: 1px solid {omlijningVariant}; outline: 0; padding: 4px 0;
 }
@@ -136,11 +153,17 @@ QTableView[rol="catalogus"]::corner { background: {kaart}; border: none; }
         {"primairLicht", primair.lighter(115)},
         {"opPrimair", opPrimair},
         {"primair", primair},
+        {"opFoutContainer", opFoutContainer},
         {"opFout", opFout},
         {"fout", fout},
     };
     for (const auto& [naam, waarde] : kleuren)
         blad.replace(QLatin1Char('{') + QLatin1String(naam) + QLatin1Char('}'), hex(waarde));
+    // Text of a control that cannot be used now: the text colour at 38 %, as in the palette.
+    blad.replace(QStringLiteral("{uitgeschakeld}"), QStringLiteral("rgba(%1, %2, %3, 38%)")
+                                                        .arg(opOppervlak.red())
+                                                        .arg(opOppervlak.green())
+                                                        .arg(opOppervlak.blue()));
     return blad;
 }
 
@@ -211,10 +234,20 @@ void zetRol(QWidget* knop, const char* rol) {
 }
 
 void zetTekstKleur(QWidget* widget, const QColor& kleur) {
-    QPalette p = widget->palette();
+    const QPalette& huidig = widget->palette();
+    if (huidig.isBrushSet(QPalette::Active, QPalette::WindowText) &&
+        huidig.color(QPalette::WindowText) == kleur && huidig.color(QPalette::Text) == kleur)
+        return;
+    QPalette p = huidig;
     p.setColor(QPalette::WindowText, kleur);
     p.setColor(QPalette::Text, kleur);
+    // The style sheet gives a widget back the palette it had when it was polished whenever it polishes
+    // it again (as when a screen built beforehand is put into the window): a colour set after the
+    // first polish is polished in, so that it stays.
+    const bool gepolijst = widget->testAttribute(Qt::WA_WState_Polished);
+    if (gepolijst) widget->style()->unpolish(widget);
     widget->setPalette(p);
+    if (gepolijst) widget->style()->polish(widget);
 }
 
 } // namespace veltrano::thema

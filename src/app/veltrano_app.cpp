@@ -62,6 +62,9 @@ VeltranoApp::VeltranoApp(std::unique_ptr<Voorzieningen> voorzieningen, QWidget* 
 
     taalAbo_ = v.taal.luister([this] { pasTaalToe(); });
     pasTaalToe();
+    // The narrow layout stays usable down to this size: the title bar with all its buttons and the
+    // cards of the form.
+    setMinimumSize(360, 480);
     // Wide enough for input and results side by side, where the screen allows it.
     QSize maat(1200, 800);
     if (QScreen* scherm = screen()) maat = maat.boundedTo(scherm->availableGeometry().size());

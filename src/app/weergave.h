@@ -4,6 +4,9 @@
 #include "models/enums.h"
 
 #include <QString>
+#include <optional>
+
+class QFontMetrics;
 
 namespace veltrano::weergave {
 
@@ -38,5 +41,20 @@ QString leggingCode(Leggingswijze legging);
 // The conductors of one circuit of single-core cables, in Dutch for both languages:
 // "4 geleiders per kring  (L1 + L2 + L3 + N)". Empty for a system that is not AC.
 QString singelConfiguratie(const AppLocalizations& t, Systeemtype systeem, int geleidersPerKring);
+
+// The limits of a numeric field as its helper line shows them, each number in its shortest form:
+// "1 – 20", "0.1 – 1", "-30 – 70"; "≥ 0.1" without an upper limit.
+QString grenzen(double min, std::optional<double> max);
+
+// The text made to wrap at blanks only: no line break inside a token ("B.52.20", "Ω/km", "52.E.1"),
+// nor between a number and the word after it ("2500.00 mΩ"), nor before a reference that starts with
+// a digit or holds one with a point ("IEC 60949", "tabel B.52.20"). Two or more blanks always allow a
+// break. What the user reads is unchanged: no-break blanks and invisible word joiners are put in.
+QString afbrekenBijSpaties(const QString& tekst);
+
+// The same for a label `breedte` pixels wide in the font of `maat`: a part that the rules above keep
+// together but that is wider than the label may break at its own blanks, and a single word wider than
+// the label anywhere, so that nothing is cut off.
+QString afbrekenBijSpaties(const QString& tekst, const QFontMetrics& maat, int breedte);
 
 } // namespace veltrano::weergave

@@ -78,10 +78,7 @@ public:
 
 // The value label of a row: its colour and weight are what the user sees.
 QLabel* waardeLabel(ResultaatRij* rij) {
-    const auto labels = rij->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    for (QLabel* label : labels)
-        if (label->text() == rij->waarde()) return label;
-    return nullptr;
+    return rij->findChild<QLabel*>(QStringLiteral("waarde"), Qt::FindDirectChildrenOnly);
 }
 
 QColor kleurVan(QLabel* label) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -188,7 +189,9 @@ private slots:
         QCOMPARE(v.veld->tekst(), QString("0.850"));
     }
 
-    void getalVeldVerworpenTekstBlijftStaan() {
+    // A text that is not taken over stays as typed, marked: the outline in the error colour and the
+    // limits under it, until it reads as a value within them again or the focus leaves the field.
+    void getalVeldVerworpenTekstToontFoutTotFocusWeg() {
         VeldVenster v;
         // An owner that keeps what it is passed and redraws with it, as the screens do.
         double opgeslagen = 0.95;
@@ -198,11 +201,46 @@ private slots:
             teken();
         });
         teken();
+        auto* hulp = v.veld->findChild<QLabel*>("hulpTekst");
+        QVERIFY(hulp);
+        QVERIFY(!v.veld->toontFout());
+        QVERIFY(hulp->isHidden());
+
         typ(v.veld, "1.05");
         QCOMPARE(opgeslagen, 1.0); // from "1.0", the last text within the limits
-        v.anders->setFocus();
-        teken();
         QCOMPARE(v.veld->tekst(), QString("1.05"));
+        QVERIFY(v.veld->toontFout());
+        QVERIFY(!hulp->isHidden());
+        QCOMPARE(hulp->text(), QString("0.1 – 1"));
+
+        // Valid again: the mark goes.
+        QTest::keyClick(v.veld->tekstVeld(), Qt::Key_Backspace);
+        QCOMPARE(v.veld->tekst(), QString("1.0"));
+        QVERIFY(!v.veld->toontFout());
+        QVERIFY(hulp->isHidden());
+
+        // Invalid once more, then the focus leaves: the field shows the value in use.
+        QTest::keyClicks(v.veld->tekstVeld(), "5");
+        QVERIFY(v.veld->toontFout());
+        v.anders->setFocus();
+        QCOMPARE(v.veld->tekst(), QString("1.000"));
+        QVERIFY(!v.veld->toontFout());
+        QVERIFY(hulp->isHidden());
+        QCOMPARE(opgeslagen, 1.0);
+    }
+
+    // An owner that does not redraw the field while it is told (a dialog keeping the values itself): on
+    // leaving a rejected text the field shows the last value it passed on, not the first one it got.
+    void getalVeldZonderHertekenenToontDoorgegevenWaarde() {
+        VeldVenster v;
+        v.veld->stel("Lengte", "m", 25, 0.1, std::nullopt, 1);
+        QCOMPARE(typ(v.veld, "40"), std::optional<double>(40));
+        QTest::keyClicks(v.veld->tekstVeld(), ".5.");
+        QVERIFY(v.veld->toontFout());
+        QCOMPARE(v.veld->findChild<QLabel*>("hulpTekst")->text(), QString("≥ 0.1"));
+        v.anders->setFocus();
+        QCOMPARE(v.veld->tekst(), QString("40.5"));
+        QVERIFY(!v.veld->toontFout());
     }
 
     void dropdownToontWaardeEnMeldtKeuze() {

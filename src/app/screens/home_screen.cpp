@@ -21,6 +21,7 @@
 #include "widgets/tab_balk.h"
 #include "widgets/titel_balk.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QTabBar>
@@ -76,6 +77,9 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
     invoer_ = new InvoerScreen(omg_, *this);
     voegBerekenSneltoetsToe(invoer_);
     resultaten_ = new ResultatenScreen(omg_);
+    // Where an outdated result says so, Ctrl+Enter calculates too: in the results and on the tabs.
+    voegBerekenSneltoetsToe(resultaten_, invoer_);
+    voegBerekenSneltoetsToe(tabs_, invoer_);
     auto* paneelKolom = new QVBoxLayout(invoerPaneel_);
     paneelKolom->setContentsMargins(0, 0, 0, 0);
     paneelKolom->addWidget(invoer_);
@@ -122,6 +126,10 @@ void HomeScreen::kiesTab(int index) {
     tabs_->setCurrentIndex(index);
 }
 
+void HomeScreen::invoerGewijzigd(bool gewijzigd) {
+    resultaten_->zetVerouderd(gewijzigd);
+}
+
 int HomeScreen::gekozenTab() const {
     return tabs_->currentIndex();
 }
@@ -152,6 +160,14 @@ void HomeScreen::kiesLayout(bool breed) {
 void HomeScreen::toonTabInhoud() {
     bool invoerZichtbaar = breed_ || tabs_->currentIndex() == 0;
     bool resultatenZichtbaar = breed_ || tabs_->currentIndex() == 1;
+    // The keyboard goes along to the tab now shown, instead of to whatever control comes next.
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusInInvoer = focus && invoerPaneel_->isAncestorOf(focus);
+    const bool focusInResultaten = focus && resultaten_->isAncestorOf(focus);
+    if (invoerZichtbaar) invoerPaneel_->show();
+    if (resultatenZichtbaar) resultaten_->show();
+    if (focusInInvoer && !invoerZichtbaar) resultaten_->setFocus();
+    if (focusInResultaten && !resultatenZichtbaar) invoer_->setFocus();
     invoerPaneel_->setVisible(invoerZichtbaar);
     resultaten_->setVisible(resultatenZichtbaar);
 }

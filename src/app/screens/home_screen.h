@@ -28,6 +28,7 @@ public:
     explicit HomeScreen(Omgeving& omgeving, QWidget* parent = nullptr);
 
     void kiesTab(int index) override;
+    void invoerGewijzigd(bool gewijzigd) override;
     int gekozenTab() const;
     bool isBreed() const { return breed_; }
 

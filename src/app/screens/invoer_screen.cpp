@@ -19,6 +19,9 @@
 #include "screens/tab_kiezer.h"
 #include "thema.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -60,13 +63,37 @@ void InvoerScreen::bereken() {
 }
 
 void InvoerScreen::bijBerekeningsstaat() {
+    bool anderInvoer = false;
     if (berekent_) {
         // The notification of our own calculation: the state holds the working copy.
         inv_ = omg_.berekening.invoerRecord();
     } else if (omg_.berekening.invoerRecord() != inv_) {
         initFrom(omg_.berekening.invoerRecord());
+        anderInvoer = true;
     }
     verversen();
+    // An input opened elsewhere (a saved calculation) comes without a result: it is shown, to be
+    // calculated.
+    if (anderInvoer && !omg_.berekening.resultaten()) host_.kiesTab(0);
+}
+
+void InvoerScreen::meldGewijzigd() {
+    const bool gewijzigd = omg_.berekening.resultaten().has_value() && !(omg_.berekening.invoer() == *inv_);
+    if (gewijzigd == gewijzigd_) return;
+    gewijzigd_ = gewijzigd;
+    host_.invoerGewijzigd(gewijzigd);
+}
+
+void InvoerScreen::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool zonderToevoeging = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && zonderToevoeging && qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
+        isAncestorOf(QApplication::focusWidget())) {
+        knopBerekenen_->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // ---- building and redrawing ----
@@ -79,6 +106,8 @@ void InvoerScreen::bouw() {
     vak->setFrameShape(QFrame::NoFrame);
     vak->setWidgetResizable(true);
     vak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from control to control; the column itself is no stop of its own.
+    vak->setFocusPolicy(Qt::NoFocus);
     buiten->addWidget(vak);
 
     auto* inhoud = new QWidget;
@@ -117,6 +146,8 @@ void InvoerScreen::verversen() {
     for (InvoerKaart* kaart : kaarten_)
         kaart->toon(inv_, t);
     knopBerekenen_->setText(qs(t.btnBerekenen()));
+    knopBerekenen_->setToolTip(qs(t.tipBerekenen()));
+    meldGewijzigd();
 }
 
 } // namespace veltrano

@@ -29,6 +29,12 @@ public:
     const std::shared_ptr<const Invoer>& werkkopieRecord() const { return inv_; }
     // The preset shown in the cyclic section: 0 constant, 1 day-night, 2 custom.
     int profielKeuze() const { return weergave_.profielKeuze; }
+    // The working copy is no longer the input of the result the calculation state holds.
+    bool isGewijzigd() const { return gewijzigd_; }
+
+protected:
+    // Enter in a numeric field calculates, as the Calculate button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Life cycle of the working copy.
@@ -39,12 +45,14 @@ private:
 
     void bouw();
     void verversen();
+    void meldGewijzigd();
 
     Omgeving& omg_;
     TabKiezer& host_;
     std::shared_ptr<const Invoer> inv_;
     InvoerWeergave weergave_;
     bool berekent_ = false;
+    bool gewijzigd_ = false;
 
     // The cards, top to bottom.
     std::vector<InvoerKaart*> kaarten_;

@@ -104,7 +104,9 @@ LijstRij* maakBerekeningRij(const OpgeslaanBerekening& b, const HerberekendeBere
 } // namespace
 
 ProjectDetailScreen::ProjectDetailScreen(Omgeving& omgeving, std::string projectId, QWidget* parent)
-    : LijstScherm({.terug = [this] { omg_.navigator.pop(); }, .lijstNaam = QStringLiteral("berekeningLijst")},
+    : LijstScherm({.terug = [this] { omg_.navigator.pop(); },
+                   .lijstNaam = QStringLiteral("berekeningLijst"),
+                   .elkeMinuut = [this] { verversen(); }},
                   parent),
       omg_(omgeving), projectId_(std::move(projectId)),
       kopieerKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopKopieerAlles"), QStringLiteral("copy_all"))) {

@@ -57,7 +57,8 @@ ProjectenScreen::ProjectenScreen(Omgeving& omgeving, QWidget* parent)
                    .ruimteOnder = 96,
                    .toevoegNaam = QStringLiteral("knopNieuwProject"),
                    .toevoegIcoon = QStringLiteral("create_new_folder"),
-                   .toevoegen = [this] { nieuwProject(); }},
+                   .toevoegen = [this] { nieuwProject(); },
+                   .elkeMinuut = [this] { verversen(); }},
                   parent),
       omg_(omgeving) {
     setObjectName(QStringLiteral("projectenScreen"));

@@ -61,7 +61,11 @@ void OpslaanInProjectDialoog::toonKeuze() {
 }
 
 void OpslaanInProjectDialoog::bijOpslaan() {
-    if (naam().isEmpty()) return;
+    if (naam().isEmpty()) {
+        // Refused: back to the field that needs the name.
+        veld_->setFocus();
+        return;
+    }
     accept();
 }
 
@@ -81,9 +85,17 @@ NieuwProjectEnOpslaanDialoog::NieuwProjectEnOpslaanDialoog(QWidget* ouder, const
     setObjectName(QStringLiteral("nieuwProjectDialoog"));
     auto* kolom = dialoog::kolom(this, qs(t.projectNieuw()), 380);
     veld_ = dialoog::naamVeld(kolom, qs(t.projectNaam()));
-    QPushButton* toevoegen = tekstKnoppen(kolom, this, qs(t.btnAnnuleren()), qs(t.btnToevoegen()));
+    dialoog::Knoppen knoppen =
+        dialoog::knoppen(kolom, this, qs(t.btnAnnuleren()), qs(t.btnToevoegen()), "tekst");
+    knoppen.annuleren->setCursor(Qt::PointingHandCursor);
+    knoppen.bevestigen->setCursor(Qt::PointingHandCursor);
+    dialoog::enterBevestigt(knoppen);
+    QPushButton* toevoegen = knoppen.bevestigen;
     connect(toevoegen, &QPushButton::clicked, this, &QDialog::accept);
-    connect(veld_, &QLineEdit::returnPressed, this, &QDialog::accept);
+    // A project needs a name: Add (and Enter) wait until the field holds more than blanks.
+    toevoegen->setEnabled(false);
+    connect(veld_, &QLineEdit::textChanged, toevoegen,
+            [toevoegen](const QString& tekst) { toevoegen->setEnabled(!tekst.trimmed().isEmpty()); });
     dialoog::volgHoofdletters(veld_, Hoofdletters::zinsbegin);
     veld_->setFocus();
 }

@@ -21,8 +21,8 @@ struct OpslaanKeuze {
 };
 
 // Saves into one of the existing projects: a drop-down list of the projects (the first one chosen at
-// the start) and a name field, focused. Save closes only when the name holds more than blanks; Enter
-// does not confirm.
+// the start) and a name field, focused. Save closes only when the name holds more than blanks (else
+// the focus goes back to the field); Enter does not confirm.
 class OpslaanInProjectDialoog : public QDialog {
     Q_OBJECT
 public:
@@ -46,8 +46,8 @@ private:
     QLineEdit* veld_;
 };
 
-// Asks for the name of the first project. Add (or Enter) returns the text as typed, an empty text
-// included; Cancel returns nothing.
+// Asks for the name of the first project. Add (or Enter) returns the text as typed; it is enabled
+// only while the text holds more than blanks. Cancel returns nothing.
 class NieuwProjectEnOpslaanDialoog : public QDialog {
     Q_OBJECT
 public:

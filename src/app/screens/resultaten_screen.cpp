@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -41,7 +42,7 @@ public:
     explicit GevuldVlak(int binnen) : kolom_(new QVBoxLayout(this)) {
         kolom_->setContentsMargins(binnen, binnen, binnen, binnen);
         kolom_->setSpacing(0);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     }
 
     QVBoxLayout* kolom() const { return kolom_; }
@@ -255,6 +256,7 @@ void ResultatenScreen::bouw() {
     vak_->setFrameShape(QFrame::NoFrame);
     vak_->setWidgetResizable(true);
     vak_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vak_->setFocusPolicy(Qt::NoFocus);
     buiten->addWidget(vak_);
     auto* inhoud = new QWidget;
     auto* kolom = new QVBoxLayout(inhoud);
@@ -262,6 +264,35 @@ void ResultatenScreen::bouw() {
     kolom->setContentsMargins(m, m, m, 0);
     kolom->setSpacing(thema::maat::kaartMarge * 2);
     vak_->setWidget(inhoud);
+
+    // Above the verdict, while the input has changed since the calculation: the result is outdated.
+    verouderdBalk_ = new GevuldVlak(12);
+    verouderdBalk_->setObjectName(QStringLiteral("verouderdBalk"));
+    verouderdBalk_->zetKleur(thema::kleur::waarschuwingAchtergrond);
+    auto* balkRij = new QHBoxLayout;
+    balkRij->setSpacing(8);
+    auto* balkIcoon = new QLabel;
+    balkIcoon->setPixmap(iconen::icoon(QStringLiteral("update"), thema::kleur::waarschuwing).pixmap(20, 20));
+    balkIcoon->setFixedSize(20, 20);
+    verouderdTekst_ = maakLabel("verouderdTekst", thema::letter::body, QFont::DemiBold);
+    thema::zetTekstKleur(verouderdTekst_, thema::kleur::opOppervlak);
+    balkRij->addWidget(balkIcoon, 0, Qt::AlignVCenter);
+    balkRij->addWidget(verouderdTekst_, 1);
+    verouderdBalk_->kolom()->addLayout(balkRij);
+    verouderdBalk_->hide();
+    kolom->addWidget(verouderdBalk_);
+
+    // The figures of the result, dimmed while they are outdated.
+    cijfers_ = new QWidget;
+    cijfers_->setObjectName(QStringLiteral("resultaatCijfers"));
+    auto* cijferKolom = new QVBoxLayout(cijfers_);
+    cijferKolom->setContentsMargins(0, 0, 0, 0);
+    cijferKolom->setSpacing(thema::maat::kaartMarge * 2);
+    demping_ = new QGraphicsOpacityEffect(cijfers_);
+    demping_->setOpacity(0.45);
+    demping_->setEnabled(false);
+    cijfers_->setGraphicsEffect(demping_);
+    kolom->addWidget(cijfers_);
 
     // Verdict.
     eindoordeel_ = new GevuldVlak(16);
@@ -285,7 +316,7 @@ void ResultatenScreen::bouw() {
     eindKolom->addWidget(eindPerKabel_);
     eindRij->addLayout(eindKolom, 1);
     eindoordeel_->kolom()->addLayout(eindRij);
-    kolom->addWidget(eindoordeel_);
+    cijferKolom->addWidget(eindoordeel_);
 
     // Sections, in the order in which they are shown.
     sectKabel_ = maakSectie("sectGeselecteerdeKabel", "cable");
@@ -308,7 +339,7 @@ void ResultatenScreen::bouw() {
     bouwBundelTabel();
     for (SectieCard* sectie : {sectKabel_, sectFactoren_, sectBelastbaarheid_, sectBundel_, sectSpanningsval_,
                                sectTemperatuur_, sectKortsluit_, sectMaxLengte_, sectBron_})
-        kolom->addWidget(sectie);
+        cijferKolom->addWidget(sectie);
 
     // Messages of the calculation.
     foutKaart_ = maakMeldingKaart("foutKaart", "foutTitel", "error", thema::kleur::faalt,
@@ -316,8 +347,8 @@ void ResultatenScreen::bouw() {
     waarschuwingKaart_ =
         maakMeldingKaart("waarschuwingKaart", "waarschuwingTitel", "warning", thema::kleur::waarschuwing,
                          thema::kleur::waarschuwingAchtergrond, waarschuwingTitel_);
-    kolom->addWidget(foutKaart_);
-    kolom->addWidget(waarschuwingKaart_);
+    cijferKolom->addWidget(foutKaart_);
+    cijferKolom->addWidget(waarschuwingKaart_);
 
     // Actions.
     opslaanKnop_ = maakOmlijndeKnop("knopOpslaan", "bookmark_add");
@@ -389,6 +420,8 @@ void ResultatenScreen::verversen() {
     AppLocalizations t = omg_.t();
     const std::optional<Resultaten>& resultaat = omg_.berekening.resultaten();
     leegTekst_->setText(qs(t.resultatenLeeg()));
+    verouderdTekst_->setText(qs(t.invoerGewijzigd()));
+    toonVerouderd();
     if (!resultaat) {
         vak_->hide();
         leeg_->show();
@@ -439,6 +472,22 @@ void ResultatenScreen::verversen() {
     vak_->show();
     kolom->show();
     if (focusInKolom && focus && focus->isVisible()) focus->setFocus();
+}
+
+void ResultatenScreen::zetVerouderd(bool verouderd) {
+    if (verouderd == verouderd_) return;
+    verouderd_ = verouderd;
+    toonVerouderd();
+}
+
+bool ResultatenScreen::isVerouderdGetoond() const {
+    return !verouderdBalk_->isHidden() && demping_->isEnabled();
+}
+
+void ResultatenScreen::toonVerouderd() {
+    const bool getoond = verouderd_ && omg_.berekening.resultaten().has_value();
+    if (verouderdBalk_->isHidden() == getoond) verouderdBalk_->setVisible(getoond);
+    demping_->setEnabled(getoond);
 }
 
 void ResultatenScreen::toonEindoordeel(const AppLocalizations& t, const Resultaten& r) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -27,7 +28,8 @@ class GevuldVlak;
 // The outcome of the last calculation held by the calculation state: the verdict, the chosen cable,
 // its factors and capacity, the bundle positions, the checks, the messages of the calculation and the
 // actions save and copy. Without a result it invites the user to calculate. The screen keeps nothing
-// of its own: it is redrawn from the state on every notification and on every language change.
+// of its own but whether its host said the input has changed since: it is redrawn from the state on
+// every notification and on every language change.
 class ResultatenScreen : public QWidget {
     Q_OBJECT
 public:
@@ -40,11 +42,16 @@ public:
     // Saves the current input into a project of the active profile, creating the first project when
     // there is none.
     void slaOp();
+    // The input has changed since the shown result was calculated (told by the host of the input
+    // screen): a bar above the verdict says so and the figures are dimmed, until the next calculation.
+    void zetVerouderd(bool verouderd);
+    bool isVerouderdGetoond() const;
 
 private:
     void bouw();
     void bouwBundelTabel();
     void verversen();
+    void toonVerouderd();
     void toonEindoordeel(const AppLocalizations& t, const Resultaten& r);
     void toonKabel(const AppLocalizations& t, const Invoer& in, const Resultaten& r);
     void toonFactoren(const AppLocalizations& t, const Invoer& in, const Resultaten& r);
@@ -63,6 +70,12 @@ private:
     QWidget* leeg_;
     QLabel* leegTekst_;
     QScrollArea* vak_;
+
+    bool verouderd_ = false;
+    resultaten_detail::GevuldVlak* verouderdBalk_;
+    QLabel* verouderdTekst_;
+    QWidget* cijfers_;
+    QGraphicsOpacityEffect* demping_;
 
     resultaten_detail::GevuldVlak* eindoordeel_;
     QLabel* eindIcoon_;

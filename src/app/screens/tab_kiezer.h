@@ -8,6 +8,10 @@ namespace veltrano {
 class TabKiezer {
 public:
     virtual void kiesTab(int index) = 0;
+    // The input screen's working copy has come to differ (true), or no longer differs (false), from the
+    // input of the result the calculation state holds: the host can mark that result as outdated. Told
+    // only when it changes; a new input screen starts from the state's input, which is not outdated.
+    virtual void invoerGewijzigd(bool gewijzigd) { static_cast<void>(gewijzigd); }
 
 protected:
     ~TabKiezer() = default;

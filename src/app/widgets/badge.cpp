@@ -54,6 +54,12 @@ void Badge::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(achtergrond_);
     p.drawEllipse(midden, straal_, straal_);
+    if (klikbaar_ && hasFocus()) {
+        // Where the keyboard is: a ring around the badge.
+        p.setPen(QPen(thema::kleur::primair, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(midden, straal_ + 3.0, straal_ + 3.0);
+    }
     p.setPen(voorgrond_);
     p.setFont(thema::font(letterGrootte_, QFont::Bold));
     p.drawText(QRectF(midden.x() - straal_, midden.y() - straal_, straal_ * 2.0, straal_ * 2.0),

@@ -17,6 +17,15 @@ bool isZinseinde(QChar c) {
     return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?');
 }
 
+// `nieuw` is `oud` with one character typed before `positie`: inserted, or put in the place of a
+// selection (the name the rename dialog shows selected, typed over).
+bool isEenGetyptTeken(const QString& oud, const QString& nieuw, int positie) {
+    if (positie < 1 || positie > nieuw.size()) return false;
+    const qsizetype voor = positie - 1;
+    const qsizetype na = nieuw.size() - positie;
+    return voor + na <= oud.size() && nieuw.left(voor) == oud.left(voor) && nieuw.right(na) == oud.right(na);
+}
+
 QLabel* dialoogTitel(const QString& tekst) {
     auto* titel = new QLabel(tekst);
     titel->setObjectName(QStringLiteral("dialoogTitel"));
@@ -28,9 +37,8 @@ QLabel* dialoogTitel(const QString& tekst) {
 } // namespace
 
 QString metHoofdletterBijWoordbegin(const QString& oud, const QString& nieuw, int positie) {
-    if (nieuw.size() != oud.size() + 1 || positie < 1 || positie > nieuw.size()) return nieuw;
-    int i = positie - 1; // the inserted character
-    if (nieuw.left(i) != oud.left(i)) return nieuw;
+    if (!isEenGetyptTeken(oud, nieuw, positie)) return nieuw;
+    int i = positie - 1; // the typed character
     QChar c = nieuw.at(i);
     bool woordbegin = i == 0 || nieuw.at(i - 1).isSpace();
     if (!woordbegin || !c.isLower()) return nieuw;
@@ -40,9 +48,8 @@ QString metHoofdletterBijWoordbegin(const QString& oud, const QString& nieuw, in
 }
 
 QString metHoofdletterBijZinsbegin(const QString& oud, const QString& nieuw, int positie) {
-    if (nieuw.size() != oud.size() + 1 || positie < 1 || positie > nieuw.size()) return nieuw;
-    int i = positie - 1; // the inserted character
-    if (nieuw.left(i) != oud.left(i)) return nieuw;
+    if (!isEenGetyptTeken(oud, nieuw, positie)) return nieuw;
+    int i = positie - 1; // the typed character
     QChar c = nieuw.at(i);
     if (!c.isLower()) return nieuw;
     // Back over the blanks before it; a sentence starts at the beginning of the text or after an end
@@ -118,6 +125,12 @@ Knoppen knoppen(QVBoxLayout* kolom, QDialog* dialoog, const QString& annuleren, 
     return {nee, ja};
 }
 
+void enterBevestigt(const Knoppen& knoppen) {
+    knoppen.annuleren->setAutoDefault(true);
+    knoppen.bevestigen->setAutoDefault(true);
+    knoppen.bevestigen->setDefault(true);
+}
+
 } // namespace dialoog
 
 NaamDialoog::NaamDialoog(QWidget* ouder, Hoofdletters regel, const QString& titel, const QString& label,
@@ -126,11 +139,14 @@ NaamDialoog::NaamDialoog(QWidget* ouder, Hoofdletters regel, const QString& tite
     setObjectName(QStringLiteral("naamDialoog"));
     auto* kolom = dialoog::kolom(this, titel);
     veld_ = dialoog::naamVeld(kolom, label, begin);
-    bevestigen_ = dialoog::knoppen(kolom, this, annuleren, bevestigen, "tekst").bevestigen;
+    dialoog::Knoppen knoppen = dialoog::knoppen(kolom, this, annuleren, bevestigen, "tekst");
+    dialoog::enterBevestigt(knoppen);
+    bevestigen_ = knoppen.bevestigen;
     bevestigen_->setCursor(Qt::PointingHandCursor);
     connect(bevestigen_, &QPushButton::clicked, this, &QDialog::accept);
     dialoog::volgHoofdletters(veld_, regel);
-    connect(veld_, &QLineEdit::returnPressed, this, &QDialog::accept);
+    // A name shown to be changed is selected: typing replaces it.
+    veld_->selectAll();
     veld_->setFocus();
 }
 
@@ -157,9 +173,10 @@ BevestigDialoog::BevestigDialoog(QWidget* ouder, const QString& titel, const QSt
     inhoud->setWordWrap(true);
     thema::zetTekstKleur(inhoud, thema::kleur::opOppervlakVariant);
     kolom->addWidget(inhoud);
-    bevestigen_ = dialoog::knoppen(kolom, this, annuleren, bevestigen,
-                                   soort == Soort::verwijderen ? "gevuldFout" : "gevuld")
-                      .bevestigen;
+    dialoog::Knoppen knoppen = dialoog::knoppen(kolom, this, annuleren, bevestigen,
+                                                soort == Soort::verwijderen ? "gevuldFout" : "gevuld");
+    dialoog::enterBevestigt(knoppen);
+    bevestigen_ = knoppen.bevestigen;
     bevestigen_->setCursor(Qt::PointingHandCursor);
     connect(bevestigen_, &QPushButton::clicked, this, &QDialog::accept);
 }

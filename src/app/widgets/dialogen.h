@@ -15,13 +15,13 @@ enum class Hoofdletters {
     zinsbegin,  // the first letter of each sentence
 };
 
-// Capitalises a letter typed at the start of a word: `nieuw` is `oud` with one character inserted at
-// `positie`.
+// Capitalises a letter typed at the start of a word: `nieuw` is `oud` with one character typed before
+// `positie`, inserted or in the place of a selection.
 QString metHoofdletterBijWoordbegin(const QString& oud, const QString& nieuw, int positie);
 
 // Capitalises a letter typed at the start of a sentence (at the start of the text, or after a full
-// stop, question or exclamation mark and a blank): `nieuw` is `oud` with one character inserted at
-// `positie`.
+// stop, question or exclamation mark and a blank): `nieuw` is `oud` with one character typed before
+// `positie`, inserted or in the place of a selection.
 QString metHoofdletterBijZinsbegin(const QString& oud, const QString& nieuw, int positie);
 
 // The pieces the small dialogs are built from, so that they all look alike.
@@ -49,10 +49,15 @@ struct Knoppen {
 Knoppen knoppen(QVBoxLayout* kolom, QDialog* dialoog, const QString& annuleren, const QString& bevestigen,
                 const char* rolBevestigen);
 
+// Enter presses confirm (while it is enabled), or the button that has the keyboard focus; Escape
+// cancels any dialog.
+void enterBevestigt(const Knoppen& knoppen);
+
 } // namespace dialoog
 
-// Asks for a name: one outlined field, focused at once, that capitalises by `regel` as it is typed.
-// Enter confirms. Returns the text as typed, or nothing when cancelled.
+// Asks for a name: one outlined field, focused at once with the name it starts with selected, that
+// capitalises by `regel` as it is typed. Enter confirms. Returns the text as typed, or nothing when
+// cancelled.
 class NaamDialoog : public QDialog {
     Q_OBJECT
 public:
@@ -72,7 +77,7 @@ private:
 };
 
 // Asks to confirm a step: a title, the question and two buttons; true only for the second, a filled
-// button, in the error colour when the step deletes something.
+// button, in the error colour when the step deletes something. Enter confirms, Escape cancels.
 class BevestigDialoog : public QDialog {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "iconen.h"
 #include "thema.h"
 #include "widgets/omlijnd_kader.h"
+#include "widgets/wiel_filter.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -55,6 +56,8 @@ DropdownRij::DropdownRij(QWidget* parent)
     lijst_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lijst_->setMaxVisibleItems(12);
     lijst_->setCursor(Qt::PointingHandCursor);
+    // Scrolling the form over a closed list scrolls the form; the list changes by wheel only once chosen.
+    wielAlleenMetFocus(lijst_);
     // A styled delegate, so that the entries of the open list follow the style sheet.
     lijst_->setItemDelegate(new QStyledItemDelegate(lijst_));
     kader_->voegToe(lijst_, 1);

@@ -3,8 +3,11 @@
 #include "qt_tekst.h"
 #include "thema.h"
 #include "util/getal_format.h"
+#include "weergave.h"
 #include "widgets/omlijnd_kader.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -35,10 +38,19 @@ std::optional<double> leesDecimaal(const QString& tekst) {
 }
 
 GetalVeld::GetalVeld(QWidget* parent)
-    : QWidget(parent), kader_(new OmlijndKader(this)), invoer_(new QLineEdit), eenheid_(new QLabel) {
+    : QWidget(parent), kader_(new OmlijndKader(this)), invoer_(new QLineEdit), eenheid_(new QLabel),
+      hulp_(new QLabel) {
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, thema::maat::eenheid, 0, thema::maat::eenheid);
+    kolom->setSpacing(2);
     kolom->addWidget(kader_);
+    // The helper line under the box, shown with the error state: the limits of the field.
+    hulp_->setObjectName(QStringLiteral("hulpTekst"));
+    hulp_->setFont(thema::font(thema::letter::bodyKlein));
+    hulp_->setContentsMargins(thema::maat::veldBinnenH, 0, thema::maat::veldBinnenH, 0);
+    thema::zetTekstKleur(hulp_, thema::kleur::fout);
+    hulp_->hide();
+    kolom->addWidget(hulp_);
 
     invoer_->setFrame(false);
     invoer_->setObjectName(QStringLiteral("tekst"));
@@ -53,6 +65,7 @@ GetalVeld::GetalVeld(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     connect(invoer_, &QLineEdit::textEdited, this, &GetalVeld::bijBewerking);
+    invoer_->installEventFilter(this);
 }
 
 void GetalVeld::stel(const QString& label, const QString& eenheid, double waarde, double min,
@@ -63,10 +76,14 @@ void GetalVeld::stel(const QString& label, const QString& eenheid, double waarde
     min_ = min;
     max_ = max;
     decimalen_ = decimalen;
+    if (QString grens = weergave::grenzen(min, max); grens != hulp_->text()) hulp_->setText(grens);
     // The first value is always written; later ones only when they differ and the user is not typing.
-    if (!getoond_ || (waarde != *getoond_ && !invoer_->hasFocus()))
+    if (!getoond_ || (waarde != *getoond_ && !invoer_->hasFocus())) {
         invoer_->setText(qs(vast(waarde, decimalen)));
+        toonFout(false);
+    }
     getoond_ = waarde;
+    inGebruik_ = waarde;
 }
 
 QString GetalVeld::tekst() const {
@@ -81,6 +98,28 @@ QString GetalVeld::eenheid() const {
     return eenheid_->text();
 }
 
+bool GetalVeld::toontFout() const {
+    return kader_->fout();
+}
+
+void GetalVeld::toonFout(bool fout) {
+    kader_->zetFout(fout);
+    if (hulp_->isHidden() == fout) hulp_->setVisible(fout);
+}
+
+bool GetalVeld::eventFilter(QObject* object, QEvent* event) {
+    if (object == invoer_ && event->type() == QEvent::FocusOut && kader_->fout()) {
+        // Leaving a text that was not taken over: the field shows the value in use again. A menu or
+        // another window taking the focus for a moment leaves the text as it is.
+        const Qt::FocusReason reden = static_cast<QFocusEvent*>(event)->reason();
+        if (reden != Qt::PopupFocusReason && reden != Qt::ActiveWindowFocusReason) {
+            if (inGebruik_) invoer_->setText(qs(vast(*inGebruik_, decimalen_)));
+            toonFout(false);
+        }
+    }
+    return QWidget::eventFilter(object, event);
+}
+
 void GetalVeld::bijBewerking(const QString& tekst) {
     QString gefilterd = alleenGetalTekens(tekst);
     if (gefilterd != tekst) {
@@ -91,8 +130,11 @@ void GetalVeld::bijBewerking(const QString& tekst) {
         invoer_->setCursorPosition(cursor - weg);
     }
     auto waarde = leesDecimaal(gefilterd);
-    if (!waarde) return;
-    if (*waarde < min_ || (max_ && *waarde > *max_)) return;
+    const bool aanvaard = waarde && *waarde >= min_ && (!max_ || *waarde <= *max_);
+    toonFout(!aanvaard);
+    if (!aanvaard) return;
+    // The owner's redraw, while it is told, may put another value in use.
+    inGebruik_ = *waarde;
     emit gewijzigd(*waarde);
 }
 

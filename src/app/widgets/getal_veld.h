@@ -19,7 +19,9 @@ std::optional<double> leesDecimaal(const QString& tekst);
 // A labelled numeric field with its unit, limits and number of decimals. It passes on every typed
 // value that reads as a number within the limits (both inclusive) and ignores all others, leaving
 // the text as typed. The owner hands it its value on every redraw; a changed value replaces the
-// text only while the field does not have the keyboard focus.
+// text only while the field does not have the keyboard focus. A text that is not passed on is shown
+// as such: the outline in the error colour and the limits under it, until the text reads as a value
+// within them again, or the focus leaves and the field shows the value in use.
 class GetalVeld : public QWidget {
     Q_OBJECT
 public:
@@ -32,20 +34,30 @@ public:
     QString tekst() const;
     QString label() const;
     QString eenheid() const;
+    // The text is not taken over: the error state is shown.
+    bool toontFout() const;
 
 signals:
     void gewijzigd(double waarde);
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     void bijBewerking(const QString& tekst);
+    void toonFout(bool fout);
 
     OmlijndKader* kader_;
     QLineEdit* invoer_;
     QLabel* eenheid_;
+    QLabel* hulp_;
     double min_ = 0;
     std::optional<double> max_;
     int decimalen_ = 0;
+    // The value last given by the owner.
     std::optional<double> getoond_;
+    // The value the owner holds: the last one given or passed on.
+    std::optional<double> inGebruik_;
 };
 
 } // namespace veltrano

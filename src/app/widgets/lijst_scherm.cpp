@@ -6,6 +6,7 @@
 #include "widgets/sectie_card.h"
 #include "widgets/titel_balk.h"
 
+#include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,7 +23,10 @@ namespace veltrano {
 LijstRij::LijstRij(QMargins marges, std::function<void()> open)
     : open_(std::move(open)), rij_(new QHBoxLayout(this)) {
     setAttribute(Qt::WA_Hover);
-    if (open_) setCursor(Qt::PointingHandCursor);
+    if (open_) {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+    }
     rij_->setContentsMargins(marges);
     rij_->setSpacing(16);
 }
@@ -35,9 +40,36 @@ void LijstRij::voegMenuToe(const QString& menuNaam, const QString& hernoemTekst,
 }
 
 void LijstRij::paintEvent(QPaintEvent*) {
-    if (!open_ || !underMouse()) return;
+    const bool focus = hasFocus() && focusNietVanMuis_;
+    if (!open_ || (!underMouse() && !focus)) return;
     QPainter p(this);
     p.fillRect(rect(), thema::kleur::oppervlakVerhoogd);
+    if (focus) {
+        p.setPen(QPen(thema::kleur::primair, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void LijstRij::keyPressEvent(QKeyEvent* event) {
+    const int toets = event->key();
+    if (open_ && (toets == Qt::Key_Return || toets == Qt::Key_Enter || toets == Qt::Key_Space)) {
+        event->accept();
+        open_();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void LijstRij::focusInEvent(QFocusEvent* event) {
+    focusNietVanMuis_ = event->reason() != Qt::MouseFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void LijstRij::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void LijstRij::mousePressEvent(QMouseEvent* event) {
@@ -72,7 +104,17 @@ LijstScherm::LijstScherm(Opbouw opbouw, QWidget* parent)
     lijstVak_->setWidget(lijst);
     lijstVak_->setWidgetResizable(true);
     lijstVak_->setFrameShape(QFrame::NoFrame);
+    // Tab goes from row to row; the list itself is no stop of its own.
+    lijstVak_->setFocusPolicy(Qt::NoFocus);
     kolom->addWidget(lijstVak_, 1);
+
+    if (opbouw.elkeMinuut) {
+        minuut_ = new QTimer(this);
+        minuut_->setObjectName(QStringLiteral("minuutKlok"));
+        minuut_->setInterval(60 * 1000);
+        elkeMinuut_ = opbouw.elkeMinuut;
+        connect(minuut_, &QTimer::timeout, this, &LijstScherm::tikMinuut);
+    }
 
     if (opbouw.toevoegNaam.isEmpty()) return;
     toevoegKnop_ = new QPushButton(this);
@@ -143,6 +185,26 @@ void LijstScherm::toonNiets() {
 void LijstScherm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     plaatsKnop();
+}
+
+void LijstScherm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!minuut_) return;
+    // Back on top after a while (a screen opened over it was closed): up to date at once.
+    if (eerderGetoond_) tikMinuut();
+    eerderGetoond_ = true;
+    minuut_->start();
+}
+
+void LijstScherm::tikMinuut() {
+    // Not under an open menu or dialog: the rows they belong to stay until they close.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
+    if (elkeMinuut_) elkeMinuut_();
+}
+
+void LijstScherm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (minuut_) minuut_->stop();
 }
 
 void LijstScherm::plaatsKnop() {

@@ -10,6 +10,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 
 namespace veltrano {
@@ -17,7 +18,8 @@ namespace veltrano {
 class TitelBalk;
 
 // One row of a list screen: its parts side by side, 16 apart. A row that can be opened highlights
-// under the mouse and opens on a click; another only shows.
+// under the mouse and opens on a click; the keyboard reaches it with Tab, shows where it is, and
+// opens it with Enter or Space. Another row only shows.
 class LijstRij : public QWidget {
 public:
     LijstRij(QMargins marges, std::function<void()> open);
@@ -32,10 +34,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::function<void()> open_;
     QHBoxLayout* rij_;
+    // The outline shows where the keyboard is; a click needs none.
+    bool focusNietVanMuis_ = false;
 };
 
 // The frame of a screen that lists things: the title bar, the list that scrolls (or the empty text
@@ -55,6 +62,9 @@ public:
         QString toevoegNaam;
         QString toevoegIcoon;
         std::function<void()> toevoegen;
+        // Redraws the rows once a minute while the screen is shown, so that what they say of the time
+        // ("1 dag geleden") moves on.
+        std::function<void()> elkeMinuut;
     };
 
     explicit LijstScherm(Opbouw opbouw, QWidget* parent = nullptr);
@@ -75,16 +85,22 @@ protected:
     void toonNiets();
 
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void verwijderRijen();
     void plaatsKnop();
+    void tikMinuut();
 
     TitelBalk* balk_;
     QLabel* leeg_;
     QScrollArea* lijstVak_;
     QVBoxLayout* lijstKolom_;
     QPushButton* toevoegKnop_ = nullptr;
+    QTimer* minuut_ = nullptr;
+    std::function<void()> elkeMinuut_;
+    bool eerderGetoond_ = false;
 };
 
 } // namespace veltrano

@@ -22,6 +22,12 @@ void OmlijndKader::zetLabel(const QString& label) {
     update();
 }
 
+void OmlijndKader::zetFout(bool fout) {
+    if (fout == fout_) return;
+    fout_ = fout;
+    update();
+}
+
 void OmlijndKader::voegToe(QWidget* kind, int stretch) {
     // Every kind of field has the same height inside the box.
     kind->setFixedHeight(QFontMetrics(thema::font(thema::letter::body)).height() + 6);
@@ -76,14 +82,15 @@ void OmlijndKader::paintEvent(QPaintEvent*) {
         gat.addRect(QRectF(rand.left() + gatBegin, 0, gatBreedte, boven + dikte + 1));
         p.setClipPath(buiten.subtracted(gat));
     }
-    p.setPen(QPen(focus ? kleur::primair : kleur::omlijning, dikte));
+    const QColor& accent = fout_ ? kleur::fout : kleur::primair;
+    p.setPen(QPen(fout_ || focus ? accent : kleur::omlijning, dikte));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(rand, maat::veldHoek, maat::veldHoek);
     p.restore();
 
     if (!label_.isEmpty()) {
         p.setFont(labelFont);
-        p.setPen(focus ? kleur::primair : kleur::opOppervlakVariant);
+        p.setPen(fout_ || focus ? accent : kleur::opOppervlakVariant);
         QRectF tekstVak(rand.left() + gatBegin + 4, 0, rand.width() - gatBegin - maat::veldHoek - 8,
                         fm.height());
         p.drawText(tekstVak, Qt::AlignLeft | Qt::AlignVCenter,

@@ -4,12 +4,13 @@
 #include <QWidget>
 #include <optional>
 
-class QLabel;
-
 namespace veltrano {
 
+class WoordLabel;
+
 // One line of a result: what it is (five parts of the width, muted) and its formatted value (four
-// parts, monospaced, bold when asked, in a colour when one is given).
+// parts, monospaced, bold when asked, in a colour when one is given). A long value wraps at its blanks
+// only.
 class ResultaatRij : public QWidget {
     Q_OBJECT
 public:
@@ -21,8 +22,8 @@ public:
     QString waarde() const;
 
 private:
-    QLabel* label_;
-    QLabel* waarde_;
+    WoordLabel* label_;
+    WoordLabel* waarde_;
 };
 
 } // namespace veltrano

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <utility>
 
 namespace veltrano {
 
@@ -32,13 +33,19 @@ MenuRegel::MenuRegel(const QString& icoonNaam, const QString& tekst, const QColo
 }
 
 void MenuRegel::paintEvent(QPaintEvent*) {
-    if (!underMouse()) return;
+    auto* menu = qobject_cast<QMenu*>(parentWidget());
+    const bool gekozen = menuActie_ && menu && menu->activeAction() == menuActie_;
+    if (!underMouse() && !gekozen) return;
     QPainter p(this);
     p.fillRect(rect(), thema::kleur::oppervlakVariant);
 }
 
 void MenuRegel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    voerUit();
+}
+
+void MenuRegel::voerUit() {
     // Close the menu first; the action may open a dialog.
     if (auto* menu = qobject_cast<QMenu*>(parentWidget())) menu->close();
     actie_();
@@ -69,6 +76,17 @@ void zetRijMenu(QWidget* rij, QToolButton* knop, const QString& menuNaam, const 
     verwijderActie->setDefaultWidget(verwijderRegel);
     menu->addAction(hernoemActie);
     menu->addAction(verwijderActie);
+    // The keyboard: the arrow keys make an entry the active one, Enter triggers it. A click goes to the
+    // line itself and triggers nothing.
+    for (auto [actie, regel] :
+         {std::pair{hernoemActie, hernoemRegel}, std::pair{verwijderActie, verwijderRegel}}) {
+        regel->zetMenuActie(actie);
+        QObject::connect(actie, &QAction::triggered, regel, [regel] { regel->voerUit(); });
+    }
+    QObject::connect(menu, &QMenu::hovered, menu, [hernoemRegel, verwijderRegel] {
+        hernoemRegel->update();
+        verwijderRegel->update();
+    });
     QObject::connect(knop, &QToolButton::clicked, rij, [knop, menu] {
         menu->popup(knop->mapToGlobal(QPoint(knop->width() - menu->sizeHint().width(), knop->height())));
     });

@@ -3,16 +3,22 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
 class QToolButton;
 
 namespace veltrano {
 
 // One entry of a row's menu: an icon and a text ("tekst"), 48 pixels high, in the given colour.
-// Releasing the mouse on it closes the menu, then runs the action.
+// Releasing the mouse on it closes the menu, then runs the action; it is highlighted under the mouse
+// and while the keyboard is on it.
 class MenuRegel : public QWidget {
 public:
     MenuRegel(const QString& icoonNaam, const QString& tekst, const QColor& kleur,
               std::function<void()> actie);
+
+    // The menu entry that shows this line: the keyboard reaches the line through it.
+    void zetMenuActie(QAction* actie) { menuActie_ = actie; }
+    void voerUit();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -20,13 +26,15 @@ protected:
 
 private:
     std::function<void()> actie_;
+    QAction* menuActie_ = nullptr;
 };
 
 // The menu button at the end of a list row ("menuKnop", three dots).
 QToolButton* maakMenuKnop();
 
 // Gives `knop` of `rij` its menu, named `menuNaam`: rename ("menuHernoemen") and delete
-// ("menuVerwijderen", in the error colour). The menu opens below the button, right-aligned with it.
+// ("menuVerwijderen", in the error colour). The menu opens below the button, right-aligned with it;
+// the arrow keys go through its entries and Enter chooses one.
 void zetRijMenu(QWidget* rij, QToolButton* knop, const QString& menuNaam, const QString& hernoemTekst,
                 std::function<void()> hernoem, const QString& verwijderTekst,
                 std::function<void()> verwijder);

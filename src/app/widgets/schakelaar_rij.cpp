@@ -1,6 +1,7 @@
 #include "widgets/schakelaar_rij.h"
 
 #include "thema.h"
+#include "widgets/woord_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,24 +22,29 @@ void Schakelaar::zetAan(bool aan) {
     update();
 }
 
+void Schakelaar::focusInEvent(QFocusEvent* event) {
+    focusNietVanMuis_ = event->reason() != Qt::MouseFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
 QSize Schakelaar::sizeHint() const {
-    return {52 + 4, 32 + 4};
+    // The track and, 1 apart from it, the focus ring.
+    return {52 + 8, 32 + 8};
 }
 
 void Schakelaar::paintEvent(QPaintEvent*) {
     using namespace thema::kleur;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QRectF spoor(2, (height() - 32) / 2.0, 52, 32);
+    QRectF spoor(4, (height() - 32) / 2.0, 52, 32);
     qreal straal = spoor.height() / 2;
     bool uit = !isEnabled();
 
-    if (hasFocus()) {
-        QColor ring = primair;
-        ring.setAlphaF(0.25f);
-        p.setPen(QPen(ring, 3));
+    if (hasFocus() && focusNietVanMuis_) {
+        // A ring around the track with a gap, in the full primary colour, in both positions.
+        p.setPen(QPen(primair, 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(spoor.adjusted(-1, -1, 1, 1), straal + 1, straal + 1);
+        p.drawRoundedRect(spoor.adjusted(-3, -3, 3, 3), straal + 3, straal + 3);
     }
     if (aan_) {
         p.setPen(Qt::NoPen);
@@ -59,11 +65,10 @@ void Schakelaar::paintEvent(QPaintEvent*) {
 }
 
 SchakelaarRij::SchakelaarRij(QWidget* parent)
-    : QWidget(parent), label_(new QLabel), schakelaar_(new Schakelaar) {
+    : QWidget(parent), label_(new WoordLabel), schakelaar_(new Schakelaar) {
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(0, thema::maat::eenheid / 2, 0, thema::maat::eenheid / 2);
     rij->setSpacing(thema::maat::eenheid * 3);
-    label_->setWordWrap(true);
     label_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     rij->addWidget(label_, 1);
     rij->addWidget(schakelaar_, 0, Qt::AlignVCenter);
@@ -74,7 +79,7 @@ SchakelaarRij::SchakelaarRij(QWidget* parent)
 }
 
 void SchakelaarRij::stel(const QString& label, bool waarde) {
-    if (label_->text() != label) label_->setText(label);
+    label_->zetTekst(label);
     schakelaar_->zetAan(waarde);
     schakelaar_->setAccessibleName(label);
 }
@@ -84,7 +89,7 @@ bool SchakelaarRij::waarde() const {
 }
 
 QString SchakelaarRij::label() const {
-    return label_->text();
+    return label_->tekst();
 }
 
 void SchakelaarRij::mousePressEvent(QMouseEvent* event) {

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QWidget>
 
-class QLabel;
-
 namespace veltrano {
+
+class WoordLabel;
 
 // An on/off switch that shows the position it is given. A click asks for the other position through
 // `clicked`; the switch itself does not move.
@@ -20,9 +20,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool aan_ = false;
+    // The ring shows where the keyboard is; a click needs none.
+    bool focusNietVanMuis_ = true;
 };
 
 // A caption filling the width with a switch at its end. Clicking the row or the switch reports the
@@ -45,7 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QLabel* label_;
+    WoordLabel* label_;
     Schakelaar* schakelaar_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "iconen.h"
 #include "thema.h"
+#include "widgets/woord_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,7 +42,8 @@ Kaart::Kaart(QWidget* parent) : QFrame(parent), kolom_(new QVBoxLayout(this)) {
     using namespace thema::maat;
     kolom_->setContentsMargins(kaartBinnen, kaartBinnen - 4, kaartBinnen, kaartBinnen - 4);
     kolom_->setSpacing(0);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // As high as its content at the width it is given (wrapped texts included), never higher.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 void Kaart::voegToe(QWidget* kind) {
@@ -58,7 +60,7 @@ void Kaart::paintEvent(QPaintEvent*) {
 }
 
 SectieCard::SectieCard(const QString& icoonNaam, QWidget* parent)
-    : Kaart(parent), titel_(new QLabel), inhoud_(new QVBoxLayout) {
+    : Kaart(parent), titel_(new WoordLabel), inhoud_(new QVBoxLayout) {
     auto* kop = new QHBoxLayout;
     kop->setContentsMargins(0, 4, 0, 0);
     kop->setSpacing(thema::maat::eenheid * 2);
@@ -67,7 +69,6 @@ SectieCard::SectieCard(const QString& icoonNaam, QWidget* parent)
     icoon->setFixedSize(18, 18);
     titel_->setObjectName(QStringLiteral("sectieTitel"));
     titel_->setFont(thema::font(thema::letter::titelKlein, QFont::Bold));
-    titel_->setWordWrap(true);
     thema::zetTekstKleur(titel_, thema::kleur::primair);
     kop->addWidget(icoon, 0, Qt::AlignVCenter);
     kop->addWidget(titel_, 1);
@@ -81,11 +82,12 @@ SectieCard::SectieCard(const QString& icoonNaam, QWidget* parent)
 }
 
 void SectieCard::zetTitel(const QString& titel) {
-    if (titel_->text() != titel) titel_->setText(titel);
+    // A long title wraps at a blank, never inside "52.E.1".
+    titel_->zetTekst(titel);
 }
 
 QString SectieCard::titel() const {
-    return titel_->text();
+    return titel_->tekst();
 }
 
 void SectieCard::voegToe(QWidget* kind) {

@@ -2,10 +2,11 @@
 
 #include <QFrame>
 
-class QLabel;
 class QVBoxLayout;
 
 namespace veltrano {
+
+class WoordLabel;
 
 // A plain card: a rounded, lightly outlined surface holding a column of controls.
 class Kaart : public QFrame {
@@ -37,7 +38,7 @@ public:
     void voegToe(QWidget* kind);
 
 private:
-    QLabel* titel_;
+    WoordLabel* titel_;
     QVBoxLayout* inhoud_;
 };
 

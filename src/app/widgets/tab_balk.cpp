@@ -60,6 +60,12 @@ void TabBalk::paintEvent(QPaintEvent*) {
             p.setBrush(primair);
             p.drawRoundedRect(QRectF(x, vak.bottom() - 2, inhoud, 3), 1.5, 1.5);
         }
+        if (gekozen && hasFocus()) {
+            // Where the keyboard is: the arrow keys choose the other tab.
+            p.setPen(QPen(primair, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(vak).adjusted(3, 5, -3, -7), 8, 8);
+        }
     }
 }
 

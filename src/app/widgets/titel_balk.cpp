@@ -3,8 +3,11 @@
 #include "iconen.h"
 #include "thema.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QToolButton>
 
 namespace veltrano {
@@ -34,7 +37,7 @@ void AfgekaptLabel::kapAf() {
 }
 
 TitelBalk::TitelBalk(bool metTerugKnop, QWidget* parent)
-    : QWidget(parent), rij_(new QHBoxLayout(this)), titel_(new AfgekaptLabel) {
+    : QWidget(parent), rij_(new QHBoxLayout(this)), metTerugKnop_(metTerugKnop), titel_(new AfgekaptLabel) {
     setFixedHeight(thema::maat::titelBalkHoogte);
     rij_->setContentsMargins(metTerugKnop ? 4 : 16, 0, 8, 0);
     rij_->setSpacing(2);
@@ -80,6 +83,28 @@ void TitelBalk::voegWidgetToe(QWidget* widget) {
 void TitelBalk::zetTip(QAbstractButton* knop, const QString& tip) {
     knop->setToolTip(tip);
     knop->setAccessibleName(tip);
+}
+
+void TitelBalk::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Below this width the buttons of the home screen's narrow bar leave the title no room.
+    zetCompact(event->size().width() < 400);
+}
+
+void TitelBalk::zetCompact(bool compact) {
+    if (compact == compact_) return;
+    compact_ = compact;
+    rij_->setContentsMargins(metTerugKnop_ ? 4 : (compact ? 12 : 16), 0, compact ? 4 : 8, 0);
+    rij_->setSpacing(compact ? 0 : 2);
+    for (QToolButton* knop : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        knop->setProperty("compact", compact);
+        knop->style()->unpolish(knop);
+        knop->style()->polish(knop);
+        // A button keeps its size hint until its style is said to have changed.
+        QEvent stijl(QEvent::StyleChange);
+        QCoreApplication::sendEvent(knop, &stijl);
+        knop->updateGeometry();
+    }
 }
 
 void TitelBalk::paintEvent(QPaintEvent*) {

@@ -27,7 +27,8 @@ private:
 };
 
 // The bar at the top of a screen: an optional back button, the title (not centred) and the screen's
-// buttons on the right, each with an icon, a tooltip and the same text as its accessible name.
+// buttons on the right, each with an icon, a tooltip and the same text as its accessible name. In a
+// very narrow window the buttons draw closer together, so that the title keeps room.
 class TitelBalk : public QWidget {
     Q_OBJECT
 public:
@@ -47,9 +48,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void zetCompact(bool compact);
+
     QHBoxLayout* rij_;
+    bool compact_ = false;
+    bool metTerugKnop_;
     QToolButton* terug_ = nullptr;
     AfgekaptLabel* titel_;
 };

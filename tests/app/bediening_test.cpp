@@ -1,0 +1,584 @@
+// The application as a careful user handles it: the mouse wheel, values that a field does not take
+// over, results that no longer belong to the input, the keyboard in screens and dialogs, and texts that
+// wrap at blanks only.
+
+#include "berekening_provider.h"
+#include "gebruikers_provider.h"
+#include "klok.h"
+#include "language_provider.h"
+#include "omgeving.h"
+#include "projecten_provider.h"
+#include "screens/project_detail_screen.h"
+#include "screens/projecten_screen.h"
+#include "screens/resultaten_screen.h"
+#include "test_app.h"
+#include "thema.h"
+#include "weergave.h"
+#include "widgets/dialogen.h"
+#include "widgets/navigator.h"
+#include "widgets/titel_balk.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <chrono>
+
+using namespace veltrano;
+using namespace veltrano::test;
+
+namespace {
+
+constexpr QChar woordVerbinder(0x2060);
+constexpr QChar vasteSpatie(0x00A0);
+constexpr QChar breekpunt(0x200B);
+
+// Sunday 8 March 2026, 14:05.
+const LokaleTijd nu = std::chrono::local_days{std::chrono::year{2026} / 3 / 8} + std::chrono::hours{14} +
+                      std::chrono::minutes{5};
+
+QWidget* boven(TestApp& app) {
+    return app.venster().navigator().bovenste();
+}
+
+// Widgets replaced by the last change go first, as they do between two clicks of a user.
+void afgehandeld() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A key as the user presses it: to the widget that has the keyboard, else to the window.
+void druk(TestApp& app, Qt::Key toets, Qt::KeyboardModifiers toevoeging = Qt::NoModifier) {
+    QWidget* doel = QApplication::focusWidget();
+    QTest::keyClick(doel ? doel : &app.venster(), toets, toevoeging);
+}
+
+void drukIn(QDialog* dialoog, Qt::Key toets) {
+    QWidget* doel = dialoog->focusWidget();
+    QTest::keyClick(doel ? doel : dialoog, toets);
+}
+
+// A wheel turn of one notch down over the middle of `w`, as the window system delivers it.
+bool draaiWiel(QWidget* w) {
+    const QPointF plek(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent wiel(plek, w->mapToGlobal(plek), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wiel);
+    return wiel.isAccepted();
+}
+
+// The lines a label of `breedte` pixels makes of `tekst`, with the invisible characters taken out.
+QStringList regels(const QString& tekst, const QFont& font, int breedte) {
+    QTextLayout opmaak(tekst, font);
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::WordWrap);
+    opmaak.setTextOption(optie);
+    opmaak.beginLayout();
+    QStringList uit;
+    for (QTextLine regel = opmaak.createLine(); regel.isValid(); regel = opmaak.createLine()) {
+        regel.setLineWidth(breedte);
+        QString stuk = tekst.mid(regel.textStart(), regel.textLength());
+        stuk.remove(woordVerbinder);
+        stuk.remove(breekpunt);
+        stuk.replace(vasteSpatie, u' ');
+        uit << stuk;
+    }
+    opmaak.endLayout();
+    return uit;
+}
+
+ProjectenScreen* openProjecten(TestApp& app) {
+    afgehandeld();
+    app.vind<QToolButton>("knopProjecten")->click();
+    return qobject_cast<ProjectenScreen*>(boven(app));
+}
+
+} // namespace
+
+class BedieningTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { thema::pasToe(*qApp); }
+
+    // ---- 1. the mouse wheel ----
+
+    void wielVeranderdKeuzeAlleenMetFocus_data() {
+        QTest::addColumn<bool>("focus");
+        QTest::addColumn<int>("geleider");
+        QTest::addColumn<QString>("getoond");
+        QTest::newRow("zonder focus: de pagina schuift") << false << int(Geleidermateriaal::koper) << "Cu";
+        QTest::newRow("met focus: de keuze verandert") << true << int(Geleidermateriaal::aluminium) << "Al";
+    }
+    void wielVeranderdKeuzeAlleenMetFocus() {
+        QFETCH(bool, focus);
+        QFETCH(int, geleider);
+        QFETCH(QString, getoond);
+        TestApp app(metProfiel);
+        auto* rij = app.invoer()->findChild<DropdownRij*>("keuzeGeleider");
+        QVERIFY(rij);
+        QComboBox* lijst = rij->keuzeLijst();
+        // The wheel itself gives no focus.
+        QCOMPARE(lijst->focusPolicy(), Qt::StrongFocus);
+        if (focus) {
+            lijst->setFocus();
+            QVERIFY(lijst->hasFocus());
+        } else {
+            app.invoer()->findChild<GetalVeld*>("veldStroom")->tekstVeld()->setFocus();
+        }
+        const bool afgehandeld = draaiWiel(lijst);
+        // Not taken: the event goes on to the scrolling column.
+        QCOMPARE(afgehandeld, focus);
+        QCOMPARE(int(app.invoer()->werkkopie().geleider), geleider);
+        QCOMPARE(lijst->currentText(), getoond);
+    }
+
+    // ---- 2. a value the field does not take over ----
+
+    void teGrootGetalBlijftZichtbaarAlsFout() {
+        TestApp app(metProfiel);
+        auto* parallel = app.invoer()->findChild<GetalVeld*>("veldParallel");
+        auto* hulp = parallel->findChild<QLabel*>("hulpTekst");
+        QVERIFY(typ(parallel, "25"));
+        // The first keystroke was taken over; the second is not, and the field says so.
+        QCOMPARE(app.invoer()->werkkopie().nParallel, 2);
+        QCOMPARE(parallel->tekst(), QString("25"));
+        QVERIFY(parallel->toontFout());
+        QVERIFY(zichtbaar(hulp));
+        QCOMPARE(hulp->text(), QString("1 – 20"));
+
+        // Leaving the field shows the value in use.
+        app.invoer()->findChild<GetalVeld*>("veldStroom")->tekstVeld()->setFocus();
+        QCOMPARE(parallel->tekst(), QString("2"));
+        QVERIFY(!parallel->toontFout());
+        QVERIFY(!zichtbaar(hulp));
+        QCOMPARE(app.invoer()->werkkopie().nParallel, 2);
+    }
+
+    // ---- 3. results that no longer belong to the input ----
+
+    void gewijzigdeInvoerMarkeertResultaat() {
+        TestApp app(metProfiel);
+        ResultatenScreen* resultaten = app.home()->resultatenScreen();
+        auto* balk = resultaten->findChild<QWidget*>("verouderdBalk");
+        auto* knop = app.invoer()->findChild<QPushButton*>("knopBerekenen");
+        QCOMPARE(knop->toolTip(), QString("Berekenen (Ctrl+Enter)"));
+        // Before any calculation there is nothing to mark.
+        auto* stroom = app.invoer()->findChild<GetalVeld*>("veldStroom");
+        QVERIFY(typ(stroom, "40"));
+        QVERIFY(!zichtbaar(balk));
+
+        knop->click();
+        QVERIFY(app.berekening().resultaten());
+        QVERIFY(!zichtbaar(balk));
+        QVERIFY(!resultaten->isVerouderdGetoond());
+
+        QVERIFY(typ(stroom, "50"));
+        QVERIFY(zichtbaar(balk));
+        QVERIFY(resultaten->isVerouderdGetoond());
+        QCOMPARE(resultaten->findChild<QLabel*>("verouderdTekst")->text(),
+                 QString("Invoer gewijzigd — opnieuw berekenen (Ctrl+Enter)"));
+        app.v().taal.setLocale("en");
+        QCOMPARE(resultaten->findChild<QLabel*>("verouderdTekst")->text(),
+                 QString("Input changed — recalculate (Ctrl+Enter)"));
+        QCOMPARE(knop->toolTip(), QString("Calculate (Ctrl+Enter)"));
+
+        // Back to the calculated input: the result belongs to it again.
+        QVERIFY(typ(stroom, "40"));
+        QVERIFY(!zichtbaar(balk));
+        QVERIFY(typ(stroom, "55"));
+        QVERIFY(zichtbaar(balk));
+
+        // Enter in a numeric field calculates, and the mark goes.
+        QTest::keyClick(stroom->tekstVeld(), Qt::Key_Return);
+        QCOMPARE(app.berekening().invoer().stroomA, 55.0);
+        QVERIFY(!zichtbaar(balk));
+        QVERIFY(!resultaten->isVerouderdGetoond());
+    }
+
+    // An hour of the load profile counts as it is typed, like every numeric field: the result is
+    // marked outdated while the cell still has the keyboard, and Enter there calculates with it.
+    void uurwaardeTeltZoalsGetypt() {
+        TestApp app(metProfiel);
+        app.berekening().berekenMet(Invoer{}.copyWith(
+            {.legging = Leggingswijze::d1, .cyclischProfiel = std::vector<double>(24, 1.0)}));
+        auto* uur3 = app.invoer()->findChild<QLineEdit*>("uur3");
+        QVERIFY(zichtbaar(uur3));
+        uur3->setFocus();
+        uur3->selectAll();
+        QTest::keyClicks(uur3, "0,5");
+        QVERIFY(uur3->hasFocus());
+        QCOMPARE(app.invoer()->werkkopie().cyclischProfiel->at(3), 0.5);
+        QVERIFY(zichtbaar(app.home()->resultatenScreen()->findChild<QWidget*>("verouderdBalk")));
+        QTest::keyClick(uur3, Qt::Key_Return);
+        QCOMPARE(app.berekening().invoer().cyclischProfiel->at(3), 0.5);
+        QVERIFY(!app.home()->resultatenScreen()->isVerouderdGetoond());
+    }
+
+    // In the narrow layout the mark is seen on the results tab; Ctrl+Enter works from there.
+    void verouderdResultaatOpTabbladBerekenen() {
+        TestApp app(metProfiel, {600, 800});
+        HomeScreen* home = app.home();
+        QVERIFY(!home->isBreed());
+        app.invoer()->findChild<QPushButton*>("knopBerekenen")->click();
+        QCOMPARE(home->gekozenTab(), 1);
+        home->kiesTab(0);
+        QVERIFY(typ(app.invoer()->findChild<GetalVeld*>("veldLengte"), "80"));
+        home->kiesTab(1);
+        auto* balk = home->resultatenScreen()->findChild<QWidget*>("verouderdBalk");
+        QVERIFY(zichtbaar(balk));
+        // The keyboard came along to the results tab.
+        ResultatenScreen* resultaten = home->resultatenScreen();
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == resultaten || resultaten->isAncestorOf(focus));
+        druk(app, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(app.berekening().invoer().lengteM, 80.0);
+        QVERIFY(!zichtbaar(balk));
+        QCOMPARE(home->gekozenTab(), 1);
+    }
+
+    // ---- 4. keyboard and focus ----
+
+    void terugMetToetsVanElkGeopendScherm_data() {
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<int>("toevoeging");
+        for (const char* knop : {"knopPrivacy", "knopUitleg", "knopCorrectiefactoren", "knopCatalogus",
+                                 "knopBoom", "knopProjecten"}) {
+            QTest::addRow("%s Escape", knop) << knop << int(Qt::Key_Escape) << int(Qt::NoModifier);
+            QTest::addRow("%s Alt+Links", knop) << knop << int(Qt::Key_Left) << int(Qt::AltModifier);
+        }
+    }
+    void terugMetToetsVanElkGeopendScherm() {
+        QFETCH(QString, knop);
+        QFETCH(int, toets);
+        QFETCH(int, toevoeging);
+        TestApp app(metProfiel);
+        auto* stroom = app.invoer()->findChild<GetalVeld*>("veldStroom")->tekstVeld();
+        stroom->setFocus();
+        Navigator& navigator = app.venster().navigator();
+        app.vind<QToolButton>(qPrintable(knop))->click();
+        QCOMPARE(navigator.count(), 2);
+        druk(app, Qt::Key(toets), Qt::KeyboardModifiers(toevoeging));
+        QCOMPARE(navigator.count(), 1);
+        // The keyboard is back where it was.
+        QVERIFY(stroom->hasFocus());
+
+        // On the home screen the keys go to its controls: nothing to go back from.
+        druk(app, Qt::Key(toets), Qt::KeyboardModifiers(toevoeging));
+        QCOMPARE(navigator.count(), 1);
+        QVERIFY(app.home());
+    }
+
+    void terugUitTweeLagenEnRijMetToetsenbordOpenen() {
+        TestApp app(metProfiel);
+        const std::string id = app.v().projecten.maakProject("Kantoor");
+        ProjectenScreen* projecten = openProjecten(app);
+        QVERIFY(projecten);
+        auto* rij = projecten->findChild<QWidget*>(QString::fromStdString("project_" + id));
+        QVERIFY(rij);
+        // The row is reached with Tab and opened with Enter.
+        QCOMPARE(rij->focusPolicy(), Qt::StrongFocus);
+        rij->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(rij, Qt::Key_Return);
+        QVERIFY(qobject_cast<ProjectDetailScreen*>(boven(app)));
+        QCOMPARE(app.venster().navigator().count(), 3);
+        druk(app, Qt::Key_Escape);
+        QCOMPARE(boven(app), projecten);
+        druk(app, Qt::Key_Escape);
+        QCOMPARE(app.venster().navigator().count(), 1);
+    }
+
+    void bevestigingMetEnterEnEscape_data() {
+        QTest::addColumn<QStringList>("toetsen");
+        QTest::addColumn<bool>("bevestigd");
+        QTest::newRow("Enter bevestigt") << QStringList{"Enter"} << true;
+        QTest::newRow("Escape annuleert") << QStringList{"Escape"} << false;
+        QTest::newRow("Enter op Annuleren") << QStringList{"Tab naar Annuleren", "Enter"} << false;
+    }
+    void bevestigingMetEnterEnEscape() {
+        QFETCH(QStringList, toetsen);
+        QFETCH(bool, bevestigd);
+        TestApp app(metProfiel);
+        for (auto soort : {BevestigDialoog::Soort::gewoon, BevestigDialoog::Soort::verwijderen}) {
+            bool ja = !bevestigd;
+            QVERIFY(metDialoog(
+                [&] {
+                    ja = BevestigDialoog::vraag(&app.venster(), "Laden", "Doorgaan?", "Annuleren", "Laden",
+                                                soort);
+                },
+                [&](QDialog* d) {
+                    for (const QString& toets : toetsen) {
+                        if (toets == "Tab naar Annuleren") {
+                            d->findChild<QPushButton*>("knopAnnuleren")->setFocus(Qt::TabFocusReason);
+                        } else {
+                            drukIn(d, toets == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+                        }
+                    }
+                }));
+            QCOMPARE(ja, bevestigd);
+        }
+    }
+
+    void naamDialoogMetEnterEnEscape() {
+        TestApp app(metProfiel);
+        std::optional<QString> naam;
+        auto vraag = [&] {
+            naam = NaamDialoog::vraag(&app.venster(), Hoofdletters::woordbegin, "Hernoemen", "Naam", "anna",
+                                      "Annuleren", "Opslaan");
+        };
+        QVERIFY(metDialoog(vraag, [](QDialog* d) { drukIn(d, Qt::Key_Escape); }));
+        QCOMPARE(naam, std::nullopt);
+        // The name is selected: typing replaces it, and the first letter becomes a capital as in the
+        // dialogs for a new name.
+        QVERIFY(metDialoog(vraag, [](QDialog* d) {
+            auto* veld = d->findChild<QLineEdit*>("naamVeld");
+            QVERIFY(veld->hasFocus());
+            QCOMPARE(veld->selectedText(), QString("anna"));
+            QTest::keyClicks(veld, "bea van dijk");
+            drukIn(d, Qt::Key_Return);
+        }));
+        QCOMPARE(naam, std::optional<QString>("Bea Van Dijk"));
+    }
+
+    void hoofdletterBijOvertypenVanSelectie_data() {
+        QTest::addColumn<QString>("oud");
+        QTest::addColumn<QString>("nieuw");
+        QTest::addColumn<int>("positie");
+        QTest::addColumn<QString>("woordbegin");
+        QTest::addColumn<QString>("zinsbegin");
+        QTest::newRow("alles overgetypt") << "Kantoor"
+                                          << "w" << 1 << "W"
+                                          << "W";
+        QTest::newRow("laatste woord overgetypt") << "Kantoor Noord"
+                                                  << "Kantoor z" << 9 << "Kantoor Z"
+                                                  << "Kantoor z";
+        QTest::newRow("midden overgetypt") << "Hal. Oost deel"
+                                           << "Hal. w deel" << 6 << "Hal. W deel"
+                                           << "Hal. W deel";
+        QTest::newRow("binnen een woord") << "Kantoor"
+                                          << "Kaxoor" << 3 << "Kaxoor"
+                                          << "Kaxoor";
+        QTest::newRow("geplakt over selectie") << "Kantoor"
+                                               << "wz" << 2 << "wz"
+                                               << "wz";
+    }
+    void hoofdletterBijOvertypenVanSelectie() {
+        QFETCH(QString, oud);
+        QFETCH(QString, nieuw);
+        QFETCH(int, positie);
+        QFETCH(QString, woordbegin);
+        QFETCH(QString, zinsbegin);
+        QCOMPARE(metHoofdletterBijWoordbegin(oud, nieuw, positie), woordbegin);
+        QCOMPARE(metHoofdletterBijZinsbegin(oud, nieuw, positie), zinsbegin);
+    }
+
+    void geweigerdeLegeNaamGeeftFocusTerugAanVeld() {
+        TestApp app([](Voorzieningen& v) {
+            metProfiel(v);
+            v.projecten.maakProject("Kantoor");
+        });
+        app.berekening().berekenMet(Invoer{});
+        QVERIFY(metDialoog([&] { app.vind<QPushButton>("knopOpslaan")->click(); },
+                           [](QDialog* d) {
+                               auto* opslaan = d->findChild<QPushButton*>("knopBevestigen");
+                               // Clicked with the mouse, which takes the focus to the button.
+                               QTest::mouseClick(opslaan, Qt::LeftButton);
+                               QVERIFY(d->isVisible());
+                               QVERIFY(d->findChild<QLineEdit*>("naamVeld")->hasFocus());
+                               drukIn(d, Qt::Key_Escape);
+                           },
+                           QStringLiteral("opslaanInProjectDialoog")));
+        QVERIFY(app.v().projecten.projecten().front().berekeningen.empty());
+    }
+
+    // ---- 6. small faults ----
+
+    void aardingshintNaProfielwissel_data() {
+        QTest::addColumn<int>("stelsel");
+        QTest::addColumn<QColor>("kleur");
+        QTest::newRow("TT") << int(Aardingsstelsel::tt) << thema::kleur::waarschuwing;
+        QTest::newRow("IT") << int(Aardingsstelsel::it) << thema::kleur::waarschuwing;
+        QTest::newRow("TN-S") << int(Aardingsstelsel::tnS) << thema::kleur::opOppervlakVariant;
+    }
+    void aardingshintNaProfielwissel() {
+        QFETCH(int, stelsel);
+        QFETCH(QColor, kleur);
+        TestApp app(metProfiel);
+        app.berekening().updateInvoer(Invoer{}.copyWith(
+            {.bronimpedantieActief = true, .bron = BronConfig{.aardingsstelsel = Aardingsstelsel(stelsel)}}));
+        // The home screen is built anew for the profile chosen again.
+        const std::string id = *app.v().gebruikers.actieveGebruikerId();
+        app.v().gebruikers.wisselGebruiker();
+        QVERIFY(app.selectie());
+        app.v().gebruikers.selecteerGebruiker(id);
+        QVERIFY(app.home());
+        QCoreApplication::processEvents();
+        auto* hint = app.invoer()->findChild<QLabel*>("hintAarding");
+        QVERIFY(zichtbaar(hint));
+        QCOMPARE(hint->palette().color(QPalette::WindowText), kleur);
+    }
+
+    void legeProjectnaamKanNietWordenToegevoegd() {
+        TestApp app(metProfiel);
+        app.berekening().berekenMet(Invoer{});
+        QVERIFY(metDialoog([&] { app.vind<QPushButton>("knopOpslaan")->click(); },
+                           [](QDialog* d) {
+                               auto* toevoegen = d->findChild<QPushButton*>("knopBevestigen");
+                               auto* veld = d->findChild<QLineEdit*>("naamVeld");
+                               QVERIFY(!toevoegen->isEnabled());
+                               QTest::keyClicks(veld, "   ");
+                               QVERIFY(!toevoegen->isEnabled());
+                               // Enter does not add a blank name either.
+                               QTest::keyClick(veld, Qt::Key_Return);
+                               QVERIFY(d->isVisible());
+                               QTest::keyClicks(veld, "k");
+                               QVERIFY(toevoegen->isEnabled());
+                               drukIn(d, Qt::Key_Escape);
+                           },
+                           QStringLiteral("nieuwProjectDialoog")));
+        QVERIFY(app.v().projecten.projecten().empty());
+    }
+
+    void leeftijdLopenDoorTerwijlLijstOpenIs() {
+        TestApp app([](Voorzieningen& v) {
+            metProfiel(v);
+            v.projecten.maakProject("Kantoor");
+        });
+        // The project was changed 23 hours and 30 minutes ago; an hour later it is a day ago.
+        auto moment = std::make_shared<LokaleTijd>(app.v().projecten.projecten().front().gewijzigd +
+                                                   std::chrono::hours{23} + std::chrono::minutes{30});
+        app.venster().omgeving().klok = [moment] { return Tijdstip{0, *moment}; };
+        ProjectenScreen* scherm = openProjecten(app);
+        auto ondertitel = [&] {
+            afgehandeld();
+            return scherm->findChildren<QLabel*>("ondertitel").value(0)->text();
+        };
+        QVERIFY(!ondertitel().contains("geleden"));
+        auto* minuut = scherm->findChild<QTimer*>("minuutKlok");
+        QVERIFY(minuut);
+        QVERIFY(minuut->isActive());
+        QCOMPARE(minuut->interval(), 60 * 1000);
+
+        *moment += std::chrono::hours{1};
+        QVERIFY(QMetaObject::invokeMethod(minuut, "timeout"));
+        QCOMPARE(ondertitel(), QString("0 berekeningen  ·  Gewijzigd: 1 dag geleden"));
+        // Not counting while the list is not shown.
+        app.venster().navigator().pop();
+        QVERIFY(!minuut->isActive());
+    }
+
+    void opgeslagenBerekeningOpenenToontInvoerTabblad() {
+        TestApp app(metProfiel, {600, 800});
+        const Invoer eigen = Invoer{}.copyWith({.stroomA = 20});
+        const std::string projectId = app.v().projecten.maakProject("Kantoor");
+        const std::string id = *app.v().projecten.voegBerekeningToe(projectId, "Hal", eigen);
+        app.invoer()->findChild<QPushButton*>("knopBerekenen")->click();
+        QCOMPARE(app.home()->gekozenTab(), 1);
+
+        ProjectenScreen* projecten = openProjecten(app);
+        QTest::mouseClick(projecten->findChild<QWidget*>(QString::fromStdString("project_" + projectId)),
+                          Qt::LeftButton);
+        auto* detail = qobject_cast<ProjectDetailScreen*>(boven(app));
+        QVERIFY(detail);
+        QVERIFY(metDialoog(
+            [&] {
+                QTest::mouseClick(detail->findChild<QWidget*>(QString::fromStdString("berekening_" + id)),
+                                  Qt::LeftButton);
+            },
+            [](QDialog* d) { drukIn(d, Qt::Key_Return); }));
+        QCOMPARE(app.venster().navigator().count(), 1);
+        QCOMPARE(app.berekening().invoer(), eigen);
+        QCOMPARE(app.home()->gekozenTab(), 0);
+        QVERIFY(zichtbaar(app.invoer()));
+    }
+
+    // ---- 5. layout at every size ----
+
+    void afbrekenAlleenBijSpaties_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("verbonden"); // the blanks that stay together written as "~"
+        QTest::newRow("getal en eenheid") << "2500.00 mΩ"
+                                          << "2500.00~mΩ";
+        QTest::newRow("tabelverwijzing") << "horizontaal (tabel B.52.20)"
+                                         << "horizontaal (tabel~B.52.20)";
+        QTest::newRow("bijlage") << "Hogere Harmonischen  (NEN 1010 Bijlage 52.E.1)"
+                                 << "Hogere Harmonischen  (NEN~1010~Bijlage~52.E.1)";
+        QTest::newRow("twee blanco's breken") << "PVC  (max 70 °C)"
+                                              << "PVC  (max~70~°C)";
+        QTest::newRow("woorden") << "positie (2, 2)  — centrum bundel"
+                                 << "positie~(2,~2)  — centrum bundel";
+        QTest::newRow("formule") << "L1 + L2 + L3"
+                                 << "L1 + L2 + L3";
+    }
+    void afbrekenAlleenBijSpaties() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, verbonden);
+        QString uit = weergave::afbrekenBijSpaties(tekst);
+        uit.remove(woordVerbinder);
+        uit.replace(vasteSpatie, u'~');
+        QCOMPARE(uit, verbonden);
+    }
+
+    // Laid out at every width, the text breaks only at the blanks that may break; a part too wide for
+    // the label breaks at its own blanks, and only a single word too wide anywhere.
+    void regelsBrekenAlleenOpToegestanePlekken_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("tabel") << "horizontaal (tabel B.52.20)";
+        QTest::newRow("bijlage") << "Hogere Harmonischen  (NEN 1010 Bijlage 52.E.1)";
+        QTest::newRow("impedantie") << "Z_upstream = 2500.00 mΩ  (½ per fase = 1250.00 mΩ)";
+        QTest::newRow("rechten") << "0.5540 Ω/km";
+        QTest::newRow("lang woord") << "Temperatuurstijging";
+    }
+    void regelsBrekenAlleenOpToegestanePlekken() {
+        QFETCH(QString, tekst);
+        const QFont font = thema::monoFont(13);
+        const QFontMetrics maat(font);
+        const QStringList woorden = tekst.split(u' ', Qt::SkipEmptyParts);
+        for (int breedte = 30; breedte <= 500; breedte += 7) {
+            const QString getoond = weergave::afbrekenBijSpaties(tekst, maat, breedte);
+            const QStringList lijnen = regels(getoond, font, breedte);
+            // Nothing lost or added.
+            QCOMPARE(lijnen.join(QString()), tekst);
+            for (const QString& lijn : lijnen) {
+                const QString kaal = lijn.trimmed();
+                // Each line fits; only a word wider than the label is cut into pieces to fit.
+                QVERIFY2(maat.horizontalAdvance(kaal) <= breedte,
+                         qPrintable(QStringLiteral("%1 px: \"%2\"").arg(breedte).arg(lijn)));
+                for (const QString& woord : kaal.split(u' ', Qt::SkipEmptyParts)) {
+                    if (woorden.contains(woord)) continue;
+                    // A piece of a word: only when that word does not fit at all.
+                    bool teBreed = false;
+                    for (const QString& heel : woorden)
+                        if (heel.contains(woord) && maat.horizontalAdvance(heel) > breedte) teBreed = true;
+                    QVERIFY2(
+                        teBreed,
+                        qPrintable(QStringLiteral("%1 px: broken inside \"%2\"").arg(breedte).arg(lijn)));
+                }
+            }
+        }
+    }
+
+    void smalsteVensterHoudtTitelbalkBruikbaar() {
+        TestApp app(metProfiel, {300, 400});
+        // No smaller than the narrow layout allows.
+        QCOMPARE(app.venster().minimumSize(), QSize(360, 480));
+        app.venster().resize(360, 480);
+        QTest::qWait(20);
+        HomeScreen* home = app.home();
+        QVERIFY(!home->isBreed());
+        QCOMPARE(home->width(), 360);
+        TitelBalk* balk = home->titelBalk();
+        // Every button of the bar within the window, the title not cut to nothing.
+        for (QWidget* knop : balk->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (knop->isHidden()) continue;
+            QVERIFY2(balk->rect().contains(knop->geometry()), qPrintable(knop->objectName()));
+        }
+        auto* titel = balk->findChild<QLabel*>("titel");
+        QCOMPARE(titel->text(), QString("Orvanta"));
+    }
+};
+
+QTEST_MAIN(BedieningTest)
+#include "bediening_test.moc"
