@@ -5,6 +5,7 @@
 #include "language_provider.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
+#include "screens/boom_screen.h"
 #include "screens/correctiefactoren_screen.h"
 #include "screens/invoer_screen.h"
 #include "screens/plaats_screen.h"
@@ -106,8 +107,7 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
     connect(catalogus_, &QToolButton::clicked, this, [this] {
         open("catalogusScreen", [](const Omgeving& o) { return qs(o.t().navKabelcatalogus()); });
     });
-    connect(boom_, &QToolButton::clicked, this,
-            [this] { open("boomScreen", [](const Omgeving& o) { return qs(o.t().titBoomScreen()); }); });
+    connect(boom_, &QToolButton::clicked, this, [this] { omg_.navigator.push(new BoomScreen(omg_)); });
     connect(projecten_, &QToolButton::clicked, this,
             [this] { omg_.navigator.push(new ProjectenScreen(omg_)); });
     connect(tabs_, &QTabBar::currentChanged, this, [this] { toonTabInhoud(); });
