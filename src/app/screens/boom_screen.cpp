@@ -33,15 +33,14 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace veltrano {
 
 namespace {
 
-// Stores the calculations that wait for it. Posted below the priority of the window's repaint, so that
-// the new result is drawn before the whole network is written.
+// Stores the calculations that wait for it; posted once the window has repainted.
 const QEvent::Type opslaanEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-constexpr int opslaanPrioriteit = Qt::LowEventPriority - 1;
 
 constexpr int linksBreedte = 280;
 
@@ -248,6 +247,9 @@ void BoomScreen::open() {
     // Network mode first: its notification is not one to store.
     omg_.veilig([this] { omg_.berekening.setIsBoomModus(true); });
     berekeningAbo_ = omg_.berekening.luister([this] { bijBerekening(); });
+    // The window's repaint tells when a new result has been drawn.
+    venster_ = window();
+    venster_->installEventFilter(this);
     if (const auto& id = omg_.boom.geselecteerdeNodeId()) {
         const QModelIndex index = model_->indexVan(*id);
         lijst_->setCurrentIndex(index);
@@ -260,6 +262,8 @@ void BoomScreen::sluit() {
     open_ = false;
     slaWachtendeOp();
     berekeningAbo_.opzeggen();
+    if (venster_) venster_->removeEventFilter(this);
+    venster_ = nullptr;
     omg_.veilig([this] { omg_.berekening.setIsBoomModus(false); });
 }
 
@@ -268,10 +272,30 @@ void BoomScreen::bijBerekening() {
     const auto& resultaten = omg_.berekening.resultaten();
     if (!id || !resultaten) return;
     wachtend_.push_back({*id, omg_.berekening.invoer(), *resultaten});
-    if (wachtend_.size() == 1) QCoreApplication::postEvent(this, new QEvent(opslaanEvent), opslaanPrioriteit);
+    if (wachtend_.size() > 1) return;
+    // Writing the whole network takes longer than drawing the result: it waits for the next repaint
+    // of the window, which a small dirty corner makes sure of. A window that is not on screen paints
+    // nothing, so there it is stored at once.
+    if (venster_ && venster_->windowHandle() && venster_->windowHandle()->isExposed()) {
+        wachtOpTekenen_ = true;
+        update(QRect(0, 0, 1, 1));
+    } else {
+        QCoreApplication::postEvent(this, new QEvent(opslaanEvent));
+    }
+}
+
+bool BoomScreen::eventFilter(QObject* object, QEvent* event) {
+    // The window repaints on this request; posted from within it, the save comes once the window has
+    // been drawn and flushed.
+    if (object == venster_ && event->type() == QEvent::UpdateRequest && wachtOpTekenen_) {
+        wachtOpTekenen_ = false;
+        QCoreApplication::postEvent(this, new QEvent(opslaanEvent));
+    }
+    return QWidget::eventFilter(object, event);
 }
 
 void BoomScreen::slaWachtendeOp() {
+    wachtOpTekenen_ = false;
     std::vector<WachtendeOpslag> lijst;
     lijst.swap(wachtend_);
     for (WachtendeOpslag& o : lijst)

@@ -5,6 +5,7 @@
 #include "screens/tab_kiezer.h"
 #include "waarneembaar.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -113,6 +115,8 @@ private:
     ResultatenScreen* resultaten_ = nullptr;
 
     bool open_ = false;
+    QPointer<QWidget> venster_;
+    bool wachtOpTekenen_ = false;
     std::vector<WachtendeOpslag> wachtend_;
 
     Abonnement boomAbo_;
