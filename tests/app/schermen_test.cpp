@@ -4,7 +4,6 @@
 #include "screens/gebruiker_selectie_screen.h"
 #include "screens/home_screen.h"
 #include "screens/invoer_screen.h"
-#include "screens/plaats_screen.h"
 #include "screens/resultaten_screen.h"
 #include "sqlite_opslag.h"
 #include "test_app.h"

@@ -5,10 +5,10 @@
 #include "language_provider.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
+#include "screens/boom_screen.h"
 #include "screens/catalogus_screen.h"
 #include "screens/correctiefactoren_screen.h"
 #include "screens/invoer_screen.h"
-#include "screens/plaats_screen.h"
 #include "screens/privacy_screen.h"
 #include "screens/projecten_screen.h"
 #include "screens/resultaten_screen.h"
@@ -110,8 +110,7 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
             [this] { omg_.navigator.push(new CorrectiefactorenScreen(omg_)); });
     connect(catalogus_, &QToolButton::clicked, this,
             [this] { omg_.navigator.push(new CatalogusScreen(omg_)); });
-    connect(boom_, &QToolButton::clicked, this,
-            [this] { open("boomScreen", [](const Omgeving& o) { return qs(o.t().titBoomScreen()); }); });
+    connect(boom_, &QToolButton::clicked, this, [this] { omg_.navigator.push(new BoomScreen(omg_)); });
     connect(projecten_, &QToolButton::clicked, this,
             [this] { omg_.navigator.push(new ProjectenScreen(omg_)); });
     connect(tabs_, &QTabBar::currentChanged, this, [this] { toonTabInhoud(); });
@@ -191,12 +190,6 @@ void HomeScreen::vertaal() {
 
 void HomeScreen::toonTitel(const AppLocalizations& t) {
     balk_->zetTitel(qs(breed_ ? t.titelHomeBreed() : t.titelHomeSmal()));
-}
-
-void HomeScreen::open(const char* objectNaam, std::function<QString(const Omgeving&)> titel) {
-    auto* scherm = new PlaatsScreen(omg_, std::move(titel));
-    scherm->setObjectName(QString::fromLatin1(objectNaam));
-    omg_.navigator.push(scherm);
 }
 
 } // namespace veltrano

@@ -44,7 +44,6 @@ private:
     void toonTabInhoud();
     void vertaal();
     void toonTitel(const AppLocalizations& t);
-    void open(const char* objectNaam, std::function<QString(const Omgeving&)> titel);
 
     Omgeving& omg_;
     TitelBalk* balk_;

@@ -91,6 +91,7 @@ QLineEdit* naamVeld(QVBoxLayout* kolom, const QString& label, const QString& beg
 }
 
 void volgHoofdletters(QLineEdit* veld, Hoofdletters regel) {
+    if (regel == Hoofdletters::geen) return;
     QObject::connect(veld, &QLineEdit::textEdited, veld,
                      [veld, regel, vorige = veld->text()](const QString& tekst) mutable {
                          int cursor = veld->cursorPosition();

@@ -13,6 +13,7 @@ namespace veltrano {
 enum class Hoofdletters {
     woordbegin, // the first letter of each word
     zinsbegin,  // the first letter of each sentence
+    geen,       // as typed
 };
 
 // Capitalises a letter typed at the start of a word: `nieuw` is `oud` with one character typed before

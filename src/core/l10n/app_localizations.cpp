@@ -356,4 +356,20 @@ std::string AppLocalizations::projectOndertitel(int berekeningen, std::string_vi
     return samen({this->berekeningen(berekeningen), "  ·  ", gewijzigd(), ": ", leeftijd});
 }
 
+std::string AppLocalizations::boomTitel(std::string_view naam) const {
+    return samen({isNL_ ? "Kabelnet: " : "Cable Network: ", naam});
+}
+
+std::string AppLocalizations::leidingVerwijderenVraag(std::string_view naam) const {
+    return samen({"\"", naam, "\" verwijderen?"});
+}
+
+std::string AppLocalizations::boomBronRegel(double kva, double uccPct, std::string_view stelselCode) const {
+    return samen({geheelDeel(kva), " kVA  —  u_cc = ", vast(uccPct, 0), "%  —  ", stelselCode});
+}
+
+std::string AppLocalizations::boomBronImpedantie(double impedantieMohm, double stroomKa) const {
+    return samen({"Z_b = ", vast(impedantieMohm, 2), " mΩ  |  I_k3f = ", vast(stroomKa, 1), " kA"});
+}
+
 } // namespace veltrano

@@ -110,6 +110,16 @@ public:
     std::string berekeningVerwijderenVraag(std::string_view naam) const;
     // "2 berekeningen  ·  Gewijzigd: {leeftijd}" / "2 calculations  ·  Modified: {leeftijd}".
     std::string projectOndertitel(int berekeningen, std::string_view leeftijd) const;
+    // Title of the network screen with a network: "Kabelnet: {naam}" / "Cable Network: {naam}".
+    std::string boomTitel(std::string_view naam) const;
+    // "\"{naam}\" verwijderen?", Dutch in both languages.
+    std::string leidingVerwijderenVraag(std::string_view naam) const;
+    // The network's source in one line, the same in both languages: "250 kVA  —  u_cc = 4%  —  TN-S",
+    // the rating with its fraction cut off and u_cc without decimals.
+    std::string boomBronRegel(double kva, double uccPct, std::string_view stelselCode) const;
+    // "Z_b = 25.60 mΩ  |  I_k3f = 9.0 kA", the same in both languages: the impedance in mΩ with 2
+    // decimals, the current in kA with 1.
+    std::string boomBronImpedantie(double impedantieMohm, double stroomKa) const;
 
 private:
     bool isNL_;

@@ -54,6 +54,12 @@ TEST(AppLocalizations, OverigeTekstenInBeideTalen) {
     EXPECT_EQ(nl.rijAMin(), en.rijAMin());
     EXPECT_EQ(en.rijHartOpHartAanliggend(), "Hart-op-hart (aanliggend)");
     EXPECT_EQ(en.harmZoneTot33(), "15 – 33%");
+    // The network screen's dialogs keep their Dutch buttons and default name in English.
+    EXPECT_EQ(en.boomAnnuleren(), "Annuleren");
+    EXPECT_EQ(en.boomVerwijderen(), "Verwijderen");
+    EXPECT_EQ(en.boomOpslaan(), "Opslaan");
+    EXPECT_EQ(en.boomOk(), "OK");
+    EXPECT_EQ(en.boomStandaardNaam(), "Leiding");
 }
 
 TEST(AppLocalizations, AlleenNlGeeftNederlands) {
@@ -328,6 +334,18 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
          "Aanvoer?", "Aanvoer?"},
         {"projectOndertitel", [](auto& t) { return t.projectOndertitel(1, "3 dagen geleden"); },
          "1 berekening  ·  Gewijzigd: 3 dagen geleden", "1 calculation  ·  Modified: 3 dagen geleden"},
+        {"boomTitel", [](auto& t) { return t.boomTitel("Hal 2"); }, "Kabelnet: Hal 2", "Cable Network: Hal 2"},
+        {"leidingVerwijderenVraag", [](auto& t) { return t.leidingVerwijderenVraag("Groep 3"); },
+         "\"Groep 3\" verwijderen?", "\"Groep 3\" verwijderen?"},
+        {"boomBronRegel", [](auto& t) { return t.boomBronRegel(250, 4, "TN-S"); },
+         "250 kVA  —  u_cc = 4%  —  TN-S", "250 kVA  —  u_cc = 4%  —  TN-S"},
+        // The rating is cut off, u_cc rounded (ties away from zero).
+        {"boomBronRegel afronding", [](auto& t) { return t.boomBronRegel(630.9, 5.5, "TN-C-S"); },
+         "630 kVA  —  u_cc = 6%  —  TN-C-S", "630 kVA  —  u_cc = 6%  —  TN-C-S"},
+        {"boomBronImpedantie", [](auto& t) { return t.boomBronImpedantie(25.6, 9.0210); },
+         "Z_b = 25.60 mΩ  |  I_k3f = 9.0 kA", "Z_b = 25.60 mΩ  |  I_k3f = 9.0 kA"},
+        {"boomBronImpedantie afronding", [](auto& t) { return t.boomBronImpedantie(0.125, 0.05); },
+         "Z_b = 0.13 mΩ  |  I_k3f = 0.1 kA", "Z_b = 0.13 mΩ  |  I_k3f = 0.1 kA"},
     };
     for (const auto& g : gevallen) {
         EXPECT_EQ(g.maak(nl), g.nl) << g.naam;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "l10n/app_localizations.h"
+#include "models/resultaten.h"
+
+#include <QAbstractListModel>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+class BoomProvider;
+struct LeidingNode;
+
+// How a section stands in the tree: not calculated, calculated and in order (it passes and its fault
+// current at the far end trips a device), or calculated with something to look at.
+enum class LeidingStatus { nietBerekend, inOrde, aandacht };
+
+LeidingStatus leidingStatus(const std::optional<Resultaten>& resultaten);
+
+// The sections of the network as the tree shows them, one row each: every root in network order, each
+// followed by its sections below, depth first. A last row holds the button that adds a root. The
+// model reads the store; it keeps only the order and the depth of the rows, and follows the store
+// when told (ververs).
+class BoomModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Rol {
+        DiepteRol = Qt::UserRole + 1,
+        StatusRol,     // LeidingStatus as int
+        OndertitelRol, // "I_k1f einde = … A" or "Niet berekend"
+        MetStroomRol,  // the subtitle is the fault current at the far end
+        GeselecteerdRol,
+        ToevoegRol, // the row with the add button
+        IdRol,
+    };
+
+    BoomModel(const BoomProvider& boom, std::function<AppLocalizations()> taal, QObject* parent = nullptr);
+
+    // Follows the store: a new order of rows resets the model; the same order only redraws the rows.
+    void ververs();
+
+    int rowCount(const QModelIndex& ouder = {}) const override;
+    QVariant data(const QModelIndex& index, int rol = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The section of a row; none for the add row.
+    const LeidingNode* node(const QModelIndex& index) const;
+    QModelIndex indexVan(const std::string& id) const;
+    int aantalLeidingen() const { return static_cast<int>(rijen_.size()); }
+    bool isToevoegRij(const QModelIndex& index) const;
+
+private:
+    struct Rij {
+        std::uint32_t positie; // in the network's node list
+        std::uint32_t diepte;
+        bool operator==(const Rij&) const = default;
+    };
+
+    std::vector<Rij> volgorde() const;
+
+    const BoomProvider& boom_;
+    std::function<AppLocalizations()> taal_;
+    std::vector<Rij> rijen_;
+    std::vector<int> rijVanPositie_;
+    bool metToevoegRij_ = false;
+};
+
+} // namespace veltrano

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "l10n/app_localizations.h"
+#include "models/bron_config.h"
+
+#include <QDialog>
+#include <cstddef>
+#include <optional>
+
+class QScrollArea;
+
+namespace veltrano {
+
+class DropdownRij;
+class GetalVeld;
+class SchakelaarRij;
+
+// The source of a cable network: the transformer (from the list or typed by hand), the earthing
+// system and the primary grid. Works on values of its own while open; "Opslaan" returns them.
+class BronConfigDialog : public QDialog {
+    Q_OBJECT
+public:
+    BronConfigDialog(QWidget* ouder, const AppLocalizations& t, const BronConfig& bron);
+
+    // The edited source, or nothing when cancelled.
+    static std::optional<BronConfig> vraag(QWidget* ouder, const AppLocalizations& t, const BronConfig& bron);
+
+    // The values as they stand.
+    BronConfig bron() const { return bron_; }
+    // The list entry the drop-down shows, and returns to when manual entry is switched off.
+    std::size_t transformatorIndex() const { return transformatorIndex_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void teken();
+    void pasHoogteAan();
+
+    AppLocalizations t_;
+    BronConfig bron_;
+    std::size_t transformatorIndex_;
+
+    QScrollArea* vak_;
+    SchakelaarRij* schakelHandmatig_;
+    GetalVeld* veldKva_;
+    GetalVeld* veldUcc_;
+    DropdownRij* keuzeTransformator_;
+    DropdownRij* keuzeAarding_;
+    SchakelaarRij* schakelSkOneindig_;
+    GetalVeld* veldSkNet_;
+};
+
+} // namespace veltrano

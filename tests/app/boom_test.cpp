@@ -1,0 +1,756 @@
+#include "berekening_provider.h"
+#include "boom_provider.h"
+#include "omgeving.h"
+#include "screens/boom/boom_delegate.h"
+#include "screens/boom/boom_lijst.h"
+#include "screens/boom/boom_model.h"
+#include "screens/boom_dialogs.h"
+#include "screens/boom_screen.h"
+#include "screens/home_screen.h"
+#include "screens/invoer_screen.h"
+#include "screens/resultaten_screen.h"
+#include "test_app.h"
+#include "thema.h"
+#include "veltrano_app.h"
+#include "voorzieningen.h"
+#include "widgets/dialogen.h"
+#include "widgets/melding_balk.h"
+#include "widgets/navigator.h"
+#include "widgets/resultaat_rij.h"
+#include "widgets/sectie_card.h"
+#include "widgets/titel_balk.h"
+
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+#include <cmath>
+
+using namespace veltrano;
+using namespace veltrano::test;
+
+namespace {
+
+using Deel = BoomDelegate::Deel;
+
+// A network of three levels and a second root: Hoofdvoeding → Verdeler → Groep 1, and Laadpaal.
+// Nothing is calculated and nothing is selected.
+struct Net {
+    std::string wortel, kind, kleinkind, laadpaal;
+};
+
+std::function<void(Voorzieningen&)> metNet(Net& net) {
+    return [&net](Voorzieningen& v) {
+        metProfiel(v);
+        v.boom.maakNieuweBoom("Hal Noord");
+        net.wortel = v.boom.voegNodeToe("Hoofdvoeding");
+        net.kind = v.boom.voegNodeToe("Verdeler", net.wortel);
+        net.kleinkind = v.boom.voegNodeToe("Groep 1", net.kind);
+        net.laadpaal = v.boom.voegNodeToe("Laadpaal");
+        v.boom.setGeselecteerdeNodeId(std::nullopt);
+    };
+}
+
+BoomScreen* openBoom(TestApp& app) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* knop = app.vind<QToolButton>("knopBoom");
+    if (!knop) return nullptr;
+    knop->click();
+    auto* scherm = qobject_cast<BoomScreen*>(app.venster().navigator().bovenste());
+    QCoreApplication::processEvents();
+    return scherm;
+}
+
+void terug(BoomScreen* scherm) {
+    scherm->titelBalk()->terugKnop()->click();
+}
+
+const LeidingNode& node(TestApp& app, const std::string& id) {
+    const LeidingNode* n = app.v().boom.nodeById(id);
+    if (!n) qFatal("section %s is not in the network", id.c_str());
+    return *n;
+}
+
+int rijVan(BoomScreen* scherm, const std::string& id) {
+    return scherm->model()->indexVan(id).row();
+}
+
+// A point in a part of a row, as the user aims at it.
+QPoint puntOp(BoomScreen* scherm, int rij, Deel deel) {
+    const QModelIndex index = scherm->model()->index(rij);
+    const QRect vak = scherm->lijst()->visualRect(index);
+    switch (deel) {
+    case Deel::kind:
+    case Deel::verwijder: return BoomDelegate::knopVak(vak, deel).center();
+    case Deel::toevoegen: return BoomDelegate::toevoegVak(vak, index.data().toString()).center();
+    default: return {vak.left() + 12 + 20 * index.data(BoomModel::DiepteRol).toInt() + 40, vak.center().y()};
+    }
+}
+
+// Clicks a part of a row; what the click starts runs once the click has been handled.
+[[nodiscard]] bool klik(BoomScreen* scherm, int rij, Deel deel) {
+    VELTRANO_VEREIST(rij >= 0 && rij < scherm->model()->rowCount(), "no such row");
+    QWidget* viewport = scherm->lijst()->viewport();
+    const QPoint punt = puntOp(scherm, rij, deel);
+    VELTRANO_VEREIST(viewport->rect().contains(punt), "the row is not in view");
+    VELTRANO_VEREIST(BoomDelegate::deelOp(scherm->lijst()->visualRect(scherm->model()->index(rij)),
+                                          scherm->model()->index(rij), punt) == deel,
+                     "the point is not on the part");
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, punt);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Taps a section and waits until its calculation has been stored.
+[[nodiscard]] bool tik(BoomScreen* scherm, const std::string& id) {
+    VELTRANO_VEREIST(klik(scherm, rijVan(scherm, id), Deel::rij), "tap");
+    VELTRANO_VEREIST(QTest::qWaitFor([&] { return !scherm->heeftWachtendeOpslag(); }, 2000), "not stored");
+    return true;
+}
+
+bool berekend(TestApp& app, const std::string& id) {
+    return node(app, id).resultaten.has_value();
+}
+
+QString toolbarTip(BoomScreen* scherm, const char* naam) {
+    return scherm->titelBalk()->findChild<QToolButton*>(naam)->toolTip();
+}
+
+QColor gemengd(const QColor& boven, double alfa, const QColor& onder) {
+    auto meng = [&](int b, int o) { return static_cast<int>(std::lround(o + (b - o) * alfa)); };
+    return QColor(meng(boven.red(), onder.red()), meng(boven.green(), onder.green()),
+                  meng(boven.blue(), onder.blue()));
+}
+
+bool bijna(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+           std::abs(a.blue() - b.blue()) <= 2;
+}
+
+// Whether the colour is painted somewhere in the columns [van, tot) of a row.
+bool kleurInKolommen(const QImage& beeld, const QRect& rij, int van, int tot, const QColor& kleur) {
+    for (int x = van; x < tot; ++x)
+        for (int y = rij.top(); y <= rij.bottom(); ++y)
+            if (QColor(beeld.pixel(x, y)) == kleur) return true;
+    return false;
+}
+
+Resultaten resultaatMet(std::optional<double> ik1fEindA, bool voldoet) {
+    Resultaten r;
+    r.ik1fEindA = ik1fEindA;
+    r.voldoet = voldoet;
+    if (!voldoet) r.fouten.push_back("fout");
+    return r;
+}
+
+} // namespace
+
+class BoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void netwerkModusAlleenTerwijlOpen() {
+        Net net;
+        TestApp app(metNet(net));
+        const auto invoerVoor = app.berekening().invoerRecord();
+        const std::string opgeslagenVoor = *app.v().opslag->lees(BoomProvider::sleutel);
+
+        BoomScreen* scherm = openBoom(app);
+        QVERIFY(scherm);
+        QVERIFY(app.berekening().isBoomModus());
+        // Opening stores nothing and calculates nothing.
+        QCOMPARE(*app.v().opslag->lees(BoomProvider::sleutel), opgeslagenVoor);
+        QCOMPARE(app.berekening().invoerRecord(), invoerVoor);
+        QVERIFY(!app.berekening().resultaten());
+        QVERIFY(!berekend(app, net.wortel));
+        // The upstream card takes the place of the source controls.
+        QVERIFY(tik(scherm, net.wortel));
+        InvoerScreen* invoer = scherm->invoerScreen();
+        QVERIFY(zichtbaar(invoer));
+        QVERIFY(!zichtbaar(invoer->findChild<QWidget*>("kaartBronSchakelaar")));
+        QVERIFY(!zichtbaar(invoer->findChild<SectieCard*>("sectBron")));
+        QVERIFY(zichtbaar(invoer->findChild<SectieCard*>("sectBoom")));
+
+        // Closing switches the mode off and leaves the calculation as it is, on the home screen too.
+        const auto invoerNa = app.berekening().invoerRecord();
+        const auto resultaatNa = app.berekening().resultaten();
+        terug(scherm);
+        QVERIFY(!app.berekening().isBoomModus());
+        QCOMPARE(app.berekening().invoerRecord(), invoerNa);
+        QVERIFY(app.berekening().resultaten() == resultaatNa);
+        QCOMPARE(app.invoer()->werkkopieRecord(), invoerNa);
+        QVERIFY(zichtbaar(app.invoer()->findChild<SectieCard*>("sectBron")));
+        QVERIFY(!zichtbaar(app.invoer()->findChild<SectieCard*>("sectBoom")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!app.berekening().isBoomModus());
+    }
+
+    void berekeningWordtNaHetTekenenOpgeslagen() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        // Paints of the results screen with a result, counted up to the moment the network is stored.
+        struct Teller : QObject {
+            BerekeningProvider& berekening;
+            int verf = 0;
+            explicit Teller(BerekeningProvider& b) : berekening(b) {}
+            bool eventFilter(QObject* o, QEvent* e) override {
+                auto* w = qobject_cast<QWidget*>(o);
+                if (e->type() != QEvent::Paint || !w || !berekening.resultaten()) return false;
+                for (QWidget* deel = w; deel; deel = deel->parentWidget())
+                    if (deel->objectName() == "resultatenScreen") {
+                        ++verf;
+                        break;
+                    }
+                return false;
+            }
+        } teller(app.berekening());
+        QVERIFY(!app.berekening().resultaten());
+        qApp->installEventFilter(&teller);
+        int verfBijOpslaan = -1;
+        Abonnement abo = app.v().boom.luister([&] {
+            if (verfBijOpslaan < 0 && app.v().boom.nodeById(net.wortel)->resultaten)
+                verfBijOpslaan = teller.verf;
+        });
+        // Chosen with the keyboard, where nothing else asks for a repaint.
+        scherm->lijst()->setFocus();
+        scherm->lijst()->setCurrentIndex(scherm->model()->indexVan(net.wortel));
+        QCoreApplication::processEvents();
+        QTest::keyClick(scherm->lijst(), Qt::Key_Return);
+        // The calculation waits; the results are drawn first.
+        QVERIFY(scherm->heeftWachtendeOpslag());
+        QVERIFY(!berekend(app, net.wortel));
+        QVERIFY(QTest::qWaitFor([&] { return !scherm->heeftWachtendeOpslag(); }, 2000));
+        qApp->removeEventFilter(&teller);
+        QVERIFY(berekend(app, net.wortel));
+        QVERIFY2(verfBijOpslaan > 0, "the network was stored before the results were drawn");
+    }
+
+    void wachtendeOpslagBijSluitenEnAfsluiten() {
+        Net net;
+        // Closed with the back button right after Enter: the calculation is stored.
+        {
+            TestApp app(metNet(net));
+            BoomScreen* scherm = openBoom(app);
+            scherm->lijst()->setFocus();
+            scherm->lijst()->setCurrentIndex(scherm->model()->index(rijVan(scherm, net.wortel)));
+            QTest::keyClick(scherm->lijst(), Qt::Key_Return);
+            QVERIFY(scherm->heeftWachtendeOpslag());
+            terug(scherm);
+            QVERIFY(berekend(app, net.wortel));
+            QVERIFY(!app.berekening().isBoomModus());
+        }
+        // The window closed right after Calculate: the edited input is on disk.
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        QVERIFY(tik(scherm, net.kind));
+        QVERIFY(typ(scherm->invoerScreen()->findChild<GetalVeld*>("veldStroom"), "40"));
+        scherm->invoerScreen()->findChild<QPushButton*>("knopBerekenen")->click();
+        QVERIFY(scherm->heeftWachtendeOpslag());
+        app.venster().close();
+        auto opnieuw = app.opnieuwGeladen();
+        const LeidingNode* kind = opnieuw->boom.nodeById(net.kind);
+        QVERIFY(kind);
+        QCOMPARE(kind->invoer.stroomA, 40.0);
+        // Stored without the source the network supplies.
+        QVERIFY(!kind->invoer.bronimpedantieActief);
+        QVERIFY(!kind->invoer.zUpstreamHandmatigMohm);
+    }
+
+    void titelKnoppenEnLeegScherm() {
+        TestApp app(metProfiel);
+        BoomScreen* scherm = openBoom(app);
+        QCOMPARE(scherm->titelBalk()->titel(), QString("Kabelnet"));
+        for (const char* knop : {"knopHerberekenAlles", "knopBron", "knopVerwijderBoom"})
+            QVERIFY2(!zichtbaar(scherm->findChild<QToolButton*>(knop)), knop);
+        QCOMPARE(scherm->findChild<QLabel*>("leegTekst")->text(), QString("Nog geen kabelnet aangemaakt."));
+        auto* nieuw = scherm->findChild<QPushButton*>("knopNieuwKabelnet");
+        QVERIFY(zichtbaar(nieuw));
+        QCOMPARE(nieuw->text(), QString("Nieuw kabelnet"));
+
+        // Cancelled, and confirmed empty: no network.
+        QVERIFY(metDialoog<NaamDialoog>([&] { nieuw->click(); },
+                                        [](NaamDialoog* d) { QVERIFY(klikKnop(d, "knopAnnuleren")); }));
+        QVERIFY(metDialoog<NaamDialoog>([&] { nieuw->click(); },
+                                        [](NaamDialoog* d) { QVERIFY(typNaamEnBevestig(d, "   ")); }));
+        QVERIFY(!app.v().boom.boom());
+        QVERIFY(zichtbaar(nieuw));
+
+        QVERIFY(metDialoog<NaamDialoog>(
+            [&] { nieuw->click(); },
+            [](NaamDialoog* d) {
+                QCOMPARE(d->windowTitle(), QString("Nieuw kabelnet"));
+                auto* veld = d->findChild<QLineEdit*>("naamVeld");
+                QCOMPARE(veld->text(), QString("Leiding"));
+                QVERIFY(veld->hasFocus());
+                QCOMPARE(d->findChild<QPushButton*>("knopAnnuleren")->text(), QString("Annuleren"));
+                QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("OK"));
+                QVERIFY(typNaamEnBevestig(d, "  Hal Noord ")); // Enter confirms
+            }));
+        QVERIFY(app.v().boom.boom());
+        QCOMPARE(app.v().boom.boom()->naam, std::string("Hal Noord"));
+        QCOMPARE(scherm->titelBalk()->titel(), QString("Kabelnet: Hal Noord"));
+        QVERIFY(!zichtbaar(nieuw));
+        QCOMPARE(toolbarTip(scherm, "knopHerberekenAlles"), QString("Herbereken alles"));
+        QCOMPARE(toolbarTip(scherm, "knopBron"), QString("Transformator (bron)"));
+        QCOMPARE(toolbarTip(scherm, "knopVerwijderBoom"), QString("Kabelnet verwijderen"));
+        QCOMPARE(scherm->findChild<QLabel*>("hintSelecteer")->text(),
+                 QString("Selecteer een leiding in de boomstructuur links."));
+        QVERIFY(zichtbaar(scherm->findChild<QLabel*>("hintSelecteer")));
+
+        app.v().taal.setLocale("en");
+        QCOMPARE(scherm->titelBalk()->titel(), QString("Cable Network: Hal Noord"));
+        QCOMPARE(toolbarTip(scherm, "knopHerberekenAlles"), QString("Recalculate all"));
+        QCOMPARE(toolbarTip(scherm, "knopBron"), QString("Transformer (source)"));
+        QCOMPARE(toolbarTip(scherm, "knopVerwijderBoom"), QString("Delete network"));
+        QCOMPARE(scherm->findChild<QLabel*>("bronTitel")->text(), QString("Transformer (source)"));
+
+        // Deleting asks first, in a dialog with the network's name and Dutch buttons.
+        auto* bak = scherm->findChild<QToolButton*>("knopVerwijderBoom");
+        QVERIFY(metDialoog<BevestigDialoog>(
+            [&] { bak->click(); },
+            [](BevestigDialoog* d) {
+                QCOMPARE(d->windowTitle(), QString("Delete network"));
+                QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(), QString("Hal Noord"));
+                QCOMPARE(d->findChild<QPushButton*>("knopAnnuleren")->text(), QString("Annuleren"));
+                QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Verwijderen"));
+                QVERIFY(klikKnop(d, "knopAnnuleren"));
+            }));
+        QVERIFY(app.v().boom.boom());
+        QVERIFY(metDialoog<BevestigDialoog>(
+            [&] { bak->click(); }, [](BevestigDialoog* d) { QVERIFY(klikKnop(d, "knopBevestigen")); }));
+        QVERIFY(!app.v().boom.boom());
+        QCOMPARE(scherm->titelBalk()->titel(), QString("Cable Network"));
+        QCOMPARE(scherm->findChild<QLabel*>("leegTekst")->text(), QString("No cable network yet."));
+        QVERIFY(zichtbaar(nieuw));
+    }
+
+    void bronKop() {
+        TestApp app([](Voorzieningen& v) {
+            metProfiel(v);
+            v.boom.maakNieuweBoom("Hal");
+        });
+        BoomScreen* scherm = openBoom(app);
+        auto* regel = scherm->findChild<QLabel*>("bronRegel");
+        auto* impedantie = scherm->findChild<QLabel*>("bronImpedantie");
+        QCOMPARE(regel->text(), QString("250 kVA  —  u_cc = 4%  —  TN-S"));
+        QVERIFY(zichtbaar(impedantie));
+        QCOMPARE(impedantie->text(), QString("Z_b = 25.60 mΩ  |  I_k3f = 9.0 kA"));
+
+        struct Geval {
+            BronConfig bron;
+            QString regel;
+            QString impedantie; // empty: not shown
+        };
+        const Geval gevallen[] = {
+            {{.transformatorKva = 630.7, .transformatorUccPct = 6, .aardingsstelsel = Aardingsstelsel::tnCS},
+             "630 kVA  —  u_cc = 6%  —  TN-C-S",
+             "Z_b = 15.22 mΩ  |  I_k3f = 15.2 kA"},
+            // 100 MVA grid behind 250 kVA: 25.6 + 1.6 mΩ.
+            {{.skNetOneindig = false, .skNetMva = 100},
+             "250 kVA  —  u_cc = 4%  —  TN-S",
+             "Z_b = 27.20 mΩ  |  I_k3f = 8.5 kA"},
+            {{.transformatorUccPct = 0, .aardingsstelsel = Aardingsstelsel::it},
+             "250 kVA  —  u_cc = 0%  —  IT",
+             {}},
+        };
+        for (const Geval& g : gevallen) {
+            app.v().boom.updateBoomConfig(app.v().boom.boom()->copyWith({.bron = g.bron}));
+            QCOMPARE(regel->text(), g.regel);
+            QCOMPARE(zichtbaar(impedantie), !g.impedantie.isEmpty());
+            if (!g.impedantie.isEmpty()) QCOMPARE(impedantie->text(), g.impedantie);
+        }
+    }
+
+    void statusVanEenLeiding() {
+        struct Geval {
+            const char* naam;
+            std::optional<Resultaten> resultaten;
+            LeidingStatus status;
+            QString ondertitel;
+        };
+        const Geval gevallen[] = {
+            {"geen resultaat", std::nullopt, LeidingStatus::nietBerekend, "Niet berekend"},
+            {"voldoet, 100 A", resultaatMet(100, true), LeidingStatus::inOrde, "I_k1f einde = 100 A"},
+            {"voldoet, 99.5 A", resultaatMet(99.5, true), LeidingStatus::aandacht, "I_k1f einde = 100 A"},
+            {"faalt, 5000 A", resultaatMet(5000, false), LeidingStatus::aandacht, "I_k1f einde = 5000 A"},
+            {"voldoet, geen I_k1f", resultaatMet(std::nullopt, true), LeidingStatus::aandacht,
+             "Niet berekend"},
+        };
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        for (const Geval& g : gevallen) {
+            QCOMPARE(leidingStatus(g.resultaten), g.status);
+            if (g.resultaten)
+                app.v().boom.opslaanNodeResultaten(net.laadpaal, node(app, net.laadpaal).invoer,
+                                                   *g.resultaten);
+            else
+                app.v().boom.updateBoomConfig(*app.v().boom.boom());
+            const QModelIndex index = scherm->model()->indexVan(net.laadpaal);
+            QCOMPARE(index.data(BoomModel::StatusRol).toInt(), static_cast<int>(g.status));
+            QCOMPARE(index.data(BoomModel::OndertitelRol).toString(), g.ondertitel);
+        }
+        app.v().taal.setLocale("en");
+        QCOMPARE(scherm->model()->indexVan(net.laadpaal).data(BoomModel::OndertitelRol).toString(),
+                 QString("Not calculated"));
+        app.v().boom.opslaanNodeResultaten(net.laadpaal, node(app, net.laadpaal).invoer,
+                                           resultaatMet(2500, true));
+        QCOMPARE(scherm->model()->indexVan(net.laadpaal).data(BoomModel::OndertitelRol).toString(),
+                 QString("I_k1f end = 2500 A"));
+    }
+
+    void rijenIngesprongenGekleurdEnGemarkeerd() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        BoomModel* model = scherm->model();
+        // Roots in network order, each followed by what hangs below it; then the add row.
+        QCOMPARE(model->rowCount(), 5);
+        const std::pair<std::string, int> verwacht[] = {
+            {net.wortel, 0}, {net.kind, 1}, {net.kleinkind, 2}, {net.laadpaal, 0}};
+        for (int r = 0; r < 4; ++r) {
+            QCOMPARE(model->index(r).data(BoomModel::IdRol).toString().toStdString(), verwacht[r].first);
+            QCOMPARE(model->index(r).data(BoomModel::DiepteRol).toInt(), verwacht[r].second);
+        }
+        QVERIFY(model->isToevoegRij(model->index(4)));
+        QCOMPARE(model->index(4).data().toString(), QString("Leiding toevoegen"));
+
+        // Root green (100 A), child orange (99.5 A), grandchild grey; the status icon at 12 + 20 × depth.
+        app.v().boom.opslaanNodeResultaten(net.wortel, node(app, net.wortel).invoer, resultaatMet(100, true));
+        app.v().boom.opslaanNodeResultaten(net.kind, node(app, net.kind).invoer, resultaatMet(99.5, true));
+        QVERIFY(tik(scherm, net.laadpaal));
+        QCoreApplication::processEvents();
+        const QImage beeld = scherm->lijst()->viewport()->grab().toImage();
+        struct Rij {
+            int rij;
+            QColor kleur;
+        };
+        for (auto [rij, kleur] : {Rij{0, thema::kleur::voldoet}, Rij{1, thema::kleur::margeWaarschuwing},
+                                  Rij{2, thema::kleur::grijs}}) {
+            const QRect vak = scherm->lijst()->visualRect(model->index(rij));
+            const int x = 12 + 20 * rij;
+            QVERIFY2(kleurInKolommen(beeld, vak, x, x + 18, kleur), qPrintable(QString::number(rij)));
+            QVERIFY2(!kleurInKolommen(beeld, vak, 0, x, kleur), qPrintable(QString::number(rij)));
+        }
+        QCOMPARE(QColor(thema::kleur::voldoet).name(), QString("#388e3c"));
+        QCOMPARE(QColor(thema::kleur::margeWaarschuwing).name(), QString("#f57c00"));
+
+        // The selected row is tinted with the primary container colour at 40 %; the others are not.
+        const QRect geselecteerd = scherm->lijst()->visualRect(model->indexVan(net.laadpaal));
+        const QRect ander = scherm->lijst()->visualRect(model->indexVan(net.kleinkind));
+        const QColor tint = gemengd(thema::kleur::primairContainer, 0.4, thema::kleur::oppervlakVerhoogd);
+        QVERIFY(bijna(QColor(beeld.pixel(6, geselecteerd.top() + 8)), tint));
+        QVERIFY(bijna(QColor(beeld.pixel(6, ander.top() + 8)), thema::kleur::oppervlakVerhoogd));
+        QVERIFY(model->indexVan(net.laadpaal).data(BoomModel::GeselecteerdRol).toBool());
+        QVERIFY(!model->indexVan(net.kleinkind).data(BoomModel::GeselecteerdRol).toBool());
+    }
+
+    void knoppenInEenRijHebbenTips() {
+        Net net;
+        TestApp app(metNet(net));
+        app.v().taal.setLocale("en");
+        BoomScreen* scherm = openBoom(app);
+        QWidget* viewport = scherm->lijst()->viewport();
+        struct Geval {
+            Deel deel;
+            QString tip;
+        };
+        for (auto [deel, tip] : {Geval{Deel::kind, "Add child"}, Geval{Deel::verwijder, "Verwijderen"}}) {
+            const QPoint punt = puntOp(scherm, 0, deel);
+            QHelpEvent vraag(QEvent::ToolTip, punt, viewport->mapToGlobal(punt));
+            QCoreApplication::sendEvent(viewport, &vraag);
+            QCOMPARE(QToolTip::text(), tip);
+        }
+    }
+
+    void selecterenBerekentMetBovenliggendeImpedantie() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        QVERIFY(zichtbaar(scherm->findChild<QLabel*>("hintSelecteer")));
+
+        // Recalculate all: every section reachable from a root gets a result.
+        scherm->findChild<QToolButton*>("knopHerberekenAlles")->click();
+        for (const auto& id : {net.wortel, net.kind, net.kleinkind, net.laadpaal})
+            QVERIFY(berekend(app, id));
+        QCOMPARE(
+            scherm->model()->indexVan(net.kleinkind).data(BoomModel::OndertitelRol).toString(),
+            QString("I_k1f einde = %1 A").arg(std::lround(*node(app, net.kleinkind).resultaten->ik1fEindA)));
+
+        // A tap on the child calculates it with the impedance above it and turns its child grey.
+        const double upstream = *app.v().boom.upstreamMohm(net.kind);
+        const Resultaten wortelVoor = *node(app, net.wortel).resultaten;
+        QVERIFY(tik(scherm, net.kind));
+        QCOMPARE(app.v().boom.geselecteerdeNodeId(), std::optional<std::string>(net.kind));
+        QCOMPARE(*app.berekening().invoer().zUpstreamHandmatigMohm, upstream);
+        QVERIFY(app.berekening().invoer().bronimpedantieActief);
+        QVERIFY(berekend(app, net.kind));
+        QVERIFY(!berekend(app, net.kleinkind));
+        QVERIFY(berekend(app, net.laadpaal));
+        QVERIFY(*node(app, net.wortel).resultaten == wortelVoor);
+        QCOMPARE(scherm->model()->indexVan(net.kleinkind).data(BoomModel::OndertitelRol).toString(),
+                 QString("Niet berekend"));
+
+        // The input and results of the section are shown, the upstream impedance in the source card.
+        QVERIFY(!zichtbaar(scherm->findChild<QLabel*>("hintSelecteer")));
+        QVERIFY(zichtbaar(scherm->resultatenScreen()));
+        QCOMPARE(scherm->invoerScreen()->findChild<ResultaatRij*>("rijBoomZ")->waarde(),
+                 QString::number(upstream, 'f', 2) + QStringLiteral(" mΩ"));
+        QCOMPARE(scherm->invoerScreen()->width(), thema::maat::invoerPaneelBreedte);
+        QCOMPARE(scherm->findChild<QWidget*>("boomLinks")->width(), 280);
+
+        // A parent tapped alone leaves its children grey.
+        QVERIFY(tik(scherm, net.wortel));
+        QVERIFY(berekend(app, net.wortel));
+        QVERIFY(!berekend(app, net.kind));
+        QVERIFY(!berekend(app, net.kleinkind));
+    }
+
+    void heropenenVeranderNiets() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        scherm->findChild<QToolButton*>("knopHerberekenAlles")->click();
+        QVERIFY(tik(scherm, net.kind));
+        terug(scherm);
+        const KabelBoom voor = *app.v().boom.boom();
+        const std::string opgeslagen = *app.v().opslag->lees(BoomProvider::sleutel);
+        const auto invoer = app.berekening().invoerRecord();
+        const auto resultaten = app.berekening().resultaten();
+
+        scherm = openBoom(app);
+        QVERIFY(app.berekening().isBoomModus());
+        QCoreApplication::processEvents();
+        QVERIFY(*app.v().boom.boom() == voor);
+        QCOMPARE(*app.v().opslag->lees(BoomProvider::sleutel), opgeslagen);
+        QCOMPARE(app.berekening().invoerRecord(), invoer);
+        QVERIFY(app.berekening().resultaten() == resultaten);
+        QVERIFY(scherm->model()->indexVan(net.kind).data(BoomModel::GeselecteerdRol).toBool());
+        QCOMPARE(scherm->lijst()->currentIndex(), scherm->model()->indexVan(net.kind));
+        QVERIFY(zichtbaar(scherm->invoerScreen()));
+        QCOMPARE(scherm->invoerScreen()->werkkopieRecord(), invoer);
+    }
+
+    void bronDialoogMaaktAllesGrijs() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        scherm->findChild<QToolButton*>("knopHerberekenAlles")->click();
+        auto* tandwiel = scherm->findChild<QToolButton*>("knopBron");
+
+        // Cancelled: nothing changes.
+        QVERIFY(metDialoog<BronConfigDialog>(
+            [&] { tandwiel->click(); },
+            [](BronConfigDialog* d) {
+                QCOMPARE(d->windowTitle(), QString("Transformator (bron)"));
+                QVERIFY(zet(d->findChild<SchakelaarRij*>("schakelSkOneindig"), false));
+                QVERIFY(klikKnop(d, "knopAnnuleren"));
+            }));
+        QVERIFY(app.v().boom.boom()->bron.skNetOneindig);
+        QVERIFY(berekend(app, net.kind));
+
+        // A list entry chosen, manual entry on with 300 kVA typed, and off again: the entry chosen before.
+        QVERIFY(metDialoog<BronConfigDialog>(
+            [&] { tandwiel->click(); },
+            [](BronConfigDialog* d) {
+                auto* lijst = d->findChild<DropdownRij*>("keuzeTransformator");
+                auto* handmatig = d->findChild<SchakelaarRij*>("schakelTrafoHandmatig");
+                auto* kva = d->findChild<GetalVeld*>("veldTrafoKva");
+                QCOMPARE(lijst->keuzeLijst()->currentText(), QString("250 kVA  —  Ucc = 4%"));
+                QCOMPARE(keuzes(lijst).size(), 11);
+                QVERIFY(!zichtbaar(kva));
+                QVERIFY(kies(lijst, "630 kVA  —  Ucc = 6%"));
+                QVERIFY(zet(handmatig, true));
+                QVERIFY(zichtbaar(kva));
+                QVERIFY(zichtbaar(d->findChild<GetalVeld*>("veldTrafoUcc")));
+                QVERIFY(!zichtbaar(lijst));
+                QCOMPARE(kva->tekst(), QString("630"));
+                QVERIFY(typ(kva, "300"));
+                QCOMPARE(d->bron().transformatorKva, 300.0);
+                QVERIFY(zet(handmatig, false));
+                QVERIFY(zichtbaar(lijst));
+                QCOMPARE(lijst->keuzeLijst()->currentText(), QString("630 kVA  —  Ucc = 6%"));
+                // Limits: 10 kVA is the least, 0.1 MVA the least grid.
+                QVERIFY(zet(d->findChild<SchakelaarRij*>("schakelSkOneindig"), false));
+                auto* sk = d->findChild<GetalVeld*>("veldSkNet");
+                QVERIFY(zichtbaar(sk));
+                QVERIFY(typ(sk, "0.05"));
+                QCOMPARE(d->bron().skNetMva, 100.0);
+                QVERIFY(typ(sk, "250"));
+                QCOMPARE(keuzes(d->findChild<DropdownRij*>("keuzeAarding")).size(), 5);
+                QVERIFY(kies(d->findChild<DropdownRij*>("keuzeAarding"),
+                             keuzes(d->findChild<DropdownRij*>("keuzeAarding")).at(2)));
+                QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Opslaan"));
+                QVERIFY(klikKnop(d, "knopBevestigen"));
+            }));
+        const BronConfig& bron = app.v().boom.boom()->bron;
+        QCOMPARE(bron.transformatorHandmatig, false);
+        QCOMPARE(bron.transformatorKva, 630.0);
+        QCOMPARE(bron.transformatorUccPct, 6.0);
+        QCOMPARE(bron.skNetOneindig, false);
+        QCOMPARE(bron.skNetMva, 250.0);
+        QCOMPARE(bron.aardingsstelsel, Aardingsstelsel::tnCS);
+        // Every section grey until it is calculated again.
+        for (const auto& id : {net.wortel, net.kind, net.kleinkind, net.laadpaal}) {
+            QVERIFY(!berekend(app, id));
+            QCOMPARE(scherm->model()->indexVan(id).data(BoomModel::OndertitelRol).toString(),
+                     QString("Niet berekend"));
+        }
+        QCOMPARE(scherm->findChild<QLabel*>("bronRegel")->text(),
+                 QString("630 kVA  —  u_cc = 6%  —  TN-C-S"));
+
+        // A rating typed by hand that the list does not have: the list starts at 250 kVA.
+        app.v().boom.updateBoomConfig(app.v().boom.boom()->copyWith(
+            {.bron = BronConfig{
+                 .transformatorHandmatig = true, .transformatorKva = 300, .transformatorUccPct = 4.5}}));
+        QVERIFY(metDialoog<BronConfigDialog>(
+            [&] { tandwiel->click(); },
+            [](BronConfigDialog* d) {
+                QCOMPARE(d->transformatorIndex(), std::size_t{3});
+                QCOMPARE(d->findChild<GetalVeld*>("veldTrafoKva")->tekst(), QString("300"));
+                QCOMPARE(d->findChild<GetalVeld*>("veldTrafoUcc")->tekst(), QString("4.5"));
+                QVERIFY(zet(d->findChild<SchakelaarRij*>("schakelTrafoHandmatig"), false));
+                QVERIFY(klikKnop(d, "knopBevestigen"));
+            }));
+        QCOMPARE(app.v().boom.boom()->bron.transformatorKva, 250.0);
+        QCOMPARE(app.v().boom.boom()->bron.transformatorUccPct, 4.0);
+    }
+
+    void toevoegenEnKindWeigeren() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        const std::size_t aantal = app.v().boom.boom()->nodes.size();
+
+        // A child under a section without a fault current is refused; nothing is asked or added.
+        QVERIFY(geenDialoog([&] { QVERIFY(klik(scherm, rijVan(scherm, net.laadpaal), Deel::kind)); }));
+        QCOMPARE(app.venster().melding().tekst(),
+                 QString("Ouder niet berekend — selecteer ouder en bereken eerst."));
+        QCOMPARE(app.v().boom.boom()->nodes.size(), aantal);
+
+        // Once the parent is calculated: asked, added under it, selected and calculated with its
+        // fault current.
+        QVERIFY(tik(scherm, net.laadpaal));
+        QVERIFY(metDialoog<NaamDialoog>(
+            [&] { QVERIFY(klik(scherm, rijVan(scherm, net.laadpaal), Deel::kind)); },
+            [](NaamDialoog* d) {
+                QCOMPARE(d->windowTitle(), QString("Kind toevoegen"));
+                QCOMPARE(d->findChild<QLineEdit*>("naamVeld")->text(), QString("Leiding"));
+                QVERIFY(typNaamEnBevestig(d, "Paal 2"));
+            }));
+        QVERIFY(QTest::qWaitFor([&] { return !scherm->heeftWachtendeOpslag(); }, 2000));
+        QCOMPARE(app.v().boom.boom()->nodes.size(), aantal + 1);
+        const LeidingNode& nieuw = app.v().boom.boom()->nodes.back();
+        QCOMPARE(nieuw.naam, std::string("Paal 2"));
+        QCOMPARE(nieuw.parentId, std::optional<std::string>(net.laadpaal));
+        QCOMPARE(app.v().boom.geselecteerdeNodeId(), std::optional<std::string>(nieuw.id));
+        QVERIFY(nieuw.resultaten);
+        const LeidingNode& paal = node(app, net.laadpaal);
+        const double u0 = paal.invoer.spanningV / std::sqrt(3.0);
+        QCOMPARE(*app.berekening().invoer().zUpstreamHandmatigMohm, u0 / *paal.resultaten->ik1fEindA * 1000);
+        QCOMPARE(rijVan(scherm, nieuw.id), rijVan(scherm, net.laadpaal) + 1);
+        QCOMPARE(scherm->model()->indexVan(nieuw.id).data(BoomModel::DiepteRol).toInt(), 1);
+
+        // A root with an empty name is added and calculated under the transformer.
+        const int toevoegRij = scherm->model()->rowCount() - 1;
+        QVERIFY(metDialoog<NaamDialoog>([&] { QVERIFY(klik(scherm, toevoegRij, Deel::toevoegen)); },
+                                        [](NaamDialoog* d) {
+                                            QCOMPARE(d->windowTitle(), QString("Leiding toevoegen"));
+                                            QVERIFY(typNaamEnBevestig(d, ""));
+                                        }));
+        QVERIFY(QTest::qWaitFor([&] { return !scherm->heeftWachtendeOpslag(); }, 2000));
+        const LeidingNode& wortel = app.v().boom.boom()->nodes.back();
+        QCOMPARE(wortel.naam, std::string());
+        QVERIFY(!wortel.parentId);
+        QVERIFY(wortel.resultaten);
+        QCOMPARE(*app.berekening().invoer().zUpstreamHandmatigMohm, 51.2); // 250 kVA, 4 %, at 400 V
+        // Cancelled: nothing is added.
+        QVERIFY(metDialoog<NaamDialoog>(
+            [&] { QVERIFY(klik(scherm, scherm->model()->rowCount() - 1, Deel::toevoegen)); },
+            [](NaamDialoog* d) { QVERIFY(klikKnop(d, "knopAnnuleren")); }));
+        QCOMPARE(app.v().boom.boom()->nodes.size(), aantal + 2);
+    }
+
+    void leidingVerwijderen() {
+        Net net;
+        TestApp app(metNet(net));
+        app.v().taal.setLocale("en");
+        BoomScreen* scherm = openBoom(app);
+        QVERIFY(tik(scherm, net.kleinkind));
+
+        QVERIFY(metDialoog<BevestigDialoog>(
+            [&] { QVERIFY(klik(scherm, rijVan(scherm, net.kind), Deel::verwijder)); },
+            [](BevestigDialoog* d) {
+                QCOMPARE(d->windowTitle(), QString("Cable name"));
+                QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
+                         QString("\"Verdeler\" verwijderen?"));
+                QCOMPARE(d->findChild<QPushButton*>("knopAnnuleren")->text(), QString("Annuleren"));
+                QCOMPARE(d->findChild<QPushButton*>("knopBevestigen")->text(), QString("Verwijderen"));
+                QVERIFY(klikKnop(d, "knopAnnuleren"));
+            }));
+        QCOMPARE(app.v().boom.boom()->nodes.size(), std::size_t{4});
+
+        // The section and everything below it; the selection below it goes with them.
+        QVERIFY(metDialoog<BevestigDialoog>(
+            [&] { QVERIFY(klik(scherm, rijVan(scherm, net.kind), Deel::verwijder)); },
+            [](BevestigDialoog* d) { QVERIFY(klikKnop(d, "knopBevestigen")); }));
+        QVERIFY(!app.v().boom.nodeById(net.kind));
+        QVERIFY(!app.v().boom.nodeById(net.kleinkind));
+        QVERIFY(app.v().boom.nodeById(net.wortel));
+        QVERIFY(!app.v().boom.geselecteerdeNodeId());
+        QCOMPARE(scherm->model()->rowCount(), 3);
+        QVERIFY(zichtbaar(scherm->findChild<QLabel*>("hintSelecteer")));
+    }
+
+    void toetsenbord() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        BoomLijst* lijst = scherm->lijst();
+        lijst->setFocus();
+        QVERIFY(lijst->hasFocus());
+        lijst->setCurrentIndex(scherm->model()->index(0));
+
+        // Down and Up move without selecting; Enter and Space select (and calculate) the row.
+        QTest::keyClick(lijst, Qt::Key_Down);
+        QTest::keyClick(lijst, Qt::Key_Down);
+        QTest::keyClick(lijst, Qt::Key_Up);
+        QCOMPARE(lijst->currentIndex().row(), 1);
+        QVERIFY(!app.v().boom.geselecteerdeNodeId());
+        QTest::keyClick(lijst, Qt::Key_Return);
+        QCOMPARE(app.v().boom.geselecteerdeNodeId(), std::optional<std::string>(net.kind));
+        QVERIFY(QTest::qWaitFor([&] { return !scherm->heeftWachtendeOpslag(); }, 2000));
+        QVERIFY(berekend(app, net.kind));
+        QTest::keyClick(lijst, Qt::Key_Down);
+        QTest::keyClick(lijst, Qt::Key_Space);
+        QCOMPARE(app.v().boom.geselecteerdeNodeId(), std::optional<std::string>(net.kleinkind));
+        // The keyboard stays on its section when the rows are rebuilt.
+        QVERIFY(QTest::qWaitFor([&] { return !scherm->heeftWachtendeOpslag(); }, 2000));
+        QCOMPARE(lijst->currentIndex(), scherm->model()->indexVan(net.kleinkind));
+
+        // Delete asks for the section the keyboard is on.
+        QVERIFY(metDialoog<BevestigDialoog>([&] { QTest::keyClick(lijst, Qt::Key_Delete); },
+                                            [](BevestigDialoog* d) {
+                                                QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
+                                                         QString("\"Groep 1\" verwijderen?"));
+                                                QVERIFY(klikKnop(d, "knopBevestigen"));
+                                            }));
+        QVERIFY(!app.v().boom.nodeById(net.kleinkind));
+
+        // Enter on the last row adds a root.
+        lijst->setCurrentIndex(scherm->model()->index(scherm->model()->rowCount() - 1));
+        QVERIFY(metDialoog<NaamDialoog>([&] { QTest::keyClick(lijst, Qt::Key_Enter); },
+                                        [](NaamDialoog* d) {
+                                            QCOMPARE(d->windowTitle(), QString("Leiding toevoegen"));
+                                            QVERIFY(klikKnop(d, "knopAnnuleren"));
+                                        }));
+    }
+};
+
+QTEST_MAIN(BoomTest)
+#include "boom_test.moc"
