@@ -14,6 +14,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <iostream>
 #include <map>
 #include <variant>
@@ -71,15 +72,17 @@ Gelezen leesElement(const Json& element) {
     }
 }
 
-// One NDJSON line; a line that is not JSON gives its reason, with the line's number, like an element
-// that is not an input.
-Gelezen leesNdjsonRegel(std::string_view regel, std::size_t nummer) {
-    Json element;
-    try {
-        element = json::leesRegel(regel, nummer);
-    } catch (const JsonTekstFout& e) {
-        return std::string(e.soort() == JsonTekstFout::Soort::geenJson ? "not JSON: " : "cannot be read: ") +
-               e.what();
+// One NDJSON line, read into `element` (which keeps its storage from line to line); a line that is
+// not JSON gives its reason, with the line's number, like an element that is not an input.
+Gelezen leesNdjsonRegel(std::string_view regel, std::size_t nummer, Json& element) {
+    if (!json::leesSnel(regel, element)) {
+        // Declined by the fast reader: leesRegel reads it or says what is wrong with it.
+        try {
+            element = json::leesRegel(regel, nummer);
+        } catch (const JsonTekstFout& e) {
+            return std::string(e.soort() == JsonTekstFout::Soort::geenJson ? "not JSON: " : "cannot be read: ") +
+                   e.what();
+        }
     }
     return leesElement(element);
 }
@@ -206,13 +209,13 @@ const KabelCatalogus& catalogus(const std::optional<EigenCatalogus>& eigen) {
 // fault in the input is the one reported when both have one.
 bool rekenDocument(InvoerLezer& lezer, const CalcOpties& opties, CliStromen stromen,
                    std::optional<EigenCatalogus>& eigen) {
-    std::vector<Gelezen> gelezen;
+    std::deque<Gelezen> gelezen; // grows without moving what it holds
     bool lijst = true;
     {
         const std::string tekst = lezer.rest();
         const auto begin = tekst.find_first_not_of(" \t\n\r");
         const bool snel = begin != std::string::npos && tekst[begin] == '[' &&
-                          json::leesElementenSnel(tekst, [&](Json&& e) { gelezen.push_back(leesElement(e)); });
+                          json::leesElementenSnel(tekst, [&](const Json& e) { gelezen.push_back(leesElement(e)); });
         if (!snel) {
             // Whatever the fast reader declines: leesJson reads it, or says what is wrong with it.
             gelezen.clear();
@@ -249,10 +252,11 @@ bool rekenRegels(InvoerLezer& lezer, const CalcOpties& opties, CliStromen strome
     eigen = leesCatalogus(opties);
     Uitvoer uitvoer(opties, stromen, true);
     lezer.voorWachten([&uitvoer] { uitvoer.geefDoor(); });
+    Json element;
     try {
         while (const auto regel = lezer.volgendeRegel()) {
             if (leeg(*regel)) continue;
-            uitvoer.voegToe(leesNdjsonRegel(*regel, lezer.regelNummer()), catalogus(eigen));
+            uitvoer.voegToe(leesNdjsonRegel(*regel, lezer.regelNummer(), element), catalogus(eigen));
         }
     } catch (const GebruiksFout&) {
         // The input broke off: the results so far stay written.

@@ -59,10 +59,17 @@ bool InvoerLezer::vul() {
     std::size_t gelezen = 0;
     if (stroom_) {
         try {
-            stroom_->read(buffer_.data() + oud, static_cast<std::streamsize>(kBlok));
-            gelezen = static_cast<std::size_t>(stroom_->gcount());
-            if (stroom_->bad()) throw GebruiksFout("cannot read " + naam_);
-            if (stroom_->eof()) einde_ = true;
+            // What the stream holds already, without waiting; else at least one character.
+            gelezen = static_cast<std::size_t>(stroom_->readsome(buffer_.data() + oud, static_cast<std::streamsize>(kBlok)));
+            if (gelezen == 0 && !stroom_->bad()) {
+                stroom_->read(buffer_.data() + oud, 1);
+                gelezen = static_cast<std::size_t>(stroom_->gcount());
+            }
+            if (stroom_->bad()) {
+                buffer_.resize(oud);
+                throw GebruiksFout("cannot read " + naam_);
+            }
+            if (gelezen == 0) einde_ = true;
         } catch (const std::ios_base::failure& e) {
             buffer_.resize(oud);
             throw GebruiksFout("cannot read " + naam_ + ": " + e.what());
@@ -111,12 +118,15 @@ std::optional<std::string_view> InvoerLezer::volgendeRegel() {
 }
 
 std::string InvoerLezer::rest() {
+    // What is known to be left (a regular file, a stream in memory) is read into room for all of it
+    // at once.
     if (fd_ >= 0) {
-        // A regular file is read into room for all of it at once.
         struct stat st {};
         const off_t plek = ::lseek(fd_, 0, SEEK_CUR);
         if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && plek >= 0 && st.st_size > plek)
             buffer_.reserve(buffer_.size() + static_cast<std::size_t>(st.st_size - plek) + kBlok);
+    } else if (const std::streamsize over = stroom_->rdbuf()->in_avail(); over > 0) {
+        buffer_.reserve(buffer_.size() + static_cast<std::size_t>(over) + kBlok);
     }
     while (vul()) {
     }

@@ -1,11 +1,22 @@
 #include "json_schrijver.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace veltrano::cli {
 
 namespace {
+
+// Per byte: 0 for one that is written as it is in any text (printable ASCII other than " and \),
+// 1 for one that is escaped, 2 for the start or continuation of a multi-byte UTF-8 sequence.
+constexpr std::array<unsigned char, 256> kSoort = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] = c < 0x20 || c == '"' || c == '\\' ? 1 : c >= 0x80 ? 2 : 0;
+    return t;
+}();
 
 // Whether the text is well-formed UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF).
 bool geldigUtf8(std::string_view t) {
@@ -42,12 +53,14 @@ bool geldigUtf8(std::string_view t) {
     return true;
 }
 
+// A well-formed text with its quote marks, backslashes and control characters escaped as Json::dump
+// escapes them (ensure_ascii off: other characters are written as they are).
 void escape(std::string& uit, std::string_view t) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::size_t van = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const auto c = static_cast<unsigned char>(t[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        if (kSoort[c] != 1) continue;
         uit.append(t.data() + van, i - van);
         van = i + 1;
         switch (c) {
@@ -112,8 +125,16 @@ void JsonSchrijver::reeel(double w) {
         uit_ += "null";
         return;
     }
-    // The same digits as Json::dump: nlohmann's own shortest round-trip conversion.
     char buf[64];
+    // A whole number below 10^15 (not 0, whose sign shows: -0.0): its digits and ".0", which is what
+    // the conversion below gives for it, only sooner.
+    if (w != 0 && w > -1e15 && w < 1e15 && w == static_cast<double>(static_cast<std::int64_t>(w))) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(w));
+        uit_.append(buf, static_cast<std::size_t>(r.ptr - buf));
+        uit_ += ".0";
+        return;
+    }
+    // The same digits as Json::dump: nlohmann's own shortest round-trip conversion.
     const char* eind = nlohmann::detail::to_chars(buf, buf + sizeof buf, w);
     uit_.append(buf, static_cast<std::size_t>(eind - buf));
 }
@@ -124,6 +145,15 @@ void JsonSchrijver::tekst(std::string_view t) {
 }
 
 void JsonSchrijver::schrijfTekst(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && kSoort[static_cast<unsigned char>(t[i])] == 0)
+        ++i;
+    if (i == t.size()) { // the common case: nothing to escape or check
+        uit_ += '"';
+        uit_.append(t.data(), t.size());
+        uit_ += '"';
+        return;
+    }
     if (!geldigUtf8(t)) {
         // Rare (a text from a file that was not UTF-8): nlohmann's own replacement of the bad bytes.
         uit_ += Json(std::string(t)).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -144,8 +174,23 @@ void JsonSchrijver::sleutel(std::string_view s) {
     if (gevuld_.back()) uit_ += ',';
     gevuld_.back() = true;
     if (inspringing_ >= 0) nieuweRegel(basis_ + gevuld_.size());
-    schrijfTekst(s);
-    uit_ += inspringing_ >= 0 ? ": " : ":";
+    // A key as the code names them (short, nothing to escape) goes in with one append.
+    char stuk[64];
+    bool schoon = s.size() + 4 <= sizeof stuk;
+    for (std::size_t i = 0; schoon && i < s.size(); ++i)
+        schoon = kSoort[static_cast<unsigned char>(s[i])] == 0;
+    if (schoon) {
+        stuk[0] = '"';
+        std::memcpy(stuk + 1, s.data(), s.size());
+        std::size_t n = s.size() + 1;
+        stuk[n++] = '"';
+        stuk[n++] = ':';
+        if (inspringing_ >= 0) stuk[n++] = ' ';
+        uit_.append(stuk, n);
+    } else {
+        schrijfTekst(s);
+        uit_ += inspringing_ >= 0 ? ": " : ":";
+    }
     naSleutel_ = true;
 }
 

@@ -42,7 +42,7 @@ private:
     int inspringing_;
     std::size_t basis_;
     // Per open object or array: whether it has a member or element yet.
-    std::vector<bool> gevuld_;
+    std::vector<unsigned char> gevuld_;
     bool naSleutel_ = false;
 };
 

@@ -15,6 +15,14 @@ namespace veltrano::json {
 
 namespace {
 
+// The bytes that stand for themselves in a string: printable ASCII other than " and \.
+constexpr std::array<bool, 256> kGewoon = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0x20; c < 0x80; ++c)
+        t[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return t;
+}();
+
 // Thrown for a text this reader does not take on; caught at the entry points.
 struct Geweigerd {};
 
@@ -29,7 +37,8 @@ struct Kladblok {
     std::vector<std::vector<std::pair<std::string, Json>>> leden =
         std::vector<std::vector<std::pair<std::string, Json>>>(kMaxDiepte + 1);
     std::vector<std::vector<Json>> elementen = std::vector<std::vector<Json>>(kMaxDiepte + 1);
-    std::string tekst; // a string with escapes, decoded
+    std::vector<std::string> sleutels = std::vector<std::string>(kMaxDiepte + 1); // a key with escapes, decoded
+    std::string tekst; // a string value with escapes, decoded
 };
 
 class Lezer {
@@ -61,6 +70,25 @@ public:
         ++p_;
     }
 
+    // The value into `doel`, reusing what it holds: an object keeps the members whose keys come
+    // again in the same place, an array its elements, a string its storage. So a text of the same
+    // shape as the one before is read with hardly an allocation.
+    void waardeIn(Json& doel, std::size_t diepte) {
+        if (p_ == eind_) weiger();
+        switch (*p_) {
+        case '{': objectIn(doel, diepte + 1); return;
+        case '[': arrayIn(doel, diepte + 1); return;
+        case '"':
+            if (doel.is_string()) {
+                doel.get_ref<std::string&>().assign(tekstZicht(kladblok_.tekst));
+            } else {
+                doel = Json(tekst());
+            }
+            return;
+        default: doel = waarde(diepte); return;
+        }
+    }
+
     Json waarde(std::size_t diepte) {
         if (p_ == eind_) weiger();
         switch (*p_) {
@@ -74,17 +102,20 @@ public:
         }
     }
 
-    // The elements of a top-level array, each handed over as soon as it is read.
-    void elementen(const std::function<void(Json&&)>& element) {
+    // The elements of a top-level array, each handed over as soon as it is read, all read into the
+    // same value.
+    void elementen(const std::function<void(const Json&)>& element) {
         verwacht('[');
         spaties();
         if (bij(']')) {
             ++p_;
             return;
         }
+        Json e;
         for (;;) {
             spaties();
-            element(waarde(1));
+            waardeIn(e, 1);
+            element(e);
             spaties();
             if (bij(',')) {
                 ++p_;
@@ -115,7 +146,7 @@ private:
         }
         for (;;) {
             spaties();
-            std::string sleutel = tekst();
+            std::string sleutel(tekstZicht(kladblok_.sleutels[diepte]));
             spaties();
             verwacht(':');
             spaties();
@@ -154,7 +185,102 @@ private:
         return uit;
     }
 
-    static unsigned sleutelHash(const std::string& s) {
+    void objectIn(Json& doel, std::size_t diepte) {
+        if (!doel.is_object()) {
+            doel = object(diepte);
+            return;
+        }
+        if (diepte > kMaxDiepte) weiger();
+        ++p_;
+        auto& leden = doel.get_ref<Json::object_t&>();
+        std::size_t n = 0; // members read
+        std::array<std::uint64_t, 4> gezien{};
+        spaties();
+        if (bij('}')) {
+            ++p_;
+            kort(leden, 0);
+            return;
+        }
+        for (;;) {
+            spaties();
+            const std::string_view sleutel = tekstZicht(kladblok_.sleutels[diepte]);
+            spaties();
+            verwacht(':');
+            spaties();
+            const unsigned h = sleutelHash(sleutel);
+            std::uint64_t& woord = gezien[h >> 6];
+            const std::uint64_t bit = std::uint64_t{1} << (h & 63);
+            Json* eerder = nullptr;
+            if (woord & bit) {
+                for (auto it = leden.begin(); it != leden.begin() + static_cast<std::ptrdiff_t>(n); ++it) {
+                    if (it->first == sleutel) {
+                        eerder = &it->second;
+                        break;
+                    }
+                }
+            }
+            if (eerder) {
+                *eerder = waarde(diepte); // the later value in the first place, as Json::parse does
+            } else {
+                woord |= bit;
+                const auto plek = leden.begin() + static_cast<std::ptrdiff_t>(n);
+                if (n < leden.size() && plek->first == sleutel) {
+                    waardeIn(plek->second, diepte);
+                } else {
+                    kort(leden, n);
+                    std::string k(sleutel); // before the value is read, which may reuse the key's storage
+                    leden.emplace_back(std::move(k), waarde(diepte));
+                }
+                ++n;
+            }
+            spaties();
+            if (bij(',')) {
+                ++p_;
+                continue;
+            }
+            verwacht('}');
+            break;
+        }
+        kort(leden, n);
+    }
+
+    static void kort(Json::object_t& leden, std::size_t n) {
+        while (leden.size() > n)
+            leden.pop_back();
+    }
+
+    void arrayIn(Json& doel, std::size_t diepte) {
+        if (!doel.is_array()) {
+            doel = array(diepte);
+            return;
+        }
+        if (diepte > kMaxDiepte) weiger();
+        ++p_;
+        auto& lijst = doel.get_ref<Json::array_t&>();
+        std::size_t n = 0;
+        spaties();
+        if (!bij(']')) {
+            for (;;) {
+                spaties();
+                if (n < lijst.size()) {
+                    waardeIn(lijst[n], diepte);
+                } else {
+                    lijst.push_back(waarde(diepte));
+                }
+                ++n;
+                spaties();
+                if (bij(',')) {
+                    ++p_;
+                    continue;
+                }
+                break;
+            }
+        }
+        verwacht(']');
+        lijst.erase(lijst.begin() + static_cast<std::ptrdiff_t>(n), lijst.end());
+    }
+
+    static unsigned sleutelHash(std::string_view s) {
         std::uint32_t h = static_cast<std::uint32_t>(s.size()) * 0x9E3779B1u;
         if (!s.empty()) {
             h ^= static_cast<unsigned char>(s.front()) * 0x85EBCA77u;
@@ -251,15 +377,20 @@ private:
         return Json(v);
     }
 
-    // A string; p_ is on its opening quote.
-    std::string tekst() {
+    std::string tekst() { return std::string(tekstZicht(kladblok_.tekst)); }
+
+    // A string; p_ is on its opening quote. The view is into the text, or into `opslag` when the
+    // string has escapes, which are decoded there.
+    std::string_view tekstZicht(std::string& opslag) {
         if (!bij('"')) weiger();
         const char* begin = ++p_;
         for (;;) {
+            while (p_ < eind_ && kGewoon[static_cast<unsigned char>(*p_)])
+                ++p_;
             if (p_ == eind_) weiger();
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') {
-                std::string uit(begin, p_);
+                const std::string_view uit(begin, static_cast<std::size_t>(p_ - begin));
                 ++p_;
                 return uit;
             }
@@ -271,8 +402,7 @@ private:
                 utf8();
             }
         }
-        // With escapes: decoded into the scratch string.
-        std::string& uit = kladblok_.tekst;
+        std::string& uit = opslag;
         uit.assign(begin, p_);
         for (;;) {
             if (p_ == eind_) weiger();
@@ -410,7 +540,19 @@ std::optional<Json> leesSnel(std::string_view tekst) {
     }
 }
 
-bool leesElementenSnel(std::string_view tekst, const std::function<void(Json&&)>& element) {
+bool leesSnel(std::string_view tekst, Json& doel) {
+    try {
+        Lezer lezer(tekst, kladblok());
+        lezer.begin();
+        lezer.waardeIn(doel, 0);
+        lezer.einde();
+        return true;
+    } catch (const Geweigerd&) {
+        return false;
+    }
+}
+
+bool leesElementenSnel(std::string_view tekst, const std::function<void(const Json&)>& element) {
     try {
         Lezer lezer(tekst, kladblok());
         lezer.begin();

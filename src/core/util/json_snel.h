@@ -17,10 +17,15 @@ namespace veltrano::json {
 // The value of the text, or nothing when the text is declined.
 std::optional<Json> leesSnel(std::string_view tekst);
 
+// The value of the text into `doel`, reusing what it holds, so that reading many texts of one shape
+// (NDJSON lines) costs few allocations. False when the text is declined; `doel` then holds some
+// other value.
+bool leesSnel(std::string_view tekst, Json& doel);
+
 // For a text that is one JSON array: hands each element to `element` as soon as it is read, in
-// order, and returns true. Returns false when the text is not an array or is declined, possibly
-// after the elements before the fault were handed over; so no element's outcome may be shown before
-// the call returned true.
-bool leesElementenSnel(std::string_view tekst, const std::function<void(Json&&)>& element);
+// order, and returns true. The element is valid during the call only (the next is read into it).
+// Returns false when the text is not an array or is declined, possibly after the elements before
+// the fault were handed over; so no element's outcome may be shown before the call returned true.
+bool leesElementenSnel(std::string_view tekst, const std::function<void(const Json&)>& element);
 
 } // namespace veltrano::json

@@ -44,11 +44,23 @@ namespace {
     }
 }
 
-// The fast reader either declines the text or gives exactly what Json::parse gives; and leesTekst
-// gives that too. Returns whether the fast reader took the text on.
+// The value every text is read into in turn, so that reading into what an earlier text left is
+// tested on every shape.
+Json& hergebruikt() {
+    static Json j;
+    return j;
+}
+
+// The fast reader either declines the text or gives exactly what Json::parse gives, also when it
+// reads into a value that holds an earlier text; and leesTekst gives that too. Returns whether the
+// fast reader took the text on.
 bool vergelijk(const std::string& tekst) {
     const std::optional<Json> snel = json::leesSnel(tekst);
+    const Json voor = hergebruikt();
+    const bool ook = json::leesSnel(tekst, hergebruikt());
+    EXPECT_EQ(ook, snel.has_value()) << "into " << voor.dump() << ": " << tekst.substr(0, 200);
     if (!snel) return false;
+    EXPECT_TRUE(zelfde(hergebruikt(), *snel)) << "into " << voor.dump() << ": " << tekst.substr(0, 200);
     Json traag;
     try {
         traag = Json::parse(tekst);
@@ -153,28 +165,55 @@ TEST(JsonSnel, DeclinesWhatLeesTekstRefusesOrReadsOtherwise) {
         SCOPED_TRACE(tekst.substr(0, 80));
         EXPECT_FALSE(json::leesSnel(tekst));
         bool elementen = false;
-        EXPECT_FALSE(json::leesElementenSnel(tekst, [&](Json&&) { elementen = true; }));
+        EXPECT_FALSE(json::leesElementenSnel(tekst, [&](const Json&) { elementen = true; }));
     }
     // What is declined still reads as before.
     EXPECT_EQ(json::leesTekst("\xEF\xBB\xBF{}"), Json::object());
     EXPECT_EQ(json::leesTekst("[1e-400]")[0].get<double>(), 0.0);
 }
 
+// Texts whose shapes differ from the one before in every way: members gone, added, moved, given
+// twice, of another kind; read one after the other into the same value.
+TEST(JsonSnel, ReadsIntoWhatAnEarlierTextLeft) {
+    const std::string gevallen[] = {
+        R"({"a": 1, "b": "x", "c": {"d": [1, 2, 3]}, "e": null})",
+        R"({"a": 2, "b": "langer dan vijftien tekens", "c": {"d": [4]}, "e": null})",
+        R"({"a": 3, "c": {"d": []}, "b": "y"})",
+        R"({"a": 4, "b": "z", "c": {"d": [5, 6, 7, 8], "f": true}, "e": 1, "g": 2})",
+        R"({"a": 5, "b": "z", "a": 6, "c": 7})",
+        R"({"b": "z", "a": 6, "b": {"x": 1}, "c": [1]})",
+        R"({"b\u0041": 1, "b": [[1], {"a": "b"}], "c": "d", "bA": 2})",
+        R"({})",
+        R"({"a": [1, {"b": 2}, "c"]})",
+        R"({"a": [{"b": 3}, 1, "d", null]})",
+        R"([{"a": 1}, {"a": 1}])",
+        R"("tekst")",
+        R"({"a": "\"escaped\"", "b\n": 2})",
+        R"({"a": "plain", "b\n": 3, "b\n": 4})",
+    };
+    for (int ronde = 0; ronde < 2; ++ronde)
+        for (const auto& tekst : gevallen) {
+            SCOPED_TRACE(tekst);
+            EXPECT_TRUE(vergelijk(tekst)) << "declined";
+        }
+}
+
 TEST(JsonSnel, HandsOverTheElementsOfAnArray) {
-    const std::string tekst = R"( [ {"a": 1}, 2 , "drie", [4], null ] )";
+    const std::string tekst =
+        R"( [ {"a": 1, "b": {"c": 2}}, {"a": 3}, {"b": {"c": [4]}, "a": 5, "a": 6}, 2 , "drie", [4], null, {"a": "x"} ] )";
     std::vector<Json> gelezen;
-    ASSERT_TRUE(json::leesElementenSnel(tekst, [&](Json&& j) { gelezen.push_back(std::move(j)); }));
+    ASSERT_TRUE(json::leesElementenSnel(tekst, [&](const Json& j) { gelezen.push_back(j); }));
     const Json verwacht = Json::parse(tekst);
     ASSERT_EQ(gelezen.size(), verwacht.size());
     for (std::size_t i = 0; i < gelezen.size(); ++i)
         EXPECT_TRUE(zelfde(gelezen[i], verwacht[i])) << i;
 
     gelezen.clear();
-    EXPECT_TRUE(json::leesElementenSnel(" [ ] ", [&](Json&& j) { gelezen.push_back(std::move(j)); }));
+    EXPECT_TRUE(json::leesElementenSnel(" [ ] ", [&](const Json& j) { gelezen.push_back(j); }));
     EXPECT_TRUE(gelezen.empty());
-    EXPECT_FALSE(json::leesElementenSnel(R"({"a": [1]})", [&](Json&& j) { gelezen.push_back(std::move(j)); }));
+    EXPECT_FALSE(json::leesElementenSnel(R"({"a": [1]})", [&](const Json& j) { gelezen.push_back(j); }));
     // Elements before a fault may have been handed over; the answer says they do not count.
-    EXPECT_FALSE(json::leesElementenSnel("[1, 2, x]", [&](Json&& j) { gelezen.push_back(std::move(j)); }));
+    EXPECT_FALSE(json::leesElementenSnel("[1, 2, x]", [&](const Json& j) { gelezen.push_back(j); }));
 }
 
 TEST(JsonSnel, NumbersInEverySpellingAsJsonParse) {
