@@ -166,7 +166,7 @@ private:
             schrijfResultaat(s, KabelOntwerper(*invoer, catalogus).bereken());
         } else {
             s.beginObject();
-            s.sleutel("error");
+            s.vasteSleutel("error");
             s.tekst(std::get<std::string>(g));
             s.eindObject();
         }

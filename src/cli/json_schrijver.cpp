@@ -114,9 +114,10 @@ void JsonSchrijver::waarheid(bool w) {
 
 void JsonSchrijver::geheel(std::int64_t w) {
     voorWaarde();
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, w);
-    uit_.append(buf, static_cast<std::size_t>(r.ptr - buf));
+    const std::size_t oud = uit_.size();
+    uit_.resize(oud + 24);
+    const auto r = std::to_chars(uit_.data() + oud, uit_.data() + uit_.size(), w);
+    uit_.resize(static_cast<std::size_t>(r.ptr - uit_.data()));
 }
 
 void JsonSchrijver::reeel(double w) {
@@ -125,18 +126,22 @@ void JsonSchrijver::reeel(double w) {
         uit_ += "null";
         return;
     }
-    char buf[64];
+    // The digits go straight into the text, in room enough for any double.
+    const std::size_t oud = uit_.size();
+    uit_.resize(oud + 64);
+    char* begin = uit_.data() + oud;
+    char* eind;
     // A whole number below 10^15 (not 0, whose sign shows: -0.0): its digits and ".0", which is what
     // the conversion below gives for it, only sooner.
     if (w != 0 && w > -1e15 && w < 1e15 && w == static_cast<double>(static_cast<std::int64_t>(w))) {
-        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(w));
-        uit_.append(buf, static_cast<std::size_t>(r.ptr - buf));
-        uit_ += ".0";
-        return;
+        eind = std::to_chars(begin, begin + 62, static_cast<std::int64_t>(w)).ptr;
+        *eind++ = '.';
+        *eind++ = '0';
+    } else {
+        // The same digits as Json::dump: nlohmann's own shortest round-trip conversion.
+        eind = nlohmann::detail::to_chars(begin, begin + 64, w);
     }
-    // The same digits as Json::dump: nlohmann's own shortest round-trip conversion.
-    const char* eind = nlohmann::detail::to_chars(buf, buf + sizeof buf, w);
-    uit_.append(buf, static_cast<std::size_t>(eind - buf));
+    uit_.resize(static_cast<std::size_t>(eind - uit_.data()));
 }
 
 void JsonSchrijver::tekst(std::string_view t) {
@@ -174,23 +179,31 @@ void JsonSchrijver::sleutel(std::string_view s) {
     if (gevuld_.back()) uit_ += ',';
     gevuld_.back() = true;
     if (inspringing_ >= 0) nieuweRegel(basis_ + gevuld_.size());
-    // A key as the code names them (short, nothing to escape) goes in with one append.
-    char stuk[64];
-    bool schoon = s.size() + 4 <= sizeof stuk;
-    for (std::size_t i = 0; schoon && i < s.size(); ++i)
-        schoon = kSoort[static_cast<unsigned char>(s[i])] == 0;
-    if (schoon) {
-        stuk[0] = '"';
-        std::memcpy(stuk + 1, s.data(), s.size());
-        std::size_t n = s.size() + 1;
-        stuk[n++] = '"';
-        stuk[n++] = ':';
-        if (inspringing_ >= 0) stuk[n++] = ' ';
-        uit_.append(stuk, n);
-    } else {
-        schrijfTekst(s);
-        uit_ += inspringing_ >= 0 ? ": " : ":";
+    schrijfTekst(s);
+    uit_ += inspringing_ >= 0 ? ": " : ":";
+    naSleutel_ = true;
+}
+
+void JsonSchrijver::vasteSleutel(VasteSleutel sleutel) {
+    const std::string_view s = sleutel.tekst();
+    const bool komma = gevuld_.back();
+    gevuld_.back() = true;
+    if (inspringing_ >= 0) {
+        if (komma) uit_ += ',';
+        nieuweRegel(basis_ + gevuld_.size());
     }
+    // Comma, quotes, key and colon at once.
+    const std::size_t oud = uit_.size();
+    const bool compact = inspringing_ < 0;
+    uit_.resize(oud + s.size() + 3 + (compact && komma ? 1 : 0) + (compact ? 0 : 1));
+    char* p = uit_.data() + oud;
+    if (compact && komma) *p++ = ',';
+    *p++ = '"';
+    std::memcpy(p, s.data(), s.size());
+    p += s.size();
+    *p++ = '"';
+    *p++ = ':';
+    if (!compact) *p = ' ';
     naSleutel_ = true;
 }
 

@@ -9,6 +9,22 @@
 
 namespace veltrano::cli {
 
+// A key written in the code, checked when the program is compiled to need no escaping, so that
+// writing it needs no look at its characters.
+class VasteSleutel {
+public:
+    template <std::size_t N> consteval VasteSleutel(const char (&tekst)[N]) : tekst_(tekst, N - 1) {
+        for (const char c : tekst_) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b < 0x20 || b >= 0x80 || c == '"' || c == '\\') throw "a key written in the code is plain ASCII";
+        }
+    }
+    std::string_view tekst() const { return tekst_; }
+
+private:
+    std::string_view tekst_;
+};
+
 // Writes JSON text straight into a string, byte for byte as Json::dump(inspringing, ' ', false,
 // Json::error_handler_t::replace) writes the same values, without building them as Json first:
 // reals as the shortest text that reads back as the same value, whole ones with their decimal point
@@ -29,6 +45,7 @@ public:
     void beginObject();
     // The key of the next member; its value is written next.
     void sleutel(std::string_view s);
+    void vasteSleutel(VasteSleutel s);
     void eindObject();
     void beginArray();
     void eindArray();

@@ -62,66 +62,66 @@ template <class V> void velden(const Resultaten& r, V& v) {
 struct NaarJson {
     Json& j;
 
-    void operator()(const char* k, const std::optional<KabelSpec>& w) { j[k] = w ? w->toJson() : Json(nullptr); }
-    void operator()(const char* k, double w) { j[k] = std::isfinite(w) ? Json(w) : Json(nullptr); }
-    void operator()(const char* k, const std::optional<double>& w) {
-        j[k] = w && std::isfinite(*w) ? Json(*w) : Json(nullptr);
+    void operator()(VasteSleutel k, const std::optional<KabelSpec>& w) { j[std::string(k.tekst())] = w ? w->toJson() : Json(nullptr); }
+    void operator()(VasteSleutel k, double w) { j[std::string(k.tekst())] = std::isfinite(w) ? Json(w) : Json(nullptr); }
+    void operator()(VasteSleutel k, const std::optional<double>& w) {
+        j[std::string(k.tekst())] = w && std::isfinite(*w) ? Json(*w) : Json(nullptr);
     }
-    void operator()(const char* k, bool w) { j[k] = w; }
-    void operator()(const char* k, const std::optional<bool>& w) { j[k] = w ? Json(*w) : Json(nullptr); }
-    void operator()(const char* k, int w) { j[k] = w; }
-    void operator()(const char* k, const std::optional<std::pair<int, int>>& w) {
-        j[k] = w ? Json::array({w->first, w->second}) : Json(nullptr);
+    void operator()(VasteSleutel k, bool w) { j[std::string(k.tekst())] = w; }
+    void operator()(VasteSleutel k, const std::optional<bool>& w) { j[std::string(k.tekst())] = w ? Json(*w) : Json(nullptr); }
+    void operator()(VasteSleutel k, int w) { j[std::string(k.tekst())] = w; }
+    void operator()(VasteSleutel k, const std::optional<std::pair<int, int>>& w) {
+        j[std::string(k.tekst())] = w ? Json::array({w->first, w->second}) : Json(nullptr);
     }
-    void operator()(const char* k, const std::vector<std::string>& w) {
+    void operator()(VasteSleutel k, const std::vector<std::string>& w) {
         Json a = Json::array();
         for (const auto& t : w)
             a.push_back(t);
-        j[k] = std::move(a);
+        j[std::string(k.tekst())] = std::move(a);
     }
 };
 
 struct NaarTekst {
     JsonSchrijver& s;
 
-    void operator()(const char* k, const std::optional<KabelSpec>& w) {
-        s.sleutel(k);
+    void operator()(VasteSleutel k, const std::optional<KabelSpec>& w) {
+        s.vasteSleutel(k);
         if (w) {
             s.waarde(w->toJson());
         } else {
             s.null();
         }
     }
-    void operator()(const char* k, double w) {
-        s.sleutel(k);
+    void operator()(VasteSleutel k, double w) {
+        s.vasteSleutel(k);
         s.reeel(w);
     }
-    void operator()(const char* k, const std::optional<double>& w) {
-        s.sleutel(k);
+    void operator()(VasteSleutel k, const std::optional<double>& w) {
+        s.vasteSleutel(k);
         if (w) {
             s.reeel(*w);
         } else {
             s.null();
         }
     }
-    void operator()(const char* k, bool w) {
-        s.sleutel(k);
+    void operator()(VasteSleutel k, bool w) {
+        s.vasteSleutel(k);
         s.waarheid(w);
     }
-    void operator()(const char* k, const std::optional<bool>& w) {
-        s.sleutel(k);
+    void operator()(VasteSleutel k, const std::optional<bool>& w) {
+        s.vasteSleutel(k);
         if (w) {
             s.waarheid(*w);
         } else {
             s.null();
         }
     }
-    void operator()(const char* k, int w) {
-        s.sleutel(k);
+    void operator()(VasteSleutel k, int w) {
+        s.vasteSleutel(k);
         s.geheel(w);
     }
-    void operator()(const char* k, const std::optional<std::pair<int, int>>& w) {
-        s.sleutel(k);
+    void operator()(VasteSleutel k, const std::optional<std::pair<int, int>>& w) {
+        s.vasteSleutel(k);
         if (w) {
             s.beginArray();
             s.geheel(w->first);
@@ -131,8 +131,8 @@ struct NaarTekst {
             s.null();
         }
     }
-    void operator()(const char* k, const std::vector<std::string>& w) {
-        s.sleutel(k);
+    void operator()(VasteSleutel k, const std::vector<std::string>& w) {
+        s.vasteSleutel(k);
         s.beginArray();
         for (const auto& t : w)
             s.tekst(t);
