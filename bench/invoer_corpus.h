@@ -29,7 +29,9 @@ public:
     // 0 .. n-1
     std::size_t kies(std::size_t n) { return static_cast<std::size_t>(volgende() % n); }
     bool kans(double p) { return static_cast<double>(volgende() >> 11) * 0x1.0p-53 < p; }
-    double getal(double van, double tot) { return van + (tot - van) * static_cast<double>(volgende() >> 11) * 0x1.0p-53; }
+    double getal(double van, double tot) {
+        return van + (tot - van) * static_cast<double>(volgende() >> 11) * 0x1.0p-53;
+    }
     // A value rounded to `stappen` per unit, as people type them (32.5, 0.95).
     double rond(double van, double tot, double stappen) {
         return static_cast<double>(static_cast<long long>(getal(van, tot) * stappen)) / stappen;
@@ -57,7 +59,8 @@ inline Json gevarieerdeInvoer(Toeval& t) {
     i.grondtempC = t.rond(5, 35, 1);
     i.lambdaGrond = t.rond(0.5, 3, 10);
     if (t.kans(0.3))
-        i.bundel = BundelConfig{static_cast<int>(1 + t.kies(6)), static_cast<int>(1 + t.kies(4)), t.rond(0, 100, 1)};
+        i.bundel =
+            BundelConfig{static_cast<int>(1 + t.kies(6)), static_cast<int>(1 + t.kies(4)), t.rond(0, 100, 1)};
     i.maxSpanningsvalPct = t.rond(1, 8, 2);
     i.kortsluitstroomA = t.kans(0.5) ? 0 : t.rond(500, 25000, 1);
     i.kortsluitduurMs = t.rond(10, 5000, 1);
@@ -99,11 +102,17 @@ inline Json gevarieerdeInvoer(Toeval& t) {
     if (t.kans(0.1)) {
         switch (t.kies(8)) {
         case 0: i.stroomA = 1e308; break;
-        case 1: i.cosPhi = 0; i.vermogenW = 5000; break; // an infinite current
+        case 1:
+            i.cosPhi = 0;
+            i.vermogenW = 5000;
+            break; // an infinite current
         case 2: i.lengteM = 1e300; break;
         case 3: i.spanningV = 0; break;
         case 4: i.stroomA = -5; break;
-        case 5: i.kortsluitduurMs = 0; i.kortsluitstroomA = 1e6; break;
+        case 5:
+            i.kortsluitduurMs = 0;
+            i.kortsluitstroomA = 1e6;
+            break;
         case 6: i.omgevingstempC = 200; break;
         default: i.lengteM = 5e-324; break;
         }
@@ -111,9 +120,9 @@ inline Json gevarieerdeInvoer(Toeval& t) {
     Json j = i.toJson();
     // Records of older versions lack the source keys, which then take their defaults.
     if (!i.bronimpedantieActief && t.kans(0.1)) {
-        for (const char* k : {"bronimpedantieActief", "transformatorHandmatig", "transformatorKva",
-                              "transformatorUccPct", "aardingsstelsel", "skNetOneindig", "skNetMva",
-                              "zUpstreamHandmatigMohm"})
+        for (const char* k :
+             {"bronimpedantieActief", "transformatorHandmatig", "transformatorKva", "transformatorUccPct",
+              "aardingsstelsel", "skNetOneindig", "skNetMva", "zUpstreamHandmatigMohm"})
             j.erase(k);
     }
     return j;

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         static const char* formaten[] = {"json", "ndjson", "report"};
         argumenten = {"calc", "--format", formaten[opdracht], "--at", "2025-03-08T14:05"};
         if (keuze & 0x10) argumenten.insert(argumenten.end(), {"--lang", "en"});
-        if (keuze & 0x40) argumenten.insert(argumenten.end(), {"--input-format", keuze & 0x80 ? "ndjson" : "json"});
+        if (keuze & 0x40)
+            argumenten.insert(argumenten.end(), {"--input-format", keuze & 0x80 ? "ndjson" : "json"});
         if (keuze & 0x20) {
             const auto scheiding = rest.find('\xff');
             std::ofstream(catalogusBestand(), std::ios::binary | std::ios::trunc)

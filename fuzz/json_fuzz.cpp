@@ -29,8 +29,7 @@ bool zelfde(const Json& a, const Json& b) {
         return true;
     case Json::value_t::number_float:
         return std::bit_cast<std::uint64_t>(a.get<double>()) == std::bit_cast<std::uint64_t>(b.get<double>());
-    default:
-        return a == b;
+    default: return a == b;
     }
 }
 

@@ -80,7 +80,8 @@ Gelezen leesNdjsonRegel(std::string_view regel, std::size_t nummer, Json& elemen
         try {
             element = json::leesRegel(regel, nummer);
         } catch (const JsonTekstFout& e) {
-            return std::string(e.soort() == JsonTekstFout::Soort::geenJson ? "not JSON: " : "cannot be read: ") +
+            return std::string(e.soort() == JsonTekstFout::Soort::geenJson ? "not JSON: "
+                                                                           : "cannot be read: ") +
                    e.what();
         }
     }
@@ -131,8 +132,8 @@ public:
         }
         case UitvoerFormaat::rapport:
             if (invoer) {
-                buffer_ += berekeningRapportTekst(*invoer, KabelOntwerper(*invoer, catalogus).bereken(), teksten_,
-                                                  moment_);
+                buffer_ += berekeningRapportTekst(*invoer, KabelOntwerper(*invoer, catalogus).bereken(),
+                                                  teksten_, moment_);
             } else {
                 buffer_ += "error: ";
                 buffer_ += std::get<std::string>(g);
@@ -214,8 +215,9 @@ bool rekenDocument(InvoerLezer& lezer, const CalcOpties& opties, CliStromen stro
     {
         const std::string tekst = lezer.rest();
         const auto begin = tekst.find_first_not_of(" \t\n\r");
-        const bool snel = begin != std::string::npos && tekst[begin] == '[' &&
-                          json::leesElementenSnel(tekst, [&](const Json& e) { gelezen.push_back(leesElement(e)); });
+        const bool snel =
+            begin != std::string::npos && tekst[begin] == '[' &&
+            json::leesElementenSnel(tekst, [&](const Json& e) { gelezen.push_back(leesElement(e)); });
         if (!snel) {
             // Whatever the fast reader declines: leesJson reads it, or says what is wrong with it.
             gelezen.clear();
@@ -284,10 +286,12 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
             "Output format: json (default), ndjson or report. Example: --format report")
         ->check(CLI::IsMember({"json", "ndjson", "report"}))
         ->type_name("FORMAT");
-    static const std::map<std::string, InvoerFormaat> invoerFormaten{
-        {"auto", InvoerFormaat::automatisch}, {"json", InvoerFormaat::json}, {"ndjson", InvoerFormaat::ndjson}};
+    static const std::map<std::string, InvoerFormaat> invoerFormaten{{"auto", InvoerFormaat::automatisch},
+                                                                     {"json", InvoerFormaat::json},
+                                                                     {"ndjson", InvoerFormaat::ndjson}};
     calc->add_option_function<std::string>(
-            "--input-format", [&opties](const std::string& w) { opties.invoerFormaat = invoerFormaten.at(w); },
+            "--input-format",
+            [&opties](const std::string& w) { opties.invoerFormaat = invoerFormaten.at(w); },
             "Input format: auto (default: NDJSON when the first line holds one whole object and more "
             "lines follow), json (one object or array) or ndjson (one object per line, read as a stream). "
             "Example: --input-format ndjson")
@@ -334,8 +338,8 @@ int voerCalcUit(const CalcOpties& opties, CliStromen stromen) {
         InvoerLezer lezer(opties.invoerBestand, stromen.in);
         const bool ndjson = opties.invoerFormaat == InvoerFormaat::ndjson ||
                             (opties.invoerFormaat == InvoerFormaat::automatisch && lezer.lijktNdjson());
-        const bool alleGelezen =
-            ndjson ? rekenRegels(lezer, opties, stromen, eigen) : rekenDocument(lezer, opties, stromen, eigen);
+        const bool alleGelezen = ndjson ? rekenRegels(lezer, opties, stromen, eigen)
+                                        : rekenDocument(lezer, opties, stromen, eigen);
         status = alleGelezen ? kStatusGoed : kStatusElementFout;
     } catch (const GebruiksFout& e) {
         meldFout(stromen.fout, e.what());

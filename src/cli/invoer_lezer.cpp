@@ -60,7 +60,8 @@ bool InvoerLezer::vul() {
     if (stroom_) {
         try {
             // What the stream holds already, without waiting; else at least one character.
-            gelezen = static_cast<std::size_t>(stroom_->readsome(buffer_.data() + oud, static_cast<std::streamsize>(kBlok)));
+            gelezen = static_cast<std::size_t>(
+                stroom_->readsome(buffer_.data() + oud, static_cast<std::streamsize>(kBlok)));
             if (gelezen == 0 && !stroom_->bad()) {
                 stroom_->read(buffer_.data() + oud, 1);
                 gelezen = static_cast<std::size_t>(stroom_->gcount());

@@ -55,7 +55,7 @@ private:
     std::istream* stroom_ = nullptr;
     std::function<void()> voorWachten_;
     std::string buffer_;
-    std::size_t begin_ = 0; // where the next line starts in buffer_
+    std::size_t begin_ = 0;   // where the next line starts in buffer_
     std::size_t gezocht_ = 0; // up to where buffer_ holds no line break after begin_
     bool einde_ = false;
     std::size_t regelNummer_ = 0;

@@ -16,7 +16,8 @@ public:
     template <std::size_t N> consteval VasteSleutel(const char (&tekst)[N]) : tekst_(tekst, N - 1) {
         for (const char c : tekst_) {
             const auto b = static_cast<unsigned char>(c);
-            if (b < 0x20 || b >= 0x80 || c == '"' || c == '\\') throw "a key written in the code is plain ASCII";
+            if (b < 0x20 || b >= 0x80 || c == '"' || c == '\\')
+                throw "a key written in the code is plain ASCII";
         }
     }
     std::string_view tekst() const { return tekst_; }

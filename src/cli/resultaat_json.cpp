@@ -62,13 +62,19 @@ template <class V> void velden(const Resultaten& r, V& v) {
 struct NaarJson {
     Json& j;
 
-    void operator()(VasteSleutel k, const std::optional<KabelSpec>& w) { j[std::string(k.tekst())] = w ? w->toJson() : Json(nullptr); }
-    void operator()(VasteSleutel k, double w) { j[std::string(k.tekst())] = std::isfinite(w) ? Json(w) : Json(nullptr); }
+    void operator()(VasteSleutel k, const std::optional<KabelSpec>& w) {
+        j[std::string(k.tekst())] = w ? w->toJson() : Json(nullptr);
+    }
+    void operator()(VasteSleutel k, double w) {
+        j[std::string(k.tekst())] = std::isfinite(w) ? Json(w) : Json(nullptr);
+    }
     void operator()(VasteSleutel k, const std::optional<double>& w) {
         j[std::string(k.tekst())] = w && std::isfinite(*w) ? Json(*w) : Json(nullptr);
     }
     void operator()(VasteSleutel k, bool w) { j[std::string(k.tekst())] = w; }
-    void operator()(VasteSleutel k, const std::optional<bool>& w) { j[std::string(k.tekst())] = w ? Json(*w) : Json(nullptr); }
+    void operator()(VasteSleutel k, const std::optional<bool>& w) {
+        j[std::string(k.tekst())] = w ? Json(*w) : Json(nullptr);
+    }
     void operator()(VasteSleutel k, int w) { j[std::string(k.tekst())] = w; }
     void operator()(VasteSleutel k, const std::optional<std::pair<int, int>>& w) {
         j[std::string(k.tekst())] = w ? Json::array({w->first, w->second}) : Json(nullptr);

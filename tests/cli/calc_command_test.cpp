@@ -305,8 +305,8 @@ TEST_F(CliTest, HulpNoemtElkeOptie) {
     const Uitvoer u = draai({"calc", "--help"});
     EXPECT_EQ(u.status, 0);
     EXPECT_EQ(u.fout, "");
-    for (const char* optie : {"--format", "--input-format", "--lang", "--at", "--catalog", "FILE", "ndjson", "error: ",
-                              "Blank lines are skipped"}) {
+    for (const char* optie : {"--format", "--input-format", "--lang", "--at", "--catalog", "FILE", "ndjson",
+                              "error: ", "Blank lines are skipped"}) {
         EXPECT_NE(u.uit.find(optie), std::string::npos) << optie;
     }
     const Uitvoer algemeen = draai({"--help"});
@@ -361,11 +361,13 @@ TEST_F(CliTest, NdjsonRegelsDieGeenJsonZijnGevenHunFout) {
                               std::string("{\0}", 3) + "\n" + zonder(licht.toJson(), "diepteM").dump();
     const Json verwacht = Json::array(
         {resultaatNaarJson(bereken(licht)),
-         {{"error", "not JSON: parse error at line 3, column 2: syntax error while parsing object key - invalid "
-                    "literal; last read: '{x'; expected string literal"}},
+         {{"error",
+           "not JSON: parse error at line 3, column 2: syntax error while parsing object key - invalid "
+           "literal; last read: '{x'; expected string literal"}},
          resultaatNaarJson(bereken(zwaar)),
-         {{"error", "not JSON: parse error at line 6, column 4: syntax error while parsing value - unexpected end "
-                    "of input; expected '[', '{', or a literal"}},
+         {{"error",
+           "not JSON: parse error at line 6, column 4: syntax error while parsing value - unexpected end "
+           "of input; expected '[', '{', or a literal"}},
          {{"error", "cannot be read: number too large (1e999) at line 7, column 7"}},
          {{"error", "cannot be read: nested deeper than 512 levels at line 8, column 513"}},
          {{"error", "not JSON: NUL byte at line 9, column 2"}},

@@ -114,12 +114,14 @@ Uitvoer referentie(const Opties& o, const std::string& tekst) {
                 if (lijst) uit << "\f\n";
             }
         }
-        u.status = std::all_of(uitkomsten.begin(), uitkomsten.end(), [](const Uitkomst& k) { return k.index() == 0; })
+        u.status = std::all_of(uitkomsten.begin(), uitkomsten.end(),
+                               [](const Uitkomst& k) { return k.index() == 0; })
                        ? 0
                        : 1;
         if (eigen) {
             for (const auto& [positie, reden] : eigen->overgeslagen)
-                cli::meldFout(fout, "note: catalog element " + std::to_string(positie) + " skipped: " + reden);
+                cli::meldFout(fout,
+                              "note: catalog element " + std::to_string(positie) + " skipped: " + reden);
         }
     } catch (const cli::GebruiksFout& e) {
         cli::meldFout(fout, e.what());
@@ -141,8 +143,9 @@ void verwachtGelijk(const Uitvoer& nieuw, const Uitvoer& oud) {
     if (a != nieuw.uit.end() || b != oud.uit.end()) {
         const auto plek = static_cast<std::size_t>(a - nieuw.uit.begin());
         const std::size_t van = plek > 200 ? plek - 200 : 0;
-        ADD_FAILURE() << "stdout differs at byte " << plek << " of " << nieuw.uit.size() << " / " << oud.uit.size()
-                      << "\nnew: " << nieuw.uit.substr(van, 400) << "\nold: " << oud.uit.substr(van, 400);
+        ADD_FAILURE() << "stdout differs at byte " << plek << " of " << nieuw.uit.size() << " / "
+                      << oud.uit.size() << "\nnew: " << nieuw.uit.substr(van, 400)
+                      << "\nold: " << oud.uit.substr(van, 400);
     }
 }
 
@@ -162,7 +165,8 @@ std::vector<Opties> elkeOptie(const std::string& catalogus) {
     for (const char* formaat : {"json", "ndjson", "report"})
         for (const char* taal : {"nl", "en"})
             for (const std::string& c : {std::string(), catalogus}) {
-                if (std::string(formaat) != "report" && std::string(taal) == "en") continue; // no texts to translate
+                if (std::string(formaat) != "report" && std::string(taal) == "en")
+                    continue; // no texts to translate
                 uit.push_back({formaat, taal, c});
             }
     return uit;
@@ -202,21 +206,25 @@ TEST(CalcGelijk, ArraysInEveryFormatAsBefore) {
         std::string tekst;
     };
     Json nietEindig = Json::array();
-    for (const Invoer& i : {Invoer{}.copyWith({.vermogenW = 10000, .cosPhi = 0}), Invoer{}.copyWith({.stroomA = 1e308}),
-                            Invoer{}.copyWith({.lengteM = 1e300}), Invoer{}.copyWith({.spanningV = 0})})
+    for (const Invoer& i :
+         {Invoer{}.copyWith({.vermogenW = 10000, .cosPhi = 0}), Invoer{}.copyWith({.stroomA = 1e308}),
+          Invoer{}.copyWith({.lengteM = 1e300}), Invoer{}.copyWith({.spanningV = 0})})
         nietEindig.push_back(i.toJson());
     const Geval gevallen[] = {
-        {"gevarieerd, vrij gespeld, deels onleesbaar", bench::invoerCorpus(300, 21, bench::CorpusVorm::array, 0.15, true)},
+        {"gevarieerd, vrij gespeld, deels onleesbaar",
+         bench::invoerCorpus(300, 21, bench::CorpusVorm::array, 0.15, true)},
         {"ingesprongen", bench::invoerCorpus(60, 22, bench::CorpusVorm::array)},
         {"niet eindige uitkomsten", nietEindig.dump(2)},
         {"alleen onleesbare", Json::array({42, "x", nullptr, Json::array(), Json::object()}).dump()},
         {"leeg", "[]"},
         {"leeg met ruimte", " \n[ \t]\n\n"},
         {"met byte order mark", "\xEF\xBB\xBF[" + Invoer{}.toJson().dump() + "]"},
-        {"onderloop", "[" + [] {
-             std::string t = Invoer{}.toJson().dump();
-             return t.replace(t.find("\"lengteM\":25.0"), 14, "\"lengteM\":1e-400");
-         }() + "]"},
+        {"onderloop", "[" +
+                          [] {
+                              std::string t = Invoer{}.toJson().dump();
+                              return t.replace(t.find("\"lengteM\":25.0"), 14, "\"lengteM\":1e-400");
+                          }() +
+                          "]"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

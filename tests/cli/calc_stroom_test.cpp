@@ -80,7 +80,8 @@ public:
                 buffer_.erase(0, p + einde.size());
                 return uit;
             }
-            const auto over = std::chrono::duration_cast<std::chrono::milliseconds>(tot - std::chrono::steady_clock::now());
+            const auto over =
+                std::chrono::duration_cast<std::chrono::milliseconds>(tot - std::chrono::steady_clock::now());
             if (over.count() <= 0) break;
             pollfd p{lees_, POLLIN, 0};
             if (::poll(&p, 1, static_cast<int>(over.count())) <= 0) break;
@@ -124,9 +125,10 @@ TEST(CalcStroom, ElkResultaatKomtVoordatDeInvoerEindigt) {
         return cli::resultaatNaarJson(KabelOntwerper(i, standaardCatalogus()).bereken()).dump() + "\n";
     };
     auto rapport = [](const Invoer& i) {
-        const LokaleTijd moment = std::chrono::local_days{std::chrono::year{2025} / 3 / 8} + std::chrono::hours{14};
-        return berekeningRapportTekst(i, KabelOntwerper(i, standaardCatalogus()).bereken(), AppLocalizations("en"),
-                                      moment) +
+        const LokaleTijd moment =
+            std::chrono::local_days{std::chrono::year{2025} / 3 / 8} + std::chrono::hours{14};
+        return berekeningRapportTekst(i, KabelOntwerper(i, standaardCatalogus()).bereken(),
+                                      AppLocalizations("en"), moment) +
                "\f\n";
     };
     struct Geval {
@@ -137,9 +139,15 @@ TEST(CalcStroom, ElkResultaatKomtVoordatDeInvoerEindigt) {
         std::string eerste, tweede;
     };
     const Geval gevallen[] = {
-        {"ndjson", {"calc", "--input-format", "ndjson", "--format", "ndjson"}, regelA, "\n", ndjson(a), ndjson(b)},
+        {"ndjson",
+         {"calc", "--input-format", "ndjson", "--format", "ndjson"},
+         regelA,
+         "\n",
+         ndjson(a),
+         ndjson(b)},
         {"report",
-         {"calc", "--input-format", "ndjson", "--format", "report", "--lang", "en", "--at", "2025-03-08T14:00"},
+         {"calc", "--input-format", "ndjson", "--format", "report", "--lang", "en", "--at",
+          "2025-03-08T14:00"},
          regelA,
          "\f\n",
          rapport(a),

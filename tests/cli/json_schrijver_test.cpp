@@ -100,8 +100,9 @@ TEST(JsonSchrijver, WritesNumbersAsJsonDump) {
         JsonSchrijver(uit, -1).reeel(w);
         EXPECT_EQ(uit, "null");
     }
-    verwachtZoalsDump(Json::array({std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
-                                   std::numeric_limits<std::uint64_t>::max(), 0, -1, true, false, nullptr}));
+    verwachtZoalsDump(
+        Json::array({std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                     std::numeric_limits<std::uint64_t>::max(), 0, -1, true, false, nullptr}));
 }
 
 TEST(JsonSchrijver, WritesNestingAsJsonDump) {
@@ -110,7 +111,8 @@ TEST(JsonSchrijver, WritesNestingAsJsonDump) {
         Json::array(),
         Json::parse(R"({"a": {}, "b": [], "c": [{}, [], [[]], {"d": {}}], "e": [1, [2, [3, {"f": null}]]]})"),
         Json::parse(R"([[{"a": [1, 2], "b": {"c": "d"}}], {}, "x", 1.5])"),
-        Json::parse(R"({"kabel": {"naam": "4 mm² Cu PVC 5×", "doorsnedemm2": 4.0}, "maatgevendePositie": [1, 2],
+        Json::parse(
+            R"({"kabel": {"naam": "4 mm² Cu PVC 5×", "doorsnedemm2": 4.0}, "maatgevendePositie": [1, 2],
                         "fouten": [], "waarschuwingen": ["a", "b"]})"),
     };
     for (const Json& j : gevallen) {

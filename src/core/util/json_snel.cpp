@@ -37,8 +37,9 @@ struct Kladblok {
     std::vector<std::vector<std::pair<std::string, Json>>> leden =
         std::vector<std::vector<std::pair<std::string, Json>>>(kMaxDiepte + 1);
     std::vector<std::vector<Json>> elementen = std::vector<std::vector<Json>>(kMaxDiepte + 1);
-    std::vector<std::string> sleutels = std::vector<std::string>(kMaxDiepte + 1); // a key with escapes, decoded
-    std::string tekst; // a string value with escapes, decoded
+    std::vector<std::string> sleutels =
+        std::vector<std::string>(kMaxDiepte + 1); // a key with escapes, decoded
+    std::string tekst;                            // a string value with escapes, decoded
 };
 
 class Lezer {
@@ -128,7 +129,8 @@ public:
 
 private:
     void woord(std::string_view w) {
-        if (static_cast<std::size_t>(eind_ - p_) < w.size() || std::memcmp(p_, w.data(), w.size()) != 0) weiger();
+        if (static_cast<std::size_t>(eind_ - p_) < w.size() || std::memcmp(p_, w.data(), w.size()) != 0)
+            weiger();
         p_ += w.size();
     }
 
@@ -364,15 +366,18 @@ private:
         if (geheel) {
             if (negatief) {
                 std::int64_t v = 0;
-                if (std::from_chars(begin, p_, v).ec == std::errc()) return Json(static_cast<Json::number_integer_t>(v));
+                if (std::from_chars(begin, p_, v).ec == std::errc())
+                    return Json(static_cast<Json::number_integer_t>(v));
             } else {
                 std::uint64_t v = 0;
-                if (std::from_chars(begin, p_, v).ec == std::errc()) return Json(static_cast<Json::number_unsigned_t>(v));
+                if (std::from_chars(begin, p_, v).ec == std::errc())
+                    return Json(static_cast<Json::number_unsigned_t>(v));
             }
         }
         double v = 0;
         // Out of range either way: overflow is refused by leesTekst, underflow is left to its rounding.
-        if (std::from_chars(begin, p_, v).ec != std::errc() || !std::isfinite(v) || (v == 0 && !nul(begin, p_)))
+        if (std::from_chars(begin, p_, v).ec != std::errc() || !std::isfinite(v) ||
+            (v == 0 && !nul(begin, p_)))
             weiger();
         return Json(v);
     }

@@ -94,7 +94,8 @@ void verschuifRegel(std::string& reden, std::size_t eersteRegel) {
     const char* begin = reden.data() + kop.size();
     const auto [eind, fout] = std::from_chars(begin, reden.data() + reden.size(), regel);
     if (fout != std::errc()) return;
-    reden.replace(kop.size(), static_cast<std::size_t>(eind - begin), std::to_string(regel + eersteRegel - 1));
+    reden.replace(kop.size(), static_cast<std::size_t>(eind - begin),
+                  std::to_string(regel + eersteRegel - 1));
 }
 
 Json lees(std::string_view tekst, std::size_t eersteRegel) {

@@ -17,14 +17,15 @@ namespace {
 // Json's own == does not look at.
 ::testing::AssertionResult zelfde(const Json& a, const Json& b) {
     if (a.type() != b.type())
-        return ::testing::AssertionFailure() << "kind " << a.type_name() << " against " << b.type_name() << " at "
-                                             << a.dump();
+        return ::testing::AssertionFailure()
+               << "kind " << a.type_name() << " against " << b.type_name() << " at " << a.dump();
     switch (a.type()) {
     case Json::value_t::object: {
         if (a.size() != b.size()) return ::testing::AssertionFailure() << "size at " << a.dump();
         auto j = b.begin();
         for (auto i = a.begin(); i != a.end(); ++i, ++j) {
-            if (i.key() != j.key()) return ::testing::AssertionFailure() << "key " << i.key() << " against " << j.key();
+            if (i.key() != j.key())
+                return ::testing::AssertionFailure() << "key " << i.key() << " against " << j.key();
             if (auto r = zelfde(*i, *j); !r) return r;
         }
         return ::testing::AssertionSuccess();
@@ -153,10 +154,10 @@ TEST(JsonSnel, DeclinesWhatLeesTekstRefusesOrReadsOtherwise) {
         "[\"\xF5\x80\x80\x80\"]",
         "[\"\x80\"]",
         "[\"\xC3\"]",
-        "\xEF\xBB\xBF{}",         // a byte order mark: Json::parse skips it, this reader leaves it
+        "\xEF\xBB\xBF{}", // a byte order mark: Json::parse skips it, this reader leaves it
         "[1e309]",
         "[-1e400]",
-        "[1e-400]",              // underflow: left to leesTekst's rounding
+        "[1e-400]", // underflow: left to leesTekst's rounding
         std::string(json::kMaxDiepte + 1, '[') + std::string(json::kMaxDiepte + 1, ']'),
         "[1] x",
         "[1]]",
