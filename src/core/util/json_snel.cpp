@@ -183,7 +183,7 @@ private:
         obj.reserve(leden.size());
         for (auto& [k, v] : leden)
             obj.emplace_back(std::move(k), std::move(v));
-        leden.clear();
+        laatLos(leden);
         return uit;
     }
 
@@ -318,8 +318,17 @@ private:
         a.reserve(lijst.size());
         for (Json& w : lijst)
             a.push_back(std::move(w));
-        lijst.clear();
+        laatLos(lijst);
         return uit;
+    }
+
+    // Empties a scratch list; one that grew large for a large container gives its memory back.
+    template <class Lijst> static void laatLos(Lijst& lijst) {
+        if (lijst.capacity() > 4096) {
+            Lijst().swap(lijst);
+        } else {
+            lijst.clear();
+        }
     }
 
     static bool cijfer(char c) { return c >= '0' && c <= '9'; }
