@@ -1,5 +1,5 @@
-// The command-line tool's whole input path, in-process: the first byte picks the command, format
-// and whether a catalogue is given; the rest is standard input (and, with a catalogue, the part
+// The command-line tool's whole input path, in-process: the first byte picks the command, format,
+// input format and whether a catalogue is given; the rest is standard input (and, with a catalogue, the part
 // before the first 0xFF byte is the catalogue file). The exit status is always one of the contract
 // (never an exception), a usage error prints one line and nothing on stdout, and JSON output is JSON.
 
@@ -38,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         static const char* formaten[] = {"json", "ndjson", "report"};
         argumenten = {"calc", "--format", formaten[opdracht], "--at", "2025-03-08T14:05"};
         if (keuze & 0x10) argumenten.insert(argumenten.end(), {"--lang", "en"});
+        if (keuze & 0x40)
+            argumenten.insert(argumenten.end(), {"--input-format", keuze & 0x80 ? "ndjson" : "json"});
         if (keuze & 0x20) {
             const auto scheiding = rest.find('\xff');
             std::ofstream(catalogusBestand(), std::ios::binary | std::ios::trunc)

@@ -2,16 +2,21 @@
 
 #include "berekening/ontwerper.h"
 #include "gedeeld.h"
+#include "invoer_lezer.h"
+#include "json_schrijver.h"
 #include "klok.h"
 #include "l10n/app_localizations.h"
 #include "models/invoer.h"
 #include "resultaat_json.h"
+#include "util/json_snel.h"
+#include "util/json_tekst.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <deque>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <variant>
 #include <vector>
 
@@ -20,44 +25,44 @@ namespace veltrano::cli {
 namespace {
 
 constexpr const char* kVoettekst = R"(Input:
-  One calculation input as a JSON object (the stored form of a calculation), or a JSON array of them.
-  A complete input to start from is examples/standaard-invoer.json in the source tree (the default
-  circuit); every key in it is needed, unknown keys are ignored.
+  One calculation input as a JSON object (the stored form of a calculation), a JSON array of them, or
+  NDJSON: one input object per line. A complete input to start from is examples/standaard-invoer.json
+  in the source tree (the default circuit); every key in it is needed, unknown keys are ignored.
+  --input-format auto (the default) reads NDJSON when the first line holds one whole object and more
+  text follows on later lines, and one JSON text otherwise; to tell, it waits for that text or for the
+  end of the input, so a program that writes a line and waits for its result gives ndjson.
+  NDJSON is read as a stream: each result is written before much more input is read, and memory does
+  not grow with the input. Blank lines are skipped.
 
 Output:
-  json     one result object for an object, an array of result objects for an array; the 49 result
-           fields keyed by name, null for a missing value or a number that is not finite.
+  json     one result object for an object, an array of result objects for an array or NDJSON; the
+           49 result fields keyed by name, null for a missing value or a number that is not finite.
   ndjson   one result object per line, in input order.
-  report   the calculation report; for an array the reports one after the other, each followed by a
-           line holding only a form feed.
-  An array element that cannot be read as an input gives {"error": "<reason>"} in its place (json and
-  ndjson) or the line "error: <reason>" followed by the form feed line (report); the other elements
-  are still calculated.
+  report   the calculation report; for an array or NDJSON the reports one after the other, each
+           followed by a line holding only a form feed.
+  An array element or NDJSON line that cannot be read as an input gives {"error": "<reason>"} in its
+  place (json and ndjson) or the line "error: <reason>" followed by the form feed line (report); the
+  other elements are still calculated. The reason for a line that is not JSON names its line number.
   A --catalog element that cannot be read as a cable is skipped with a note on stderr.
 
 Exit status:
   0  every input was read, whatever the verdicts
-  1  some array elements could not be read
+  1  some array elements or NDJSON lines could not be read
   2  bad command line, a file that cannot be opened or read, text that is not JSON (or nested deeper
      than 512 levels, or with a number too large for a double), a single object or a catalog that
-     cannot be used; a one-line message on stderr naming the file and nothing on stdout
+     cannot be used; a one-line message on stderr naming the file and nothing on stdout (for NDJSON,
+     the results written before a read error stay)
   4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
 
 Examples:
   veltrano-cli calc circuit.json
   veltrano-cli calc --format report --lang en --at 2025-03-08T14:05 circuit.json
   cat circuits.json | veltrano-cli calc --format ndjson --catalog my-cables.json
+  producer | veltrano-cli calc --input-format ndjson --format ndjson | consumer
 )";
 
 // An input element as read: the input, or the reason why it could not be read.
 using Gelezen = std::variant<Invoer, std::string>;
-
-// The outcome of one input element: its input and result, or the reason why it could not be read.
-struct Berekend {
-    Invoer invoer;
-    Resultaten resultaten;
-};
-using Uitkomst = std::variant<Berekend, std::string>;
 
 Gelezen leesElement(const Json& element) {
     try {
@@ -67,21 +72,204 @@ Gelezen leesElement(const Json& element) {
     }
 }
 
-Uitkomst bereken(const Gelezen& g, const KabelCatalogus& catalogus) {
-    if (const auto* reden = std::get_if<std::string>(&g)) return *reden;
-    const Invoer& invoer = std::get<Invoer>(g);
-    return Berekend{invoer, KabelOntwerper(invoer, catalogus).bereken()};
+// One NDJSON line, read into `element` (which keeps its storage from line to line); a line that is
+// not JSON gives its reason, with the line's number, like an element that is not an input.
+Gelezen leesNdjsonRegel(std::string_view regel, std::size_t nummer, Json& element) {
+    if (!json::leesSnel(regel, element)) {
+        // Declined by the fast reader: leesRegel reads it or says what is wrong with it.
+        try {
+            element = json::leesRegel(regel, nummer);
+        } catch (const JsonTekstFout& e) {
+            return std::string(e.soort() == JsonTekstFout::Soort::geenJson ? "not JSON: "
+                                                                           : "cannot be read: ") +
+                   e.what();
+        }
+    }
+    return leesElement(element);
 }
 
-Json alsJson(const Uitkomst& u) {
-    if (const auto* b = std::get_if<Berekend>(&u)) return resultaatNaarJson(b->resultaten);
-    Json fout = Json::object();
-    fout["error"] = std::get<std::string>(u);
-    return fout;
+bool leeg(std::string_view regel) {
+    return regel.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-std::string dump(const Json& j, int inspringing) {
-    return j.dump(inspringing, ' ', false, Json::error_handler_t::replace);
+// The output could not be written; the message says why.
+class SchrijfFout : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The results in the chosen format, calculated and written one input at a time. What is made is
+// gathered in a buffer that is passed on to the output stream whenever it holds a good block, and
+// when geefDoor asks (the input would wait); a failed write throws SchrijfFout.
+class Uitvoer {
+public:
+    Uitvoer(const CalcOpties& opties, CliStromen stromen, bool lijst)
+        : formaat_(opties.formaat), stromen_(stromen), lijst_(lijst), teksten_(opties.taal),
+          moment_(opties.moment ? *opties.moment : systeemTijd().lokaal) {
+        buffer_.reserve(kBlok + kBlok / 2);
+    }
+
+    void voegToe(const Gelezen& g, const KabelCatalogus& catalogus) {
+        const Invoer* invoer = std::get_if<Invoer>(&g);
+        if (!invoer) alleGelezen_ = false;
+        switch (formaat_) {
+        case UitvoerFormaat::json: {
+            int niveau = 0;
+            if (lijst_) {
+                buffer_ += aantal_ == 0 ? "[\n  " : ",\n  ";
+                niveau = 1;
+            }
+            JsonSchrijver s(buffer_, 2, niveau);
+            schrijfJson(s, g, invoer, catalogus);
+            if (!lijst_) buffer_ += '\n';
+            break;
+        }
+        case UitvoerFormaat::ndjson: {
+            JsonSchrijver s(buffer_, -1);
+            schrijfJson(s, g, invoer, catalogus);
+            buffer_ += '\n';
+            break;
+        }
+        case UitvoerFormaat::rapport:
+            if (invoer) {
+                buffer_ += berekeningRapportTekst(*invoer, KabelOntwerper(*invoer, catalogus).bereken(),
+                                                  teksten_, moment_);
+            } else {
+                buffer_ += "error: ";
+                buffer_ += std::get<std::string>(g);
+                buffer_ += '\n';
+            }
+            if (lijst_) buffer_ += "\f\n";
+            break;
+        }
+        ++aantal_;
+        if (buffer_.size() >= kBlok) schrijf(false);
+    }
+
+    // Closes the output and passes everything on.
+    void sluit() {
+        if (formaat_ == UitvoerFormaat::json && lijst_) buffer_ += aantal_ == 0 ? "[]\n" : "\n]\n";
+        schrijf(true);
+    }
+
+    // Passes on what was made so far, to the reader of the output too.
+    void geefDoor() { schrijf(true); }
+
+    bool alleGelezen() const { return alleGelezen_; }
+
+private:
+    // Written to the stream at a time.
+    static constexpr std::size_t kBlok = 64 * 1024;
+
+    static void schrijfJson(JsonSchrijver& s, const Gelezen& g, const Invoer* invoer,
+                            const KabelCatalogus& catalogus) {
+        if (invoer) {
+            schrijfResultaat(s, KabelOntwerper(*invoer, catalogus).bereken());
+        } else {
+            s.beginObject();
+            s.vasteSleutel("error");
+            s.tekst(std::get<std::string>(g));
+            s.eindObject();
+        }
+    }
+
+    void schrijf(bool flush) {
+        errno = 0;
+        stromen_.uit.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        if (flush) stromen_.uit.flush();
+        buffer_.clear();
+        if (stromen_.uit) return;
+        const int fout = errno;
+        throw SchrijfFout(fout != 0 ? std::string("cannot write the output: ") + std::strerror(fout)
+                                    : std::string("cannot write the output"));
+    }
+
+    UitvoerFormaat formaat_;
+    CliStromen stromen_;
+    bool lijst_;
+    AppLocalizations teksten_;
+    LokaleTijd moment_;
+    std::string buffer_;
+    std::size_t aantal_ = 0;
+    bool alleGelezen_ = true;
+};
+
+std::optional<EigenCatalogus> leesCatalogus(const CalcOpties& opties) {
+    if (opties.catalogusBestand.empty()) return std::nullopt;
+    const Json kabels = leesJson(leesBestand(opties.catalogusBestand), opties.catalogusBestand);
+    if (!kabels.is_array()) throw GebruiksFout(opties.catalogusBestand + " is not a JSON array of cables");
+    return metEigenKabels(kabels);
+}
+
+const KabelCatalogus& catalogus(const std::optional<EigenCatalogus>& eigen) {
+    return eigen ? eigen->catalogus : standaardCatalogus();
+}
+
+// One JSON text, read whole: an object, or an array whose elements are read one by one as they are
+// parsed (no document of the whole array is built). The catalog is read after the input, so that a
+// fault in the input is the one reported when both have one.
+bool rekenDocument(InvoerLezer& lezer, const CalcOpties& opties, CliStromen stromen,
+                   std::optional<EigenCatalogus>& eigen) {
+    std::deque<Gelezen> gelezen; // grows without moving what it holds
+    bool lijst = true;
+    {
+        const std::string tekst = lezer.rest();
+        const auto begin = tekst.find_first_not_of(" \t\n\r");
+        const bool snel =
+            begin != std::string::npos && tekst[begin] == '[' &&
+            json::leesElementenSnel(tekst, [&](const Json& e) { gelezen.push_back(leesElement(e)); });
+        if (!snel) {
+            // Whatever the fast reader declines: leesJson reads it, or says what is wrong with it.
+            gelezen.clear();
+            const Json invoer = leesJson(tekst, lezer.naam());
+            if (!invoer.is_object() && !invoer.is_array()) {
+                throw GebruiksFout("the input must be a JSON object or an array of objects");
+            }
+            lijst = invoer.is_array();
+            if (lijst) {
+                for (const Json& element : invoer)
+                    gelezen.push_back(leesElement(element));
+            } else {
+                gelezen.push_back(leesElement(invoer));
+            }
+        }
+    }
+    if (!lijst) {
+        if (const auto* reden = std::get_if<std::string>(&gelezen.front())) {
+            throw GebruiksFout("the input cannot be read: " + *reden);
+        }
+    }
+    eigen = leesCatalogus(opties);
+    Uitvoer uitvoer(opties, stromen, lijst);
+    for (const Gelezen& g : gelezen)
+        uitvoer.voegToe(g, catalogus(eigen));
+    uitvoer.sluit();
+    return uitvoer.alleGelezen();
+}
+
+// NDJSON, as a stream: each line is calculated and its result made before the next is read, and
+// passed on at the latest when the input would wait.
+bool rekenRegels(InvoerLezer& lezer, const CalcOpties& opties, CliStromen stromen,
+                 std::optional<EigenCatalogus>& eigen) {
+    eigen = leesCatalogus(opties);
+    Uitvoer uitvoer(opties, stromen, true);
+    lezer.voorWachten([&uitvoer] { uitvoer.geefDoor(); });
+    Json element;
+    try {
+        while (const auto regel = lezer.volgendeRegel()) {
+            if (leeg(*regel)) continue;
+            uitvoer.voegToe(leesNdjsonRegel(*regel, lezer.regelNummer(), element), catalogus(eigen));
+        }
+    } catch (const GebruiksFout&) {
+        // The input broke off: the results so far stay written.
+        try {
+            uitvoer.geefDoor();
+        } catch (const SchrijfFout&) {
+        }
+        throw;
+    }
+    uitvoer.sluit();
+    return uitvoer.alleGelezen();
 }
 
 } // namespace
@@ -97,6 +285,17 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
             "--format", [&opties](const std::string& w) { opties.formaat = formaten.at(w); },
             "Output format: json (default), ndjson or report. Example: --format report")
         ->check(CLI::IsMember({"json", "ndjson", "report"}))
+        ->type_name("FORMAT");
+    static const std::map<std::string, InvoerFormaat> invoerFormaten{{"auto", InvoerFormaat::automatisch},
+                                                                     {"json", InvoerFormaat::json},
+                                                                     {"ndjson", InvoerFormaat::ndjson}};
+    calc->add_option_function<std::string>(
+            "--input-format",
+            [&opties](const std::string& w) { opties.invoerFormaat = invoerFormaten.at(w); },
+            "Input format: auto (default: NDJSON when the first line holds one whole object and more "
+            "lines follow), json (one object or array) or ndjson (one object per line, read as a stream). "
+            "Example: --input-format ndjson")
+        ->check(CLI::IsMember({"auto", "json", "ndjson"}))
         ->type_name("FORMAT");
     calc->add_option(
             "--lang", opties.taal,
@@ -133,85 +332,28 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
 }
 
 int voerCalcUit(const CalcOpties& opties, CliStromen stromen) {
+    std::optional<EigenCatalogus> eigen;
+    int status;
     try {
-        const bool vanInvoer = opties.invoerBestand.empty() || opties.invoerBestand == "-";
-        const Json invoer = leesJson(leesBestandOfInvoer(opties.invoerBestand, stromen.in),
-                                     vanInvoer ? "standard input" : opties.invoerBestand);
-        if (!invoer.is_object() && !invoer.is_array()) {
-            throw GebruiksFout("the input must be a JSON object or an array of objects");
-        }
-        const bool lijst = invoer.is_array();
-        std::vector<Gelezen> gelezen;
-        if (lijst) {
-            for (const Json& element : invoer)
-                gelezen.push_back(leesElement(element));
-        } else {
-            gelezen.push_back(leesElement(invoer));
-            if (const auto* reden = std::get_if<std::string>(&gelezen.front())) {
-                throw GebruiksFout("the input cannot be read: " + *reden);
-            }
-        }
-
-        std::optional<EigenCatalogus> eigen;
-        if (!opties.catalogusBestand.empty()) {
-            const Json kabels = leesJson(leesBestand(opties.catalogusBestand), opties.catalogusBestand);
-            if (!kabels.is_array())
-                throw GebruiksFout(opties.catalogusBestand + " is not a JSON array of cables");
-            eigen = metEigenKabels(kabels);
-        }
-        const KabelCatalogus& catalogus = eigen ? eigen->catalogus : standaardCatalogus();
-
-        std::vector<Uitkomst> uitkomsten;
-        for (const Gelezen& g : gelezen)
-            uitkomsten.push_back(bereken(g, catalogus));
-
-        std::ostringstream uit;
-        switch (opties.formaat) {
-        case UitvoerFormaat::json: {
-            if (lijst) {
-                Json a = Json::array();
-                for (const auto& u : uitkomsten)
-                    a.push_back(alsJson(u));
-                uit << dump(a, 2) << '\n';
-            } else {
-                uit << dump(alsJson(uitkomsten.front()), 2) << '\n';
-            }
-            break;
-        }
-        case UitvoerFormaat::ndjson:
-            for (const auto& u : uitkomsten)
-                uit << dump(alsJson(u), -1) << '\n';
-            break;
-        case UitvoerFormaat::rapport: {
-            const AppLocalizations teksten(opties.taal);
-            const LokaleTijd moment = opties.moment ? *opties.moment : systeemTijd().lokaal;
-            for (const auto& u : uitkomsten) {
-                if (const auto* b = std::get_if<Berekend>(&u)) {
-                    uit << berekeningRapportTekst(b->invoer, b->resultaten, teksten, moment);
-                } else {
-                    uit << "error: " << std::get<std::string>(u) << '\n';
-                }
-                if (lijst) uit << "\f\n";
-            }
-            break;
-        }
-        }
-
-        const bool alleGelezen = std::all_of(uitkomsten.begin(), uitkomsten.end(), [](const Uitkomst& u) {
-            return std::holds_alternative<Berekend>(u);
-        });
-        const int status = schrijfUitvoer(stromen, uit.str(), alleGelezen ? kStatusGoed : kStatusElementFout);
-        if (eigen) {
-            for (const auto& [positie, reden] : eigen->overgeslagen) {
-                meldFout(stromen.fout,
-                         "note: catalog element " + std::to_string(positie) + " skipped: " + reden);
-            }
-        }
-        return status;
+        InvoerLezer lezer(opties.invoerBestand, stromen.in);
+        const bool ndjson = opties.invoerFormaat == InvoerFormaat::ndjson ||
+                            (opties.invoerFormaat == InvoerFormaat::automatisch && lezer.lijktNdjson());
+        const bool alleGelezen = ndjson ? rekenRegels(lezer, opties, stromen, eigen)
+                                        : rekenDocument(lezer, opties, stromen, eigen);
+        status = alleGelezen ? kStatusGoed : kStatusElementFout;
     } catch (const GebruiksFout& e) {
         meldFout(stromen.fout, e.what());
         return kStatusGebruiksfout;
+    } catch (const SchrijfFout& e) {
+        meldFout(stromen.fout, e.what());
+        status = kStatusSchrijffout;
     }
+    if (eigen) {
+        for (const auto& [positie, reden] : eigen->overgeslagen) {
+            meldFout(stromen.fout, "note: catalog element " + std::to_string(positie) + " skipped: " + reden);
+        }
+    }
+    return status;
 }
 
 } // namespace veltrano::cli

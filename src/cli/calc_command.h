@@ -13,10 +13,12 @@ class App;
 namespace veltrano::cli {
 
 enum class UitvoerFormaat { json, ndjson, rapport };
+enum class InvoerFormaat { automatisch, json, ndjson };
 
 // The options of `veltrano-cli calc`.
 struct CalcOpties {
     UitvoerFormaat formaat = UitvoerFormaat::json;
+    InvoerFormaat invoerFormaat = InvoerFormaat::automatisch;
     std::string taal = "nl";          // language of the report: "nl" or "en"
     std::optional<LokaleTijd> moment; // date line of the report; the local clock when absent
     std::string catalogusBestand;     // JSON array of custom cables; none when empty
@@ -27,9 +29,10 @@ struct CalcOpties {
 CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties);
 
 // Calculates every input and writes the results to `stromen.uit`. Returns kStatusGoed when every input was
-// read, kStatusElementFout when some array elements could not be read (each gives an error entry in its
-// place), and kStatusGebruiksfout, with one line on `stromen.fout` and nothing on `stromen.uit`, when the
-// input or the catalog as a whole cannot be used.
+// read, kStatusElementFout when some array elements or NDJSON lines could not be read (each gives an
+// error entry in its place), kStatusGebruiksfout, with one line on `stromen.fout` and nothing on
+// `stromen.uit`, when the input or the catalog as a whole cannot be used (NDJSON: the results written
+// before a read error stay), and kStatusSchrijffout when the output could not be written.
 int voerCalcUit(const CalcOpties& opties, CliStromen stromen);
 
 } // namespace veltrano::cli

@@ -6,81 +6,160 @@ namespace veltrano::cli {
 
 namespace {
 
-Json reeel(double waarde) {
-    return std::isfinite(waarde) ? Json(waarde) : Json(nullptr);
+// Every field of a result, in order, handed to `v` as (key, value).
+template <class V> void velden(const Resultaten& r, V& v) {
+    v("kabel", r.kabel);
+    v("aMinKortsluit", r.aMinKortsluit);
+    v("stroomTotaal", r.stroomTotaal);
+    v("thetaEff", r.thetaEff);
+    v("fTemperatuur", r.fTemperatuur);
+    v("fLegging", r.fLegging);
+    v("fBundel", r.fBundel);
+    v("fGrond", r.fGrond);
+    v("mCyclisch", r.mCyclisch);
+    v("fHarm", r.fHarm);
+    v("nulpuntsstroomMaatgevend", r.nulpuntsstroomMaatgevend);
+    v("iNulpunt", r.iNulpunt);
+    v("fTotaal", r.fTotaal);
+    v("nParallel", r.nParallel);
+    v("iPerKabel", r.iPerKabel);
+    v("iz0", r.iz0);
+    v("iz", r.iz);
+    v("margePct", r.margePct);
+    v("maatgevendePositie", r.maatgevendePositie);
+    v("fH", r.fH);
+    v("fV", r.fV);
+    v("fBundelHoek", r.fBundelHoek);
+    v("izHoek", r.izHoek);
+    v("margeHoekPct", r.margeHoekPct);
+    v("tGeleiderCentrum", r.tGeleiderCentrum);
+    v("tGeleiderHoek", r.tGeleiderHoek);
+    v("deltaUV", r.deltaUV);
+    v("deltaUPct", r.deltaUPct);
+    v("spanningsvalOk", r.spanningsvalOk);
+    v("verliesWPerM", r.verliesWPerM);
+    v("deltaT", r.deltaT);
+    v("tGeleider", r.tGeleider);
+    v("tMax", r.tMax);
+    v("temperatuurOk", r.temperatuurOk);
+    v("kortsluitDeltaT", r.kortsluitDeltaT);
+    v("kortsluitEindtemp", r.kortsluitEindtemp);
+    v("kortsluitOk", r.kortsluitOk);
+    v("maxLengteM", r.maxLengteM);
+    v("ikEindA", r.ikEindA);
+    v("maxLengteOk", r.maxLengteOk);
+    v("zbOhm", r.zbOhm);
+    v("zNetOhm", r.zNetOhm);
+    v("ik3fBronA", r.ik3fBronA);
+    v("ik1fBronA", r.ik1fBronA);
+    v("zKabelLusOhm", r.zKabelLusOhm);
+    v("ik1fEindA", r.ik1fEindA);
+    v("voldoet", r.voldoet);
+    v("fouten", r.fouten);
+    v("waarschuwingen", r.waarschuwingen);
 }
 
-Json reeel(const std::optional<double>& waarde) {
-    return waarde ? reeel(*waarde) : Json(nullptr);
-}
+struct NaarJson {
+    Json& j;
 
-Json waarheid(const std::optional<bool>& waarde) {
-    return waarde ? Json(*waarde) : Json(nullptr);
-}
+    void operator()(VasteSleutel k, const std::optional<KabelSpec>& w) {
+        j[std::string(k.tekst())] = w ? w->toJson() : Json(nullptr);
+    }
+    void operator()(VasteSleutel k, double w) {
+        j[std::string(k.tekst())] = std::isfinite(w) ? Json(w) : Json(nullptr);
+    }
+    void operator()(VasteSleutel k, const std::optional<double>& w) {
+        j[std::string(k.tekst())] = w && std::isfinite(*w) ? Json(*w) : Json(nullptr);
+    }
+    void operator()(VasteSleutel k, bool w) { j[std::string(k.tekst())] = w; }
+    void operator()(VasteSleutel k, const std::optional<bool>& w) {
+        j[std::string(k.tekst())] = w ? Json(*w) : Json(nullptr);
+    }
+    void operator()(VasteSleutel k, int w) { j[std::string(k.tekst())] = w; }
+    void operator()(VasteSleutel k, const std::optional<std::pair<int, int>>& w) {
+        j[std::string(k.tekst())] = w ? Json::array({w->first, w->second}) : Json(nullptr);
+    }
+    void operator()(VasteSleutel k, const std::vector<std::string>& w) {
+        Json a = Json::array();
+        for (const auto& t : w)
+            a.push_back(t);
+        j[std::string(k.tekst())] = std::move(a);
+    }
+};
 
-Json teksten(const std::vector<std::string>& lijst) {
-    Json a = Json::array();
-    for (const auto& t : lijst)
-        a.push_back(t);
-    return a;
-}
+struct NaarTekst {
+    JsonSchrijver& s;
+
+    void operator()(VasteSleutel k, const std::optional<KabelSpec>& w) {
+        s.vasteSleutel(k);
+        if (w) {
+            s.waarde(w->toJson());
+        } else {
+            s.null();
+        }
+    }
+    void operator()(VasteSleutel k, double w) {
+        s.vasteSleutel(k);
+        s.reeel(w);
+    }
+    void operator()(VasteSleutel k, const std::optional<double>& w) {
+        s.vasteSleutel(k);
+        if (w) {
+            s.reeel(*w);
+        } else {
+            s.null();
+        }
+    }
+    void operator()(VasteSleutel k, bool w) {
+        s.vasteSleutel(k);
+        s.waarheid(w);
+    }
+    void operator()(VasteSleutel k, const std::optional<bool>& w) {
+        s.vasteSleutel(k);
+        if (w) {
+            s.waarheid(*w);
+        } else {
+            s.null();
+        }
+    }
+    void operator()(VasteSleutel k, int w) {
+        s.vasteSleutel(k);
+        s.geheel(w);
+    }
+    void operator()(VasteSleutel k, const std::optional<std::pair<int, int>>& w) {
+        s.vasteSleutel(k);
+        if (w) {
+            s.beginArray();
+            s.geheel(w->first);
+            s.geheel(w->second);
+            s.eindArray();
+        } else {
+            s.null();
+        }
+    }
+    void operator()(VasteSleutel k, const std::vector<std::string>& w) {
+        s.vasteSleutel(k);
+        s.beginArray();
+        for (const auto& t : w)
+            s.tekst(t);
+        s.eindArray();
+    }
+};
 
 } // namespace
 
 Json resultaatNaarJson(const Resultaten& r) {
     Json j = Json::object();
-    j["kabel"] = r.kabel ? r.kabel->toJson() : Json(nullptr);
-    j["aMinKortsluit"] = reeel(r.aMinKortsluit);
-    j["stroomTotaal"] = reeel(r.stroomTotaal);
-    j["thetaEff"] = reeel(r.thetaEff);
-    j["fTemperatuur"] = reeel(r.fTemperatuur);
-    j["fLegging"] = reeel(r.fLegging);
-    j["fBundel"] = reeel(r.fBundel);
-    j["fGrond"] = reeel(r.fGrond);
-    j["mCyclisch"] = reeel(r.mCyclisch);
-    j["fHarm"] = reeel(r.fHarm);
-    j["nulpuntsstroomMaatgevend"] = r.nulpuntsstroomMaatgevend;
-    j["iNulpunt"] = reeel(r.iNulpunt);
-    j["fTotaal"] = reeel(r.fTotaal);
-    j["nParallel"] = r.nParallel;
-    j["iPerKabel"] = reeel(r.iPerKabel);
-    j["iz0"] = reeel(r.iz0);
-    j["iz"] = reeel(r.iz);
-    j["margePct"] = reeel(r.margePct);
-    j["maatgevendePositie"] = r.maatgevendePositie
-                                  ? Json::array({r.maatgevendePositie->first, r.maatgevendePositie->second})
-                                  : Json(nullptr);
-    j["fH"] = reeel(r.fH);
-    j["fV"] = reeel(r.fV);
-    j["fBundelHoek"] = reeel(r.fBundelHoek);
-    j["izHoek"] = reeel(r.izHoek);
-    j["margeHoekPct"] = reeel(r.margeHoekPct);
-    j["tGeleiderCentrum"] = reeel(r.tGeleiderCentrum);
-    j["tGeleiderHoek"] = reeel(r.tGeleiderHoek);
-    j["deltaUV"] = reeel(r.deltaUV);
-    j["deltaUPct"] = reeel(r.deltaUPct);
-    j["spanningsvalOk"] = r.spanningsvalOk;
-    j["verliesWPerM"] = reeel(r.verliesWPerM);
-    j["deltaT"] = reeel(r.deltaT);
-    j["tGeleider"] = reeel(r.tGeleider);
-    j["tMax"] = reeel(r.tMax);
-    j["temperatuurOk"] = r.temperatuurOk;
-    j["kortsluitDeltaT"] = reeel(r.kortsluitDeltaT);
-    j["kortsluitEindtemp"] = reeel(r.kortsluitEindtemp);
-    j["kortsluitOk"] = waarheid(r.kortsluitOk);
-    j["maxLengteM"] = reeel(r.maxLengteM);
-    j["ikEindA"] = reeel(r.ikEindA);
-    j["maxLengteOk"] = waarheid(r.maxLengteOk);
-    j["zbOhm"] = reeel(r.zbOhm);
-    j["zNetOhm"] = reeel(r.zNetOhm);
-    j["ik3fBronA"] = reeel(r.ik3fBronA);
-    j["ik1fBronA"] = reeel(r.ik1fBronA);
-    j["zKabelLusOhm"] = reeel(r.zKabelLusOhm);
-    j["ik1fEindA"] = reeel(r.ik1fEindA);
-    j["voldoet"] = r.voldoet;
-    j["fouten"] = teksten(r.fouten);
-    j["waarschuwingen"] = teksten(r.waarschuwingen);
+    NaarJson v{j};
+    velden(r, v);
     return j;
+}
+
+void schrijfResultaat(JsonSchrijver& schrijver, const Resultaten& r) {
+    schrijver.beginObject();
+    NaarTekst v{schrijver};
+    velden(r, v);
+    schrijver.eindObject();
 }
 
 } // namespace veltrano::cli

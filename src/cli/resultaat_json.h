@@ -1,5 +1,6 @@
 #pragma once
 
+#include "json_schrijver.h"
 #include "models/resultaten.h"
 #include "util/json.h"
 
@@ -10,5 +11,9 @@ namespace veltrano::cli {
 // [column, layer]; reals are JSON numbers that read back as the same value (whole values keep their
 // decimal point, 400.0) and null when not finite; `fouten` and `waarschuwingen` are arrays of texts.
 Json resultaatNaarJson(const Resultaten& resultaten);
+
+// The same object written as text, as the schrijver writes resultaatNaarJson(resultaten): both come
+// from one list of fields.
+void schrijfResultaat(JsonSchrijver& schrijver, const Resultaten& resultaten);
 
 } // namespace veltrano::cli

@@ -305,7 +305,8 @@ TEST_F(CliTest, HulpNoemtElkeOptie) {
     const Uitvoer u = draai({"calc", "--help"});
     EXPECT_EQ(u.status, 0);
     EXPECT_EQ(u.fout, "");
-    for (const char* optie : {"--format", "--lang", "--at", "--catalog", "FILE", "ndjson", "error: "}) {
+    for (const char* optie : {"--format", "--input-format", "--lang", "--at", "--catalog", "FILE", "ndjson",
+                              "error: ", "Blank lines are skipped"}) {
         EXPECT_NE(u.uit.find(optie), std::string::npos) << optie;
     }
     const Uitvoer algemeen = draai({"--help"});
@@ -348,4 +349,122 @@ TEST_F(CliTest, UitvoerDieNietGeschrevenKanWordenIsEenFout) {
         EXPECT_EQ(fout.str().rfind("veltrano-cli: cannot write the output", 0), 0u) << fout.str();
         EXPECT_EQ(fout.str().find('\n'), fout.str().size() - 1) << fout.str();
     }
+}
+
+// NDJSON: a line that is not JSON, or beyond the reader's limits, gives its error entry with its line
+// number, counted with the blank lines, which are skipped; the other lines are still calculated.
+TEST_F(CliTest, NdjsonRegelsDieGeenJsonZijnGevenHunFout) {
+    const Invoer licht{};
+    const Invoer zwaar = Invoer{}.copyWith({.stroomA = 63});
+    const std::string tekst = licht.toJson().dump() + "\n\n{x\n" + zwaar.toJson().dump() + "\r\n  \n[1,\n" +
+                              "{\"a\": 1e999}\n" + std::string(600, '[') + std::string(600, ']') + "\n" +
+                              std::string("{\0}", 3) + "\n" + zonder(licht.toJson(), "diepteM").dump();
+    const Json verwacht = Json::array(
+        {resultaatNaarJson(bereken(licht)),
+         {{"error",
+           "not JSON: parse error at line 3, column 2: syntax error while parsing object key - invalid "
+           "literal; last read: '{x'; expected string literal"}},
+         resultaatNaarJson(bereken(zwaar)),
+         {{"error",
+           "not JSON: parse error at line 6, column 4: syntax error while parsing value - unexpected end "
+           "of input; expected '[', '{', or a literal"}},
+         {{"error", "cannot be read: number too large (1e999) at line 7, column 7"}},
+         {{"error", "cannot be read: nested deeper than 512 levels at line 8, column 513"}},
+         {{"error", "not JSON: NUL byte at line 9, column 2"}},
+         {{"error", leesfout(zonder(licht.toJson(), "diepteM"))}}});
+    for (const char* formaat : {"auto", "ndjson"}) {
+        SCOPED_TRACE(formaat);
+        const Uitvoer u = draai({"calc", "--format", "ndjson", "--input-format", formaat}, tekst);
+        EXPECT_EQ(u.status, 1);
+        EXPECT_EQ(u.fout, "");
+        const auto lijnen = regels(u.uit);
+        ASSERT_EQ(lijnen.size(), verwacht.size()) << u.uit;
+        for (std::size_t i = 0; i < lijnen.size(); ++i)
+            EXPECT_EQ(Json::parse(lijnen[i]), verwacht[i]) << i;
+        const Uitvoer json = draai({"calc", "--input-format", formaat}, tekst);
+        EXPECT_EQ(json.status, 1);
+        EXPECT_EQ(Json::parse(json.uit), verwacht);
+    }
+}
+
+// Which texts are NDJSON: with --input-format auto, the first line holds one whole object and more
+// text follows; every other text is read as one JSON text, as it always was.
+TEST_F(CliTest, InvoerFormaatHerkendUitDeEersteRegel) {
+    const std::string a = Invoer{}.toJson().dump();
+    const std::string b = Invoer{}.copyWith({.stroomA = 63}).toJson().dump();
+    const std::string ingesprongen = Invoer{}.toJson().dump(2);
+    const std::string eenResultaat = resultaatNaarJson(bereken(Invoer{})).dump(2) + "\n";
+    struct Geval {
+        const char* naam;
+        std::string invoerFormaat;
+        std::string tekst;
+        int status;
+        std::size_t resultaten; // array elements of the json output; 0: one object, not an array
+        std::string inMelding = "";
+    };
+    const Geval gevallen[] = {
+        {"twee regels", "auto", a + "\n" + b + "\n", 0, 2},
+        {"lege regels ervoor en ertussen", "auto", "\n \n" + a + "\n\n\n" + b, 0, 2},
+        {"een object op een regel", "auto", a + "\n\n  \n", 0, 0},
+        {"een ingesprongen object", "auto", ingesprongen, 0, 0},
+        {"twee ingesprongen objecten", "auto", ingesprongen + "\n" + ingesprongen, 2, 0, "is not JSON"},
+        {"twee objecten op een regel", "auto", a + b + "\n" + b, 2, 0, "is not JSON"},
+        {"een object met tekst erna op de regel", "auto", a + " x\n" + b, 2, 0, "is not JSON"},
+        {"array", "auto", "[" + a + "]\n", 0, 1},
+        {"tweede regel geen object", "auto", a + "\n[" + b + "]\n", 1, 2},
+        {"json: regels zijn een fout", "json", a + "\n" + b + "\n", 2, 0, "is not JSON"},
+        {"json: een object", "json", a, 0, 0},
+        {"ndjson: een regel", "ndjson", a, 0, 1},
+        {"ndjson: niets", "ndjson", "", 0, 0},
+        {"ndjson: alleen lege regels", "ndjson", "\n \n\r\n", 0, 0},
+        {"ndjson: een array is een onleesbare regel", "ndjson", "[" + a + "]", 1, 1},
+        {"ndjson: een ingesprongen object", "ndjson", ingesprongen, 1, regels(ingesprongen).size()},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const Uitvoer u = draai({"calc", "--input-format", g.invoerFormaat}, g.tekst);
+        EXPECT_EQ(u.status, g.status) << u.fout;
+        if (g.status == 2) {
+            verwachtGebruiksfout(u);
+            EXPECT_NE(u.fout.find(g.inMelding), std::string::npos) << u.fout;
+            continue;
+        }
+        EXPECT_EQ(u.fout, "");
+        if (g.resultaten == 0 && g.invoerFormaat != "ndjson") {
+            EXPECT_EQ(u.uit, eenResultaat);
+        } else {
+            const Json r = Json::parse(u.uit);
+            ASSERT_TRUE(r.is_array()) << u.uit;
+            EXPECT_EQ(r.size(), g.resultaten);
+        }
+    }
+}
+
+// A stream that gives its text and then fails, as a disk or a pipe can.
+class BrekendeInvoer : public std::streambuf {
+public:
+    explicit BrekendeInvoer(std::string tekst) : tekst_(std::move(tekst)) {
+        setg(tekst_.data(), tekst_.data(), tekst_.data() + tekst_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("device gone"); }
+
+private:
+    std::string tekst_;
+};
+
+// NDJSON is calculated as it comes: when the input breaks off, the results so far stay written, and
+// the run still ends as a read failure.
+TEST_F(CliTest, NdjsonDatAfbreektHoudtDeResultatenTotDan) {
+    const std::string a = Invoer{}.toJson().dump();
+    BrekendeInvoer bron(a + "\n" + a + "\n");
+    std::istream in(&bron);
+    std::ostringstream uit, fout;
+    const int status =
+        cli::voerCliUit({"calc", "--format", "ndjson", "--input-format", "ndjson"}, {in, uit, fout});
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(regels(uit.str()).size(), 2u) << uit.str();
+    EXPECT_EQ(fout.str().rfind("veltrano-cli: cannot read standard input", 0), 0u) << fout.str();
+    EXPECT_EQ(fout.str().find('\n'), fout.str().size() - 1) << fout.str();
 }

@@ -23,9 +23,25 @@ const Json& object(const Json& waarde, std::string_view wat) {
 }
 
 const Json* veld(const Json& obj, std::string_view sleutel) {
-    auto it = obj.find(sleutel);
-    if (it == obj.end() || it->is_null()) return nullptr;
-    return &*it;
+    if (!obj.is_object()) return nullptr;
+    // A record is read in about the order it was written: the search starts after the key found
+    // last in the same object, so that reading all keys of a record is linear rather than quadratic.
+    // Keys are unique, so where the search starts never changes what it finds.
+    thread_local const Json* vorigObject = nullptr;
+    thread_local std::size_t volgende = 0;
+    const auto& leden = obj.get_ref<const Json::object_t&>();
+    const std::size_t n = leden.size();
+    const std::size_t start = &obj == vorigObject && volgende < n ? volgende : 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = start + k < n ? start + k : start + k - n;
+        const auto& lid = leden.begin()[static_cast<std::ptrdiff_t>(i)];
+        if (lid.first == sleutel) {
+            vorigObject = &obj;
+            volgende = i + 1;
+            return lid.second.is_null() ? nullptr : &lid.second;
+        }
+    }
+    return nullptr;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "util/json_tekst.h"
 
+#include "util/json_snel.h"
+
 #include <algorithm>
 #include <charconv>
 #include <clocale>
@@ -11,17 +13,18 @@ namespace veltrano::json {
 
 namespace {
 
-std::string waar(std::string_view tekst, std::size_t plek) {
+// `eersteRegel`: the number of the text's first line in the whole it was taken from.
+std::string waar(std::string_view tekst, std::size_t plek, std::size_t eersteRegel) {
     const std::string_view voor = tekst.substr(0, plek);
-    const auto regel = std::count(voor.begin(), voor.end(), '\n') + 1;
+    const auto regel = static_cast<std::size_t>(std::count(voor.begin(), voor.end(), '\n')) + eersteRegel;
     const auto laatste = voor.rfind('\n');
     const std::size_t kolom = laatste == std::string_view::npos ? plek + 1 : plek - laatste;
     return "line " + std::to_string(regel) + ", column " + std::to_string(kolom);
 }
 
 [[noreturn]] void weiger(JsonTekstFout::Soort soort, const std::string& wat, std::string_view tekst,
-                         std::size_t plek) {
-    throw JsonTekstFout(soort, wat + " at " + waar(tekst, plek));
+                         std::size_t plek, std::size_t eersteRegel) {
+    throw JsonTekstFout(soort, wat + " at " + waar(tekst, plek, eersteRegel));
 }
 
 // True when the number text is larger than a double holds (not when it is only too small: that
@@ -44,7 +47,7 @@ bool getalTeken(char c) {
 
 // One pass over the text before it is parsed: nesting depth, numbers and NUL bytes outside strings.
 // Brackets inside strings do not count; whether the text is valid JSON is left to the parser.
-void controleer(std::string_view t) {
+void controleer(std::string_view t, std::size_t eersteRegel) {
     using Soort = JsonTekstFout::Soort;
     std::size_t diepte = 0;
     std::size_t i = 0;
@@ -56,7 +59,7 @@ void controleer(std::string_view t) {
                 if (t[i] == '\\')
                     ++i;
                 else if (t[i] == '\0')
-                    weiger(Soort::geenJson, "NUL byte", t, i);
+                    weiger(Soort::geenJson, "NUL byte", t, i, eersteRegel);
             }
             ++i;
             continue;
@@ -64,18 +67,18 @@ void controleer(std::string_view t) {
         if (c == '[' || c == '{') {
             if (++diepte > kMaxDiepte)
                 weiger(Soort::buitenGrens, "nested deeper than " + std::to_string(kMaxDiepte) + " levels", t,
-                       i);
+                       i, eersteRegel);
         } else if (c == ']' || c == '}') {
             if (diepte > 0) --diepte;
         } else if (c == '\0') {
-            weiger(Soort::geenJson, "NUL byte", t, i);
+            weiger(Soort::geenJson, "NUL byte", t, i, eersteRegel);
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             std::size_t eind = i;
             while (eind < n && getalTeken(t[eind]))
                 ++eind;
             const std::string_view getal = t.substr(i, eind - i);
             if (teGroot(getal))
-                weiger(Soort::buitenGrens, "number too large (" + ingekort(getal) + ")", t, i);
+                weiger(Soort::buitenGrens, "number too large (" + ingekort(getal) + ")", t, i, eersteRegel);
             i = eind;
             continue;
         }
@@ -83,16 +86,28 @@ void controleer(std::string_view t) {
     }
 }
 
-} // namespace
+// nlohmann's "parse error at line L, column C: ..." with L counted from `eersteRegel`.
+void verschuifRegel(std::string& reden, std::size_t eersteRegel) {
+    const std::string_view kop = "parse error at line ";
+    if (eersteRegel == 1 || !std::string_view(reden).starts_with(kop)) return;
+    std::size_t regel = 0;
+    const char* begin = reden.data() + kop.size();
+    const auto [eind, fout] = std::from_chars(begin, reden.data() + reden.size(), regel);
+    if (fout != std::errc()) return;
+    reden.replace(kop.size(), static_cast<std::size_t>(eind - begin),
+                  std::to_string(regel + eersteRegel - 1));
+}
 
-Json leesTekst(std::string_view tekst) {
-    controleer(tekst);
+Json lees(std::string_view tekst, std::size_t eersteRegel) {
+    if (auto snel = leesSnel(tekst)) return std::move(*snel);
+    controleer(tekst, eersteRegel);
     try {
         return Json::parse(tekst);
     } catch (const Json::parse_error& e) {
         // Drop nlohmann's "[json.exception.parse_error.101] " prefix; the rest says where and why.
         std::string reden = e.what();
         if (auto p = reden.find("] "); p != std::string::npos) reden.erase(0, p + 2);
+        verschuifRegel(reden, eersteRegel);
         // The token it quotes can be a whole (huge) string.
         const std::string_view teken = "last read: '";
         if (auto van = reden.find(teken); van != std::string::npos) {
@@ -108,6 +123,16 @@ Json leesTekst(std::string_view tekst) {
         if (auto p = reden.find("] "); p != std::string::npos) reden.erase(0, p + 2);
         throw JsonTekstFout(JsonTekstFout::Soort::buitenGrens, reden);
     }
+}
+
+} // namespace
+
+Json leesTekst(std::string_view tekst) {
+    return lees(tekst, 1);
+}
+
+Json leesRegel(std::string_view regel, std::size_t regelNummer) {
+    return lees(regel, regelNummer);
 }
 
 } // namespace veltrano::json

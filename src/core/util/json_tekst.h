@@ -31,8 +31,13 @@ inline constexpr std::size_t kMaxDiepte = 512;
 
 // Parses a JSON text. Refuses, with a JsonTekstFout whose message says what and where (line and
 // column), text nested deeper than kMaxDiepte, a number too large for a double, any NUL byte and
-// text that is not one JSON value. Every JSON text the program reads goes through here.
+// text that is not one JSON value. Every JSON text the program reads goes through here (or through
+// leesRegel, or the array reader of util/json_snel.h, which refers the texts it declines here).
 Json leesTekst(std::string_view tekst);
+
+// leesTekst for one line of a text of lines (NDJSON): the line numbers in its messages count from
+// `regelNummer`, the line's number in the whole text.
+Json leesRegel(std::string_view regel, std::size_t regelNummer);
 
 } // namespace json
 } // namespace veltrano

@@ -61,6 +61,32 @@ TEST(JsonTekst, RefusesNamingWhatAndWhere) {
     }
 }
 
+// One line of many (NDJSON): the positions in the messages count in the whole text.
+TEST(JsonTekst, ALineIsPlacedInTheWhole) {
+    struct Geval {
+        std::string regel;
+        std::size_t nummer;
+        std::string melding;
+    };
+    const Geval gevallen[] = {
+        {"{x", 7, "parse error at line 7, column 2: syntax error while parsing object key"},
+        {"[1,", 1, "parse error at line 1, column 4"},
+        {"[1] [2]", 1234, "parse error at line 1234, column 5"},
+        {std::string("{\0}", 3), 12, "NUL byte at line 12, column 2"},
+        {"[1e999]", 3, "number too large (1e999) at line 3, column 2"},
+        {genest(json::kMaxDiepte + 1), 40, "nested deeper than 512 levels at line 40, column 513"},
+    };
+    for (const auto& g : gevallen) {
+        try {
+            json::leesRegel(g.regel, g.nummer);
+            ADD_FAILURE() << "accepted: " << g.regel;
+        } catch (const JsonTekstFout& e) {
+            EXPECT_NE(std::string(e.what()).find(g.melding), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(json::leesRegel("[1, {\"a\": 2}]", 99), Json::parse("[1, {\"a\": 2}]"));
+}
+
 // An unknown value is named, but never echoed whole.
 TEST(JsonTekst, AnUnknownEnumerationValueIsShortened) {
     Json invoer = Invoer{}.toJson();
