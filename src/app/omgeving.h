@@ -17,6 +17,7 @@ class LanguageProvider;
 class ProjectenProvider;
 class MeldingBalk;
 class Navigator;
+class VoorkeurOpslag;
 
 // What every screen borrows from the application root: the stores, the calculation state, the
 // navigation stack and the message bar.
@@ -31,6 +32,9 @@ struct Omgeving {
     MeldingBalk& melding;
     // The clock for dates shown and printed; tests set their own.
     Klok klok = systeemTijd;
+    // The preference store under the stores, for small settings of the screens (the folder of the
+    // last file dialog); may be absent in tests.
+    VoorkeurOpslag* opslag = nullptr;
 
     // The interface texts of the current language.
     AppLocalizations t() const;

@@ -56,6 +56,7 @@ VeltranoApp::VeltranoApp(std::unique_ptr<Voorzieningen> voorzieningen, QWidget* 
     Voorzieningen& v = *voorzieningen_;
     omgeving_ = std::make_unique<Omgeving>(
         Omgeving{v.custom, v.taal, v.projecten, v.gebruikers, v.boom, berekening_, *navigator_, *melding_});
+    omgeving_->opslag = v.opslag.get();
     router_ = new AppRouter(*omgeving_);
     router_->setObjectName(QStringLiteral("router"));
     navigator_->push(router_);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QByteArray;
+class QWidget;
+
+namespace veltrano {
+
+struct Omgeving;
+
+// File dialogs for saving and opening that start in the folder the user chose last (kept in the
+// preferences, so it lasts across runs), and writing a file whole or not at all.
+namespace bestand {
+
+enum class Richting { opslaan, openen };
+
+// The file chosen to save to, or empty when the user cancelled. `voorstel` is the file name
+// proposed (without a folder); `filter` as QFileDialog takes it ("PDF (*.pdf)").
+QString kiesOpslaan(QWidget* ouder, const Omgeving& omg, const QString& titel, const QString& voorstel,
+                    const QString& filter);
+
+// The file chosen to open, or empty when the user cancelled.
+QString kiesOpenen(QWidget* ouder, const Omgeving& omg, const QString& titel, const QString& filter);
+
+// The folder the next dialog starts in: the one used last, or the user's documents folder.
+QString laatsteMap(const Omgeving& omg);
+
+// Writes `inhoud` to `pad` through a temporary file in the same folder that takes the file's place
+// only once it is complete, so a failure leaves any earlier file as it was. Empty on success,
+// otherwise a message that names the file and the reason.
+QString schrijfHeel(const QString& pad, const QByteArray& inhoud);
+
+// For tests: answers in place of the file dialog. It gets the direction and the path the dialog
+// would propose (the folder and, when saving, the proposed name) and returns the chosen path, or
+// empty for a cancel. An empty function restores the real dialog.
+using Vervanger = std::function<QString(Richting, const QString& voorstel)>;
+void zetVervanger(Vervanger vervanger);
+
+} // namespace bestand
+} // namespace veltrano
