@@ -21,6 +21,12 @@ void BerekeningProvider::updateInvoer(Invoer invoer) {
     meldWijziging();
 }
 
+void BerekeningProvider::herstel(std::shared_ptr<const Invoer> invoer, std::optional<Resultaten> resultaten) {
+    invoer_ = invoer ? std::move(invoer) : std::make_shared<const Invoer>();
+    resultaten_ = std::move(resultaten);
+    meldWijziging();
+}
+
 void BerekeningProvider::setIsBoomModus(bool aan) {
     if (aan == isBoomModus_) return;
     isBoomModus_ = aan;

@@ -156,7 +156,15 @@ private slots:
     void netwerkModusAlleenTerwijlOpen() {
         Net net;
         TestApp app(metNet(net));
+        // A calculation on the home screen, which the network screen must not take away.
+        Invoer thuis;
+        thuis.stroomA = 63;
+        thuis.lengteM = 85;
+        thuis.bronimpedantieActief = true;
+        app.berekening().berekenMet(thuis);
         const auto invoerVoor = app.berekening().invoerRecord();
+        const auto resultaatVoor = app.berekening().resultaten();
+        QVERIFY(resultaatVoor);
         const std::string opgeslagenVoor = *app.v().opslag->lees(BoomProvider::sleutel);
 
         BoomScreen* scherm = openBoom(app);
@@ -165,7 +173,6 @@ private slots:
         // Opening stores nothing and calculates nothing.
         QCOMPARE(*app.v().opslag->lees(BoomProvider::sleutel), opgeslagenVoor);
         QCOMPARE(app.berekening().invoerRecord(), invoerVoor);
-        QVERIFY(!app.berekening().resultaten());
         QVERIFY(!berekend(app, net.wortel));
         // The upstream card takes the place of the source controls.
         QVERIFY(tik(scherm, net.wortel));
@@ -175,14 +182,17 @@ private slots:
         QVERIFY(!zichtbaar(invoer->findChild<SectieCard*>("sectBron")));
         QVERIFY(zichtbaar(invoer->findChild<SectieCard*>("sectBoom")));
 
-        // Closing switches the mode off and leaves the calculation as it is, on the home screen too.
-        const auto invoerNa = app.berekening().invoerRecord();
-        const auto resultaatNa = app.berekening().resultaten();
+        QVERIFY(app.berekening().invoerRecord() != invoerVoor);
+
+        // Closing switches the mode off and puts the home screen's input and result back as they were.
         terug(scherm);
         QVERIFY(!app.berekening().isBoomModus());
-        QCOMPARE(app.berekening().invoerRecord(), invoerNa);
-        QVERIFY(app.berekening().resultaten() == resultaatNa);
-        QCOMPARE(app.invoer()->werkkopieRecord(), invoerNa);
+        QCOMPARE(app.berekening().invoerRecord(), invoerVoor);
+        QVERIFY(app.berekening().resultaten() == resultaatVoor);
+        QCOMPARE(app.invoer()->werkkopieRecord(), invoerVoor);
+        QCOMPARE(app.invoer()->werkkopie().stroomA, 63.0);
+        // The section's calculation stays with its section.
+        QVERIFY(berekend(app, net.wortel));
         QVERIFY(zichtbaar(app.invoer()->findChild<SectieCard*>("sectBron")));
         QVERIFY(!zichtbaar(app.invoer()->findChild<SectieCard*>("sectBoom")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -244,6 +244,8 @@ void BoomScreen::hideEvent(QHideEvent* event) {
 void BoomScreen::open() {
     if (open_) return;
     open_ = true;
+    thuisInvoer_ = omg_.berekening.invoerRecord();
+    thuisResultaten_ = omg_.berekening.resultaten();
     // Network mode first: its notification is not one to store.
     omg_.veilig([this] { omg_.berekening.setIsBoomModus(true); });
     berekeningAbo_ = omg_.berekening.luister([this] { bijBerekening(); });
@@ -264,7 +266,12 @@ void BoomScreen::sluit() {
     berekeningAbo_.opzeggen();
     if (venster_) venster_->removeEventFilter(this);
     venster_ = nullptr;
-    omg_.veilig([this] { omg_.berekening.setIsBoomModus(false); });
+    omg_.veilig([this] {
+        omg_.berekening.setIsBoomModus(false);
+        omg_.berekening.herstel(std::move(thuisInvoer_), std::move(thuisResultaten_));
+    });
+    thuisInvoer_.reset();
+    thuisResultaten_.reset();
 }
 
 void BoomScreen::bijBerekening() {

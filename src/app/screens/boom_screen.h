@@ -115,6 +115,10 @@ private:
     ResultatenScreen* resultaten_ = nullptr;
 
     bool open_ = false;
+    // The home screen's calculation as it was when the screen opened; it is put back on closing,
+    // since the sections are calculated in the same place.
+    std::shared_ptr<const Invoer> thuisInvoer_;
+    std::optional<Resultaten> thuisResultaten_;
     QPointer<QWidget> venster_;
     bool wachtOpTekenen_ = false;
     std::vector<WachtendeOpslag> wachtend_;
