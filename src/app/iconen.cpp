@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +23,11 @@ namespace {
 QString& fontFamilie() {
     static QString familie;
     return familie;
+}
+
+QHash<QString, QPixmap>& pixmapCache() {
+    static QHash<QString, QPixmap> cache;
+    return cache;
 }
 
 class FontIcoonEngine final : public QIconEngine {
@@ -54,11 +60,26 @@ public:
     }
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        // Shaping a ligature name into its glyph is far slower than copying a pixmap, and the same
+        // icons are drawn again and again (every row's button, every repaint).
+        const QString sleutel = QStringLiteral("%1|%2|%3x%4|%5|%6")
+                                    .arg(naam_)
+                                    .arg(kleur_.rgba())
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(scale)
+                                    .arg(static_cast<int>(mode));
+        auto& cache = pixmapCache();
+        if (const auto gevonden = cache.constFind(sleutel); gevonden != cache.constEnd()) return *gevonden;
         QPixmap pm(size * scale);
         pm.setDevicePixelRatio(scale);
         pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        {
+            QPainter p(&pm);
+            paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        }
+        if (cache.size() > 512) cache.clear();
+        cache.insert(sleutel, pm);
         return pm;
     }
 

@@ -18,6 +18,7 @@ using namespace veltrano;
 namespace {
 
 void toonFout(const QString& titel, const QString& tekst) {
+    if (qApp->styleSheet().isEmpty()) thema::pasStijlbladToe(*qApp);
     QMessageBox melding(QMessageBox::Warning, titel, tekst, QMessageBox::Ok);
     melding.button(QMessageBox::Ok)->setIcon(QIcon());
     melding.exec();
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
     // The installed desktop entry and icon; under Wayland the window is matched to the entry by it.
     QApplication::setDesktopFileName(QStringLiteral("nl.halvera.Veltrano"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("veltrano")));
-    thema::pasToe(app);
+    thema::pasToeZonderStijlblad(app);
     iconen::laadFont();
 
     std::filesystem::path map;
@@ -72,7 +73,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The style sheet comes once the window has been built: every widget put into its parent while a
+    // sheet is in force is restyled with all it holds, which made building the screens several times
+    // slower. Nothing has been shown yet, so nothing is drawn without it.
     VeltranoApp venster(std::move(voorzieningen));
+    thema::pasStijlbladToe(app);
     if (std::get<Opdrachtregel>(opdrachtregel).smoke) stopNaEerstePaint(venster);
     venster.show();
     return app.exec();

@@ -221,13 +221,19 @@ QFont monoFont(int pixels, int gewicht) {
 }
 
 void pasToe(QApplication& app) {
+    pasToeZonderStijlblad(app);
+    pasStijlbladToe(app);
+}
+
+void pasToeZonderStijlblad(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(palet());
     QFont basis = app.font();
     basis.setPixelSize(letter::body);
     app.setFont(basis);
-    app.setStyleSheet(stijlblad());
 }
+
+void pasStijlbladToe(QApplication& app) { app.setStyleSheet(stijlblad()); }
 
 void zetRol(QWidget* knop, const char* rol) {
     knop->setProperty("rol", QString::fromLatin1(rol));

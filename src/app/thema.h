@@ -82,6 +82,9 @@ QFont monoFont(int pixels, int gewicht = QFont::Normal);
 
 // Fusion style, the palette, the application font and the style sheet.
 void pasToe(QApplication& app);
+// The same in two steps, for a start-up that builds its window before the style sheet is set.
+void pasToeZonderStijlblad(QApplication& app);
+void pasStijlbladToe(QApplication& app);
 
 // Gives a push button one of the looks of the style sheet: "gevuld" (filled, primary), "gevuldFout"
 // (filled, error colour), "tekst" (text button), "omlijnd" (outlined: primary text, a thin outline,

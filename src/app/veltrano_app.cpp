@@ -74,7 +74,8 @@ VeltranoApp::VeltranoApp(std::unique_ptr<Voorzieningen> voorzieningen, QWidget* 
 
 VeltranoApp::~VeltranoApp() {
     // The screens listen to the stores: they go before the stores do.
-    delete takeCentralWidget();
+    // Deleted in place: taken out of the window first, the whole tree would be restyled on its way out.
+    delete centralWidget();
 }
 
 void VeltranoApp::pasTaalToe() {
