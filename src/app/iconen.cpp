@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QRawFont>
+#include <QTransform>
+#include <optional>
 
 #ifdef VELTRANO_ICOONFONT_INGEBED
 static void initIcoonResources() {
@@ -20,9 +23,53 @@ namespace veltrano::iconen {
 
 namespace {
 
+// The icon font as the system's font configuration knows it, for drawing a name as a ligature;
+// registered only when the code point table is missing.
 QString& fontFamilie() {
     static QString familie;
     return familie;
+}
+
+// The icon font read straight from its data, and the code point of every icon name.
+struct RuweFont {
+    QRawFont font;
+    QHash<QString, char32_t> codepunten;
+};
+
+RuweFont& ruweFont() {
+    static RuweFont r;
+    return r;
+}
+
+// The size the glyph outlines are read at; they are scaled to the size asked for.
+constexpr qreal kOntwerpGrootte = 96;
+
+bool registreerFont() {
+    static bool geprobeerd = false;
+    if (geprobeerd) return !fontFamilie().isEmpty();
+    geprobeerd = true;
+#ifdef VELTRANO_ICOONFONT_INGEBED
+    int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+    if (id >= 0) {
+        QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty()) fontFamilie() = families.first();
+    }
+#endif
+    return !fontFamilie().isEmpty();
+}
+
+// The glyph of the icon, or nothing when the table does not name it.
+std::optional<quint32> glyphVan(const QString& naam) {
+    const RuweFont& r = ruweFont();
+    const auto gevonden = r.codepunten.constFind(naam);
+    if (gevonden == r.codepunten.constEnd() || !r.font.isValid()) return std::nullopt;
+    const char32_t cp = *gevonden;
+    const QString teken = QString::fromUcs4(&cp, 1);
+    quint32 glyph = 0;
+    int aantal = 1;
+    if (!r.font.glyphIndexesForChars(teken.constData(), teken.size(), &glyph, &aantal) || aantal != 1 || glyph == 0)
+        return std::nullopt;
+    return glyph;
 }
 
 QHash<QString, QPixmap>& pixmapCache() {
@@ -43,7 +90,9 @@ public:
         int zijde = std::min(rect.width(), rect.height());
         QRect vak(rect.x() + (rect.width() - zijde) / 2, rect.y() + (rect.height() - zijde) / 2, zijde,
                   zijde);
-        if (!fontFamilie().isEmpty()) {
+        if (const auto glyph = glyphVan(naam_)) {
+            tekenGlyph(painter, *glyph, vak, k);
+        } else if (ruweFont().codepunten.isEmpty() && registreerFont()) {
             QFont f(fontFamilie());
             f.setPixelSize(zijde);
             painter->setFont(f);
@@ -81,6 +130,19 @@ public:
         if (cache.size() > 512) cache.clear();
         cache.insert(sleutel, pm);
         return pm;
+    }
+
+    // The glyph's outline filled at the place and size a line of the font would give it centred in
+    // the square: the same picture as the ligature drawn as text.
+    static void tekenGlyph(QPainter* painter, quint32 glyph, const QRect& vak, const QColor& k) {
+        const QRawFont& font = ruweFont().font;
+        const qreal schaal = vak.width() / kOntwerpGrootte;
+        const qreal breedte = font.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x() * schaal;
+        const qreal hoogte = (font.ascent() + font.descent()) * schaal;
+        QTransform t;
+        t.translate(vak.x() + (vak.width() - breedte) / 2, vak.y() + (vak.height() - hoogte) / 2 + font.ascent() * schaal);
+        t.scale(schaal, schaal);
+        painter->fillPath(t.map(font.pathForGlyph(glyph)), k);
     }
 
     // Without the font: the few shapes that carry meaning by their form, and a rounded square with
@@ -132,17 +194,29 @@ bool laadFont() {
     geprobeerd = true;
 #ifdef VELTRANO_ICOONFONT_INGEBED
     initIcoonResources();
-    int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
-    if (id >= 0) {
-        QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty()) fontFamilie() = families.first();
+    QFile fontBestand(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+    QFile tabel(QStringLiteral(":/fonts/codepunten.txt"));
+    if (fontBestand.open(QIODevice::ReadOnly) && tabel.open(QIODevice::ReadOnly)) {
+        RuweFont& r = ruweFont();
+        r.font.loadFromData(fontBestand.readAll(), kOntwerpGrootte, QFont::PreferNoHinting);
+        // Lines of "name hex".
+        const QByteArray tekst = tabel.readAll();
+        r.codepunten.reserve(tekst.count('\n'));
+        for (const QByteArray& regel : tekst.split('\n')) {
+            const qsizetype spatie = regel.indexOf(' ');
+            if (spatie <= 0) continue;
+            bool goed = false;
+            const uint cp = regel.mid(spatie + 1).toUInt(&goed, 16);
+            if (goed) r.codepunten.insert(QString::fromLatin1(regel.left(spatie)), static_cast<char32_t>(cp));
+        }
     }
+    if (!ruweFont().font.isValid()) registreerFont();
 #endif
     return fontBeschikbaar();
 }
 
 bool fontBeschikbaar() {
-    return !fontFamilie().isEmpty();
+    return ruweFont().font.isValid() || !fontFamilie().isEmpty();
 }
 
 QIcon icoon(const QString& naam, const QColor& kleur) {

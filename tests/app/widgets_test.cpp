@@ -1,3 +1,4 @@
+#include "iconen.h"
 #include "thema.h"
 #include "widgets/badge.h"
 #include "widgets/dropdown_rij.h"
@@ -62,6 +63,36 @@ class WidgetsTest : public QObject {
 
 private slots:
     void initTestCase() { thema::pasToe(*qApp); }
+
+    // Icons come from the icon font by name, at the place and size of the glyph in its 24-unit square:
+    // "stop" is a square from 6 to 18.
+    void icoonKomtUitDeFontOpZijnPlaats() {
+        if (!iconen::laadFont()) QSKIP("built without the icon font");
+        auto vlak = [](const QImage& beeld) {
+            QRect r;
+            for (int y = 0; y < beeld.height(); ++y)
+                for (int x = 0; x < beeld.width(); ++x)
+                    if (qAlpha(beeld.pixel(x, y)) > 128) r |= QRect(x, y, 1, 1);
+            return r;
+        };
+        const QColor rood(200, 0, 0);
+        for (int maat : {24, 48}) {
+            const QImage stop = iconen::icoon(QStringLiteral("stop"), rood).pixmap(maat, maat).toImage();
+            const QRect r = vlak(stop);
+            const double e = maat / 24.0;
+            QVERIFY2(std::abs(r.left() - 6 * e) <= 1 && std::abs(r.right() + 1 - 18 * e) <= 1 &&
+                         std::abs(r.top() - 6 * e) <= 1 && std::abs(r.bottom() + 1 - 18 * e) <= 1,
+                     qPrintable(QStringLiteral("%1 px: square at %2,%3 %4x%5").arg(maat).arg(r.x()).arg(r.y())
+                                    .arg(r.width()).arg(r.height())));
+            QCOMPARE(QColor(stop.pixel(r.center())).rgb(), rood.rgb());
+        }
+        // Other names give other glyphs; a name the font does not know still draws something.
+        const QImage bolt = iconen::icoon(QStringLiteral("bolt"), rood).pixmap(24, 24).toImage();
+        const QImage terug = iconen::icoon(QStringLiteral("arrow_back"), rood).pixmap(24, 24).toImage();
+        QVERIFY(!vlak(bolt).isEmpty());
+        QVERIFY(bolt != terug);
+        QVERIFY(!vlak(iconen::icoon(QStringLiteral("geen_bestaand_icoon"), rood).pixmap(24, 24).toImage()).isEmpty());
+    }
 
     void getalVeldToontWaardeMetDecimalen_data() {
         QTest::addColumn<double>("waarde");
