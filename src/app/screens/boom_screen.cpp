@@ -44,11 +44,13 @@ const QEvent::Type opslaanEvent = static_cast<QEvent::Type>(QEvent::registerEven
 
 constexpr int linksBreedte = 280;
 
-void zetVerhoogd(QWidget* paneel) {
+// `ookBasis` colours the background of views as well; a panel that holds input fields leaves it, as
+// the fields take their own background from it.
+void zetVerhoogd(QWidget* paneel, bool ookBasis = true) {
     paneel->setAutoFillBackground(true);
     QPalette p = paneel->palette();
     p.setColor(QPalette::Window, thema::kleur::oppervlakVerhoogd);
-    p.setColor(QPalette::Base, thema::kleur::oppervlakVerhoogd);
+    if (ookBasis) p.setColor(QPalette::Base, thema::kleur::oppervlakVerhoogd);
     paneel->setPalette(p);
 }
 
@@ -216,7 +218,7 @@ void BoomScreen::bouwWerk() {
     rij->setSpacing(0);
     auto* paneel = new QWidget;
     paneel->setFixedWidth(thema::maat::invoerPaneelBreedte);
-    zetVerhoogd(paneel);
+    zetVerhoogd(paneel, false);
     auto* paneelKolom = new QVBoxLayout(paneel);
     paneelKolom->setContentsMargins(0, 0, 0, 0);
     invoer_ = new InvoerScreen(omg_, *this);
