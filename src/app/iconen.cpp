@@ -11,7 +11,9 @@
 #include <QPixmap>
 #include <QRawFont>
 #include <QTransform>
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 #ifdef VELTRANO_ICOONFONT_INGEBED
 static void initIcoonResources() {
@@ -30,15 +32,39 @@ QString& fontFamilie() {
     return familie;
 }
 
-// The icon font read straight from its data, and the code point of every icon name.
-struct RuweFont {
-    QRawFont font;
-    QHash<QString, char32_t> codepunten;
+// The icon font read straight from its data.
+QRawFont& ruweFont() {
+    static QRawFont font;
+    return font;
+}
+
+struct Codepunt {
+    std::string_view naam;
+    char32_t codepunt;
 };
 
-RuweFont& ruweFont() {
-    static RuweFont r;
-    return r;
+// Every icon name with its code point, sorted by name.
+constexpr Codepunt kCodepunten[] = {
+#ifdef VELTRANO_ICOON_CODEPUNTEN
+#include "icoon_codepunten.inc"
+#else
+    {"", 0},
+#endif
+};
+
+constexpr bool heeftCodepunten() { return kCodepunten[0].codepunt != 0; }
+static_assert(std::is_sorted(std::begin(kCodepunten), std::end(kCodepunten),
+                             [](const Codepunt& a, const Codepunt& b) { return a.naam < b.naam; }),
+              "the code point table must be sorted by name");
+
+std::optional<char32_t> codepuntVan(const QString& naam) {
+    const QByteArray latin = naam.toLatin1();
+    const std::string_view gezocht(latin.constData(), static_cast<std::size_t>(latin.size()));
+    const auto* eind = std::end(kCodepunten);
+    const auto* gevonden = std::lower_bound(std::begin(kCodepunten), eind, gezocht,
+                                            [](const Codepunt& c, std::string_view n) { return c.naam < n; });
+    if (gevonden == eind || gevonden->naam != gezocht) return std::nullopt;
+    return gevonden->codepunt;
 }
 
 // The size the glyph outlines are read at; they are scaled to the size asked for.
@@ -60,14 +86,13 @@ bool registreerFont() {
 
 // The glyph of the icon, or nothing when the table does not name it.
 std::optional<quint32> glyphVan(const QString& naam) {
-    const RuweFont& r = ruweFont();
-    const auto gevonden = r.codepunten.constFind(naam);
-    if (gevonden == r.codepunten.constEnd() || !r.font.isValid()) return std::nullopt;
-    const char32_t cp = *gevonden;
-    const QString teken = QString::fromUcs4(&cp, 1);
+    const QRawFont& font = ruweFont();
+    const auto cp = codepuntVan(naam);
+    if (!cp || !font.isValid()) return std::nullopt;
+    const QString teken = QString::fromUcs4(&*cp, 1);
     quint32 glyph = 0;
     int aantal = 1;
-    if (!r.font.glyphIndexesForChars(teken.constData(), teken.size(), &glyph, &aantal) || aantal != 1 || glyph == 0)
+    if (!font.glyphIndexesForChars(teken.constData(), teken.size(), &glyph, &aantal) || aantal != 1 || glyph == 0)
         return std::nullopt;
     return glyph;
 }
@@ -92,7 +117,7 @@ public:
                   zijde);
         if (const auto glyph = glyphVan(naam_)) {
             tekenGlyph(painter, *glyph, vak, k);
-        } else if (ruweFont().codepunten.isEmpty() && registreerFont()) {
+        } else if (!heeftCodepunten() && registreerFont()) {
             QFont f(fontFamilie());
             f.setPixelSize(zijde);
             painter->setFont(f);
@@ -135,7 +160,7 @@ public:
     // The glyph's outline filled at the place and size a line of the font would give it centred in
     // the square: the same picture as the ligature drawn as text.
     static void tekenGlyph(QPainter* painter, quint32 glyph, const QRect& vak, const QColor& k) {
-        const QRawFont& font = ruweFont().font;
+        const QRawFont& font = ruweFont();
         const qreal schaal = vak.width() / kOntwerpGrootte;
         const qreal breedte = font.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x() * schaal;
         const qreal hoogte = (font.ascent() + font.descent()) * schaal;
@@ -194,29 +219,18 @@ bool laadFont() {
     geprobeerd = true;
 #ifdef VELTRANO_ICOONFONT_INGEBED
     initIcoonResources();
-    QFile fontBestand(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
-    QFile tabel(QStringLiteral(":/fonts/codepunten.txt"));
-    if (fontBestand.open(QIODevice::ReadOnly) && tabel.open(QIODevice::ReadOnly)) {
-        RuweFont& r = ruweFont();
-        r.font.loadFromData(fontBestand.readAll(), kOntwerpGrootte, QFont::PreferNoHinting);
-        // Lines of "name hex".
-        const QByteArray tekst = tabel.readAll();
-        r.codepunten.reserve(tekst.count('\n'));
-        for (const QByteArray& regel : tekst.split('\n')) {
-            const qsizetype spatie = regel.indexOf(' ');
-            if (spatie <= 0) continue;
-            bool goed = false;
-            const uint cp = regel.mid(spatie + 1).toUInt(&goed, 16);
-            if (goed) r.codepunten.insert(QString::fromLatin1(regel.left(spatie)), static_cast<char32_t>(cp));
-        }
+    if (heeftCodepunten()) {
+        QFile fontBestand(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+        if (fontBestand.open(QIODevice::ReadOnly))
+            ruweFont().loadFromData(fontBestand.readAll(), kOntwerpGrootte, QFont::PreferNoHinting);
     }
-    if (!ruweFont().font.isValid()) registreerFont();
+    if (!ruweFont().isValid()) registreerFont();
 #endif
     return fontBeschikbaar();
 }
 
 bool fontBeschikbaar() {
-    return ruweFont().font.isValid() || !fontFamilie().isEmpty();
+    return ruweFont().isValid() || !fontFamilie().isEmpty();
 }
 
 QIcon icoon(const QString& naam, const QColor& kleur) {
