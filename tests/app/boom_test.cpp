@@ -14,6 +14,7 @@
 #include "veltrano_app.h"
 #include "voorzieningen.h"
 #include "widgets/dialogen.h"
+#include "widgets/getal_veld.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
 #include "widgets/resultaat_rij.h"
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -513,6 +515,15 @@ private slots:
                  QString::number(upstream, 'f', 2) + QStringLiteral(" mΩ"));
         QCOMPARE(scherm->invoerScreen()->width(), thema::maat::invoerPaneelBreedte);
         QCOMPARE(scherm->findChild<QWidget*>("boomLinks")->width(), 280);
+
+        // A changed input marks the section's results, until it is calculated again.
+        auto* balk = scherm->resultatenScreen()->findChild<QWidget*>("verouderdBalk");
+        QVERIFY(!zichtbaar(balk));
+        QVERIFY(typ(scherm->invoerScreen()->findChild<GetalVeld*>("veldStroom"), "40"));
+        QVERIFY(zichtbaar(balk));
+        scherm->invoerScreen()->findChild<QPushButton*>("knopBerekenen")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !scherm->heeftWachtendeOpslag(); }, 2000));
+        QVERIFY(!zichtbaar(balk));
 
         // A parent tapped alone leaves its children grey.
         QVERIFY(tik(scherm, net.wortel));

@@ -231,6 +231,10 @@ void BoomScreen::bouwWerk() {
     rechts_->addWidget(werk_);
 }
 
+void BoomScreen::invoerGewijzigd(bool gewijzigd) {
+    if (resultaten_) resultaten_->zetVerouderd(gewijzigd);
+}
+
 // ---- opening and closing ----
 
 void BoomScreen::showEvent(QShowEvent* event) {

@@ -39,6 +39,8 @@ public:
 
     // Input and results stand side by side: there is no tab to choose.
     void kiesTab(int) override {}
+    // A changed input marks the section's results as no longer belonging to it.
+    void invoerGewijzigd(bool gewijzigd) override;
 
     TitelBalk* titelBalk() const { return balk_; }
     BoomLijst* lijst() const { return lijst_; }
