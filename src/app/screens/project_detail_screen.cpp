@@ -8,6 +8,7 @@
 #include "omgeving.h"
 #include "projecten_provider.h"
 #include "qt_tekst.h"
+#include "rapport_uitvoer.h"
 #include "thema.h"
 #include "util/tijd_label.h"
 #include "widgets/badge.h"
@@ -112,6 +113,11 @@ ProjectDetailScreen::ProjectDetailScreen(Omgeving& omgeving, std::string project
       kopieerKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopKopieerAlles"), QStringLiteral("copy_all"))) {
     setObjectName(QStringLiteral("projectDetailScreen"));
     connect(kopieerKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::kopieerAlles);
+    // The project report on paper, beside the copy button.
+    pdfKnop_ = titelBalk()->voegKnopToe(QStringLiteral("knopPdf"), QStringLiteral("picture_as_pdf"));
+    afdrukKnop_ = titelBalk()->voegKnopToe(QStringLiteral("knopAfdrukken"), QStringLiteral("print"));
+    connect(pdfKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::bewaarPdf);
+    connect(afdrukKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::drukAf);
     projectenAbo_ = omg_.projecten.luister([this] { verversen(); });
     taalAbo_ = omg_.taal.luister([this] { verversen(); });
     verversen();
@@ -124,6 +130,8 @@ void ProjectDetailScreen::verversen() {
         // Deleted elsewhere: show nothing and go.
         zetTitel(QString());
         kopieerKnop_->hide();
+        pdfKnop_->hide();
+        afdrukKnop_->hide();
         toonNiets();
         sluitNaDitFrame();
         return;
@@ -133,6 +141,10 @@ void ProjectDetailScreen::verversen() {
     TitelBalk::zetTip(kopieerKnop_, qs(t.projectKopieerAlles()));
     zetLeegTekst(qs(t.berekeningLeeg()));
     kopieerKnop_->setVisible(!project->berekeningen.empty());
+    TitelBalk::zetTip(pdfKnop_, qs(t.btnPdf()));
+    TitelBalk::zetTip(afdrukKnop_, qs(t.btnAfdrukken()));
+    pdfKnop_->setVisible(!project->berekeningen.empty());
+    afdrukKnop_->setVisible(!project->berekeningen.empty());
 
     const LokaleTijd nu = omg_.klok().lokaal;
     std::vector<QWidget*> rijen;
@@ -204,6 +216,31 @@ void ProjectDetailScreen::kopieerAlles() {
         QGuiApplication::clipboard()->setText(
             qs(projectRapportTekst(*project, omg_.berekening.catalogus(), t, omg_.klok().lokaal)));
         omg_.melding.toon(qs(t.snackProjectGekopieerd()), 2000);
+    });
+}
+
+void ProjectDetailScreen::bewaarPdf() {
+    naarPapier(false);
+}
+
+void ProjectDetailScreen::drukAf() {
+    naarPapier(true);
+}
+
+void ProjectDetailScreen::naarPapier(bool printer) {
+    const Project* project = zoekProject(omg_.projecten.projecten(), projectId_);
+    if (!project) return;
+    AppLocalizations t = omg_.t();
+    omg_.veilig([&] {
+        const LokaleTijd moment = omg_.klok().lokaal;
+        const QString naam = qs(project->naam);
+        const rapport_uitvoer::Rapport rapport = rapport_uitvoer::maak(
+            omg_, projectRapportTekst(*project, omg_.berekening.catalogus(), t, moment), naam, naam, moment);
+        if (printer) {
+            rapport_uitvoer::drukAf(this, omg_, rapport);
+        } else {
+            rapport_uitvoer::bewaarAlsPdf(this, omg_, rapport);
+        }
     });
 }
 

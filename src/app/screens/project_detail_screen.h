@@ -25,15 +25,21 @@ public:
     void laadBerekening(const std::string& berekeningId);
     void verwijderBerekening(const std::string& berekeningId);
     void kopieerAlles();
+    // The project report on paper: saved as a PDF file, or printed.
+    void bewaarPdf();
+    void drukAf();
 
 private:
     void verversen();
     void sluitNaDitFrame();
     bool toontNog() const;
+    void naarPapier(bool printer);
 
     Omgeving& omg_;
     std::string projectId_;
     QToolButton* kopieerKnop_;
+    QToolButton* pdfKnop_ = nullptr;
+    QToolButton* afdrukKnop_ = nullptr;
     bool sluitGepland_ = false;
     Abonnement projectenAbo_;
     Abonnement taalAbo_;

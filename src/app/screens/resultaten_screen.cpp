@@ -2,12 +2,14 @@
 
 #include "berekening/rapport.h"
 #include "berekening_provider.h"
+#include "boom_provider.h"
 #include "data/materiaal_data.h"
 #include "iconen.h"
 #include "language_provider.h"
 #include "omgeving.h"
 #include "projecten_provider.h"
 #include "qt_tekst.h"
+#include "rapport_uitvoer.h"
 #include "screens/resultaten_dialogs.h"
 #include "thema.h"
 #include "util/getal_format.h"
@@ -361,6 +363,19 @@ void ResultatenScreen::bouw() {
     knoppen->addWidget(opslaanKnop_);
     knoppen->addSpacing(8 + 8); // under the save button, and above the copy button
     knoppen->addWidget(kopieerKnop_);
+
+    // The report on paper, under the copy button.
+    pdfKnop_ = maakOmlijndeKnop("knopPdf", "picture_as_pdf");
+    afdrukKnop_ = maakOmlijndeKnop("knopAfdrukken", "print");
+    connect(pdfKnop_, &QPushButton::clicked, this, [this] { bewaarPdf(); });
+    connect(afdrukKnop_, &QPushButton::clicked, this, [this] { drukAf(); });
+    auto* papier = new QHBoxLayout;
+    papier->setSpacing(8);
+    papier->addWidget(pdfKnop_);
+    papier->addWidget(afdrukKnop_);
+    knoppen->addSpacing(8);
+    knoppen->addLayout(papier);
+
     knoppen->addSpacing(8 + 24);
     kolom->addLayout(knoppen);
     kolom->addStretch(1);
@@ -467,6 +482,8 @@ void ResultatenScreen::verversen() {
 
     opslaanKnop_->setText(qs(t.berekeningSlaOp()));
     kopieerKnop_->setText(qs(t.btnRapportKopieren()));
+    pdfKnop_->setText(qs(t.btnPdf()));
+    afdrukKnop_->setText(qs(t.btnAfdrukken()));
 
     leeg_->hide();
     vak_->show();
@@ -765,6 +782,36 @@ void ResultatenScreen::kopieerRapport() {
         QGuiApplication::clipboard()->setText(
             qs(berekeningRapportTekst(omg_.berekening.invoer(), *resultaat, t, omg_.klok().lokaal)));
         omg_.melding.toon(qs(t.snackRapportGekopieerd()));
+    });
+}
+
+std::optional<rapport_uitvoer::Rapport> ResultatenScreen::papierRapport() const {
+    const std::optional<Resultaten>& resultaat = omg_.berekening.resultaten();
+    if (!resultaat) return std::nullopt;
+    const AppLocalizations t = omg_.t();
+    const LokaleTijd moment = omg_.klok().lokaal;
+    // The file is named after the network section on the network screen, otherwise after the cable.
+    QString naam = qs(t.pdfNaamBerekening());
+    const std::optional<std::string>& sectie = omg_.boom.geselecteerdeNodeId();
+    const LeidingNode* node = omg_.berekening.isBoomModus() && sectie ? omg_.boom.nodeById(*sectie) : nullptr;
+    if (node && !node->naam.empty()) {
+        naam = qs(node->naam);
+    } else if (resultaat->kabel) {
+        naam += QLatin1Char(' ') + qs(resultaat->kabel->naam);
+    }
+    return rapport_uitvoer::maak(
+        omg_, berekeningRapportTekst(omg_.berekening.invoer(), *resultaat, t, moment), {}, naam, moment);
+}
+
+void ResultatenScreen::bewaarPdf() {
+    omg_.veilig([&] {
+        if (auto rapport = papierRapport()) rapport_uitvoer::bewaarAlsPdf(this, omg_, *rapport);
+    });
+}
+
+void ResultatenScreen::drukAf() {
+    omg_.veilig([&] {
+        if (auto rapport = papierRapport()) rapport_uitvoer::drukAf(this, omg_, *rapport);
     });
 }
 

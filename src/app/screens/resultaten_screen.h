@@ -1,10 +1,12 @@
 #pragma once
 
+#include "rapport_uitvoer.h"
 #include "waarneembaar.h"
 
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGraphicsOpacityEffect;
@@ -39,6 +41,9 @@ public:
     // Puts the report of the shown result, in the current language, on the clipboard and says so.
     // Does nothing while no result is shown. Ctrl+Shift+C does the same.
     void kopieerRapport();
+    // The same report on paper: saved as a PDF file, or printed. Nothing while no result is shown.
+    void bewaarPdf();
+    void drukAf();
     // Saves the current input into a project of the active profile, creating the first project when
     // there is none.
     void slaOp();
@@ -49,6 +54,7 @@ public:
 
 private:
     void bouw();
+    std::optional<rapport_uitvoer::Rapport> papierRapport() const;
     void bouwBundelTabel();
     void verversen();
     void toonVerouderd();
@@ -116,6 +122,8 @@ private:
 
     QPushButton* opslaanKnop_;
     QPushButton* kopieerKnop_;
+    QPushButton* pdfKnop_;
+    QPushButton* afdrukKnop_;
 
     Abonnement berekeningAbo_;
     Abonnement taalAbo_;

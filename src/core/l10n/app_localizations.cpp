@@ -372,4 +372,17 @@ std::string AppLocalizations::boomBronImpedantie(double impedantieMohm, double s
     return samen({"Z_b = ", vast(impedantieMohm, 2), " mΩ  |  I_k3f = ", vast(stroomKa, 1), " kA"});
 }
 
+std::string AppLocalizations::paginaVan(int pagina, int paginas) const {
+    return samen({isNL_ ? "pagina " : "page ", std::to_string(pagina), isNL_ ? " van " : " of ",
+                  std::to_string(paginas)});
+}
+
+std::string AppLocalizations::pdfOpgeslagen(std::string_view bestand) const {
+    return samen({isNL_ ? "PDF opgeslagen: " : "PDF saved: ", bestand});
+}
+
+std::string AppLocalizations::pdfMislukt(std::string_view detail) const {
+    return samen({isNL_ ? "PDF niet opgeslagen: " : "PDF not saved: ", detail});
+}
+
 } // namespace veltrano

@@ -121,6 +121,13 @@ public:
     // decimals, the current in kA with 1.
     std::string boomBronImpedantie(double impedantieMohm, double stroomKa) const;
 
+    // Reports on paper. The page footer "pagina 2 van 5" / "page 2 of 5".
+    std::string paginaVan(int pagina, int paginas) const;
+    // "PDF opgeslagen: {bestand}" / "PDF saved: {bestand}".
+    std::string pdfOpgeslagen(std::string_view bestand) const;
+    // "PDF niet opgeslagen: {detail}" / "PDF not saved: {detail}".
+    std::string pdfMislukt(std::string_view detail) const;
+
 private:
     bool isNL_;
 };

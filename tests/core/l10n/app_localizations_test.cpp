@@ -346,6 +346,11 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
          "Z_b = 25.60 mΩ  |  I_k3f = 9.0 kA", "Z_b = 25.60 mΩ  |  I_k3f = 9.0 kA"},
         {"boomBronImpedantie afronding", [](auto& t) { return t.boomBronImpedantie(0.125, 0.05); },
          "Z_b = 0.13 mΩ  |  I_k3f = 0.1 kA", "Z_b = 0.13 mΩ  |  I_k3f = 0.1 kA"},
+        {"paginaVan", [](auto& t) { return t.paginaVan(2, 12); }, "pagina 2 van 12", "page 2 of 12"},
+        {"pdfOpgeslagen", [](auto& t) { return t.pdfOpgeslagen("Hal 2 2026-12-14.pdf"); },
+         "PDF opgeslagen: Hal 2 2026-12-14.pdf", "PDF saved: Hal 2 2026-12-14.pdf"},
+        {"pdfMislukt", [](auto& t) { return t.pdfMislukt("/x/r.pdf: Permission denied"); },
+         "PDF niet opgeslagen: /x/r.pdf: Permission denied", "PDF not saved: /x/r.pdf: Permission denied"},
     };
     for (const auto& g : gevallen) {
         EXPECT_EQ(g.maak(nl), g.nl) << g.naam;

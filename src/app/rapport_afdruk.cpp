@@ -1,0 +1,339 @@
+#include "rapport_afdruk.h"
+
+#include "l10n/app_localizations.h"
+#include "qt_tekst.h"
+#include "thema.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+namespace veltrano::afdruk {
+
+namespace {
+
+// Font sizes in points: the report as large as its widest line allows within these bounds; a line
+// still too long at the smallest size is broken.
+constexpr double kGrootsteLetter = 10.0;
+constexpr double kKleinsteLetter = 8.0;
+constexpr double kKopLetter = 8.0;
+// Room between the header or footer line and the report, in millimetres.
+constexpr double kKopRuimteMm = 4.0;
+// A heading block longer than this is not a heading.
+constexpr int kLangsteKopBlok = 4;
+
+bool isLeeg(const QString& regel) {
+    return regel.trimmed().isEmpty();
+}
+
+// A line drawn with one rule character: "────", "════", "====".
+bool isLijn(const QString& regel) {
+    const QString kern = regel.trimmed();
+    if (kern.size() < 3) return false;
+    return std::all_of(kern.begin(), kern.end(), [&](QChar c) {
+        return c == kern.front() && (c == QChar(0x2500) || c == QChar(0x2550) || c == QLatin1Char('='));
+    });
+}
+
+bool isTekst(const QStringList& regels, int i) {
+    return i >= 0 && i < regels.size() && !isLeeg(regels[i]) && !isLijn(regels[i]);
+}
+
+bool isLijnOp(const QStringList& regels, int i) {
+    return i >= 0 && i < regels.size() && isLijn(regels[i]);
+}
+
+// Letters, and none of them lower case: "SAMENVATTING", "VELTRANO REPORT", "FOUTEN:".
+bool inHoofdletters(const QString& regel) {
+    int letters = 0;
+    for (QChar c : regel) {
+        if (!c.isLetter()) continue;
+        if (c.isLower()) return false;
+        ++letters;
+    }
+    return letters >= 3;
+}
+
+// A text line that opens a block after an empty line: a heading ending in a colon, an upper-case
+// heading, or the first line after a rule and an empty line (the name above each report of a project).
+bool isKopStart(const QStringList& regels, int i) {
+    if (!isTekst(regels, i) || (i > 0 && !isLeeg(regels[i - 1]))) return false;
+    if (i + 1 >= regels.size() || isLeeg(regels[i + 1])) return false;
+    const QString kern = regels[i].trimmed();
+    if (kern.endsWith(QLatin1Char(':')) || inHoofdletters(kern)) return true;
+    int vorige = i - 1;
+    while (vorige >= 0 && isLeeg(regels[vorige]))
+        --vorige;
+    return isLijnOp(regels, vorige);
+}
+
+// A title with a rule above and below it.
+bool isTitelTussenLijnen(const QStringList& regels, int i) {
+    return isTekst(regels, i) && isLijnOp(regels, i - 1) && isLijnOp(regels, i + 1);
+}
+
+// Where the text of a broken line goes on: after a bullet, under the value of a padded label
+// ("Toelichting               M > 1 …", "Project   : …"), or four places in from the line's own indent.
+int hangendeInspringing(const QString& regel) {
+    const int n = static_cast<int>(regel.size());
+    int i = 0;
+    while (i < n && regel[i] == QLatin1Char(' '))
+        ++i;
+    const int eigen = i;
+    auto naBlanco = [&](int j) {
+        while (j < n && regel[j] == QLatin1Char(' '))
+            ++j;
+        return j;
+    };
+    static const QString opsomtekens = QStringLiteral("•⚠✓✗-*");
+    if (i + 1 < n && opsomtekens.contains(regel[i]) && regel[i + 1] == QLatin1Char(' '))
+        return naBlanco(i + 1);
+    const int dubbel = static_cast<int>(regel.indexOf(QStringLiteral("  "), i));
+    if (dubbel > i) {
+        int waarde = naBlanco(dubbel);
+        if (waarde + 1 < n && regel[waarde] == QLatin1Char(':') && regel[waarde + 1] == QLatin1Char(' '))
+            waarde = naBlanco(waarde + 1);
+        if (waarde < n) return waarde;
+    }
+    return eigen + 4;
+}
+
+// The longest start of `tekst` that fits after `voor`; at least one character so that breaking always
+// moves on, and never half of a surrogate pair.
+int langstePassend(const QString& voor, const QString& tekst,
+                   const std::function<bool(const QString&)>& past) {
+    int laag = 0;
+    int hoog = static_cast<int>(tekst.size());
+    while (laag < hoog) {
+        const int midden = (laag + hoog + 1) / 2;
+        if (past(voor + tekst.left(midden))) {
+            laag = midden;
+        } else {
+            hoog = midden - 1;
+        }
+    }
+    if (laag > 0 && laag < tekst.size() && tekst[laag - 1].isHighSurrogate()) --laag;
+    if (laag == 0) laag = tekst.size() > 1 && tekst[0].isHighSurrogate() ? 2 : 1;
+    return std::min(laag, static_cast<int>(tekst.size()));
+}
+
+QFont monoLetter(double punten, bool vet) {
+    QFont f = thema::monoFont(12, vet ? QFont::Bold : QFont::Normal);
+    f.setPointSizeF(punten);
+    return f;
+}
+
+QFont kopLetter() {
+    QFont f = thema::font(12);
+    f.setPointSizeF(kKopLetter);
+    return f;
+}
+
+} // namespace
+
+std::vector<RegelRol> rollen(const QStringList& regels) {
+    const int n = static_cast<int>(regels.size());
+    std::vector<RegelRol> uit(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        RegelRol& rol = uit[static_cast<std::size_t>(i)];
+        rol.titel = isTitelTussenLijnen(regels, i) || isKopStart(regels, i);
+        if (isLeeg(regels[i]) || i + 1 >= n || isLeeg(regels[i + 1])) continue;
+        // The first row under a title stays with the second, so a title never has only one row under it.
+        const bool eersteRijOnderTitel = isLijnOp(regels, i - 1) && isTitelTussenLijnen(regels, i - 2);
+        rol.houdBijVolgende = isLijn(regels[i]) || isLijn(regels[i + 1]) || rol.titel || eersteRijOnderTitel;
+    }
+    // A heading block that runs into a rule ("2. Aanvoer", the report title, "Norm", "Datum", "════")
+    // stays together as a whole.
+    for (int i = 0; i < n; ++i) {
+        if (!isKopStart(regels, i)) continue;
+        int j = i + 1;
+        while (j < n && j - i <= kLangsteKopBlok && isTekst(regels, j))
+            ++j;
+        if (!isLijnOp(regels, j) || j - i > kLangsteKopBlok) continue;
+        for (int k = i; k < j; ++k)
+            uit[static_cast<std::size_t>(k)].houdBijVolgende = true;
+    }
+    return uit;
+}
+
+QStringList breekAf(const QString& regel, const std::function<bool(const QString&)>& past) {
+    if (past(regel)) return {regel};
+    int inspring = hangendeInspringing(regel);
+    // The indent takes at most half the line, or it shrinks.
+    while (inspring > 0 && !past(QString(inspring * 2, QLatin1Char('m'))))
+        inspring /= 2;
+    const QString voorvoegsel(inspring, QLatin1Char(' '));
+
+    QStringList stukken;
+    QString voor;
+    QString rest = regel;
+    while (!rest.isEmpty()) {
+        if (past(voor + rest)) {
+            stukken << voor + rest;
+            break;
+        }
+        const int passend = langstePassend(voor, rest, past);
+        // Break at the last blank that still fits (or follows the last character that fits), but not
+        // inside the line's own indent.
+        int tekstBegin = 0;
+        while (tekstBegin < rest.size() && rest[tekstBegin] == QLatin1Char(' '))
+            ++tekstBegin;
+        const int blanco = static_cast<int>(rest.left(passend + 1).lastIndexOf(QLatin1Char(' ')));
+        QString stuk;
+        if (blanco > tekstBegin) {
+            stuk = rest.left(blanco);
+            while (stuk.endsWith(QLatin1Char(' ')))
+                stuk.chop(1);
+            rest = rest.mid(blanco);
+            while (rest.startsWith(QLatin1Char(' ')))
+                rest.remove(0, 1);
+        } else {
+            stuk = rest.left(passend);
+            rest = rest.mid(passend);
+        }
+        stukken << voor + stuk;
+        voor = voorvoegsel;
+    }
+    return stukken;
+}
+
+std::vector<Pagina> verdeel(const std::vector<RegelMaat>& regels, int perPagina) {
+    perPagina = std::max(1, perPagina);
+    const int n = static_cast<int>(regels.size());
+    auto maat = [&](int i) -> const RegelMaat& { return regels[static_cast<std::size_t>(i)]; };
+    std::vector<Pagina> paginas;
+    int i = 0;
+    while (true) {
+        while (i < n && maat(i).leeg)
+            ++i;
+        if (i >= n) break;
+        const int begin = i;
+        int gebruikt = 0;
+        while (i < n && gebruikt + maat(i).hoogte <= perPagina) {
+            gebruikt += maat(i).hoogte;
+            ++i;
+        }
+        if (i == begin) {
+            ++i; // taller than a page: a page of its own
+        } else if (i < n) {
+            int eind = i;
+            while (eind > begin + 1 && maat(eind - 1).houdBijVolgende)
+                --eind;
+            if (!maat(eind - 1).houdBijVolgende) i = eind;
+        }
+        paginas.push_back({begin, i});
+    }
+    if (paginas.empty()) paginas.push_back({0, 0});
+    return paginas;
+}
+
+void zetPapier(QPagedPaintDevice& apparaat) {
+    apparaat.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(18, 12, 18, 12), QPageLayout::Millimeter));
+}
+
+bool drukAf(QPagedPaintDevice& apparaat, const QString& rapport, const Kop& kop, const AppLocalizations& t) {
+    QStringList regels = rapport.split(QLatin1Char('\n'));
+    if (!regels.isEmpty() && regels.back().isEmpty()) regels.removeLast();
+    const std::vector<RegelRol> rol = rollen(regels);
+
+    QPainter p;
+    if (!p.begin(&apparaat)) return false;
+    // Coordinates in device pixels, the origin at the top left of the printable area.
+    const QRectF vlak(0, 0, apparaat.width(), apparaat.height());
+    const double mm = apparaat.logicalDpiY() / 25.4;
+
+    // The size at which the widest line just fits, within the bounds.
+    const QFont proef = monoLetter(kGrootsteLetter, false);
+    const QFontMetricsF proefMaat(proef, &apparaat);
+    double breedste = 0;
+    for (const QString& regel : regels)
+        breedste = std::max(breedste, proefMaat.horizontalAdvance(regel));
+    double punten = kGrootsteLetter;
+    if (breedste > vlak.width())
+        punten = std::max(kKleinsteLetter, kGrootsteLetter * vlak.width() / breedste);
+    // A hair smaller, so that rounding in the metrics never pushes the widest line over the edge.
+    punten = std::max(kKleinsteLetter, punten * 0.995);
+    const QFont gewoon = monoLetter(punten, false);
+    const QFont vet = monoLetter(punten, true);
+    const QFontMetricsF gewoonMaat(gewoon, &apparaat);
+    const QFontMetricsF vetMaat(vet, &apparaat);
+
+    std::vector<QStringList> gebroken;
+    std::vector<RegelMaat> maten;
+    for (int i = 0; i < regels.size(); ++i) {
+        const QFontMetricsF& fm = rol[static_cast<std::size_t>(i)].titel ? vetMaat : gewoonMaat;
+        gebroken.push_back(
+            breekAf(regels[i], [&](const QString& s) { return fm.horizontalAdvance(s) <= vlak.width(); }));
+        maten.push_back({static_cast<int>(gebroken.back().size()), isLeeg(regels[i]),
+                         rol[static_cast<std::size_t>(i)].houdBijVolgende});
+    }
+
+    const QFont kopFont = kopLetter();
+    const QFontMetricsF kopMaat(kopFont, &apparaat);
+    const double kopHoogte = kopMaat.height();
+    const double bovenRapport = kopHoogte + kKopRuimteMm * mm;
+    const double onderRapport = vlak.height() - kopHoogte - kKopRuimteMm * mm;
+    const double regelHoogte = gewoonMaat.lineSpacing();
+    const int perPagina = static_cast<int>((onderRapport - bovenRapport) / regelHoogte);
+    const std::vector<Pagina> paginas = verdeel(maten, perPagina);
+
+    QString kopLinks = qs(t.afdrukAppNaam());
+    for (const QString& deel : {kop.profiel, kop.project})
+        if (!deel.isEmpty()) kopLinks += QStringLiteral("  ·  ") + deel;
+    const double datumBreedte = kopMaat.horizontalAdvance(kop.datum);
+    const QString kopTekst =
+        kopMaat.elidedText(kopLinks, Qt::ElideRight, vlak.width() - datumBreedte - 6 * mm);
+    const double lijnDikte = std::max(1.0, 0.25 * mm);
+
+    for (std::size_t nr = 0; nr < paginas.size(); ++nr) {
+        if (nr > 0 && !apparaat.newPage()) return false;
+        p.setClipping(false);
+        // Header: the application, profile and project on the left, the date on the right, a thin rule.
+        p.setFont(kopFont);
+        p.setPen(thema::kleur::opOppervlakVariant);
+        p.drawText(QPointF(0, kopMaat.ascent()), kopTekst);
+        p.drawText(QPointF(vlak.width() - datumBreedte, kopMaat.ascent()), kop.datum);
+        p.fillRect(QRectF(0, kopHoogte + 1.2 * mm, vlak.width(), lijnDikte), thema::kleur::omlijningVariant);
+        // Footer: the page number, centred.
+        const QString voet = qs(t.paginaVan(static_cast<int>(nr) + 1, static_cast<int>(paginas.size())));
+        p.drawText(
+            QPointF((vlak.width() - kopMaat.horizontalAdvance(voet)) / 2, vlak.height() - kopMaat.descent()),
+            voet);
+
+        // A line taller than the page (never in practice) is cut at the footer rather than drawn over it.
+        p.setClipRect(QRectF(0, bovenRapport, vlak.width(), onderRapport - bovenRapport));
+        p.setPen(thema::kleur::opOppervlak);
+        double y = bovenRapport;
+        for (int i = paginas[nr].begin; i < paginas[nr].eind; ++i) {
+            const bool titel = rol[static_cast<std::size_t>(i)].titel;
+            p.setFont(titel ? vet : gewoon);
+            for (const QString& stuk : gebroken[static_cast<std::size_t>(i)]) {
+                p.drawText(QPointF(0, y + gewoonMaat.ascent()), stuk);
+                y += regelHoogte;
+            }
+        }
+    }
+    return p.end();
+}
+
+QByteArray pdf(const QString& rapport, const Kop& kop, const QString& titel, const AppLocalizations& t) {
+    QByteArray inhoud;
+    {
+        QBuffer buffer(&inhoud);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter schrijver(&buffer);
+        schrijver.setTitle(titel);
+        schrijver.setCreator(qs(t.afdrukAppNaam()));
+        zetPapier(schrijver);
+        if (!drukAf(schrijver, rapport, kop, t)) return {};
+    }
+    return inhoud;
+}
+
+} // namespace veltrano::afdruk

@@ -1,0 +1,65 @@
+#include "rapport_uitvoer.h"
+
+#include "gebruikers_provider.h"
+#include "omgeving.h"
+#include "qt_tekst.h"
+#include "widgets/bestand_keuze.h"
+#include "widgets/bestandsnaam.h"
+#include "widgets/melding_balk.h"
+#include "widgets/printer_keuze.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+
+namespace veltrano::rapport_uitvoer {
+
+Rapport maak(const Omgeving& omg, std::string tekst, const QString& project, const QString& naam,
+             LokaleTijd moment) {
+    Rapport r;
+    r.tekst = qs(tekst);
+    if (std::optional<Gebruiker> profiel = omg.gebruikers.actieveGebruiker())
+        r.kop.profiel = qs(profiel->naam);
+    r.kop.project = project;
+    r.kop.datum = qs(rapportDatumTekst(moment));
+    r.naam = naam;
+    r.moment = moment;
+    return r;
+}
+
+QString voorgesteldeBestandsnaam(const QString& naam, LokaleTijd moment) {
+    // The date as the ISO form begins: "2026-12-14", so that the files sort by date.
+    const QString datum = qs(isoTekst(moment)).left(10);
+    const QString veilig = bestand::veiligeNaam(naam);
+    return (veilig.isEmpty() ? datum : veilig + QLatin1Char(' ') + datum) + QStringLiteral(".pdf");
+}
+
+void bewaarAlsPdf(QWidget* ouder, const Omgeving& omg, const Rapport& rapport) {
+    const AppLocalizations t = omg.t();
+    const QString pad =
+        bestand::kiesOpslaan(ouder, omg, qs(t.pdfOpslaanTitel()),
+                             voorgesteldeBestandsnaam(rapport.naam, rapport.moment), qs(t.pdfFilter()));
+    if (pad.isEmpty()) return;
+    const QByteArray inhoud = afdruk::pdf(rapport.tekst, rapport.kop, rapport.naam, t);
+    const QString fout = inhoud.isEmpty() ? pad : bestand::schrijfHeel(pad, inhoud);
+    if (!fout.isEmpty()) {
+        omg.melding.toon(qs(t.pdfMislukt(ss(fout))), 8000);
+        return;
+    }
+    omg.melding.toon(qs(t.pdfOpgeslagen(ss(QFileInfo(pad).fileName()))));
+}
+
+void drukAf(QWidget* ouder, const Omgeving& omg, const Rapport& rapport) {
+    const AppLocalizations t = omg.t();
+    QPrinter printer(QPrinter::HighResolution);
+    afdruk::zetPapier(printer);
+    printer.setDocName(rapport.naam);
+    printer.setCreator(qs(t.afdrukAppNaam()));
+    if (!printer::kies(ouder, printer, qs(t.afdrukTitel()))) return;
+    if (!afdruk::drukAf(printer, rapport.tekst, rapport.kop, t)) {
+        omg.melding.toon(qs(t.afdrukMislukt()), 8000);
+        return;
+    }
+    omg.melding.toon(qs(t.afdrukVerzonden()));
+}
+
+} // namespace veltrano::rapport_uitvoer
