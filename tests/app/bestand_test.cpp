@@ -54,6 +54,14 @@ private slots:
         QCOMPARE(richting, bestand::Richting::openen);
         QCOMPARE(voorgesteld, eerste.path());
 
+        // A name typed without an extension gets the proposal's.
+        antwoord(tweede.filePath(QStringLiteral("verslag")));
+        QCOMPARE(bestand::kiesOpslaan(nullptr, omg, {}, QStringLiteral("rapport.pdf"), {}),
+                 tweede.filePath(QStringLiteral("verslag.pdf")));
+        antwoord(tweede.filePath(QStringLiteral("verslag.txt")));
+        QCOMPARE(bestand::kiesOpslaan(nullptr, omg, {}, QStringLiteral("rapport.pdf"), {}),
+                 tweede.filePath(QStringLiteral("verslag.txt")));
+
         antwoord({});
         QVERIFY(bestand::kiesOpslaan(nullptr, omg, {}, QStringLiteral("b.json"), {}).isEmpty());
         QCOMPARE(voorgesteld, QDir(tweede.path()).filePath(QStringLiteral("b.json")));

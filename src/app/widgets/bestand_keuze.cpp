@@ -39,6 +39,11 @@ QString kies(QWidget* ouder, const Omgeving& omg, Richting richting, const QStri
     } else {
         pad = QFileDialog::getOpenFileName(ouder, titel, start, filter);
     }
+    // A name typed without an extension gets the one of the proposed name, as the filter promised.
+    if (richting == Richting::opslaan && !pad.isEmpty() && QFileInfo(pad).suffix().isEmpty()) {
+        const QString achtervoegsel = QFileInfo(voorstel).suffix();
+        if (!achtervoegsel.isEmpty()) pad += QLatin1Char('.') + achtervoegsel;
+    }
     onthoudMap(omg, pad);
     return pad;
 }

@@ -17,7 +17,8 @@ namespace bestand {
 enum class Richting { opslaan, openen };
 
 // The file chosen to save to, or empty when the user cancelled. `voorstel` is the file name
-// proposed (without a folder); `filter` as QFileDialog takes it ("PDF (*.pdf)").
+// proposed (without a folder); a name chosen without an extension gets the proposal's. `filter` as
+// QFileDialog takes it ("PDF (*.pdf)").
 QString kiesOpslaan(QWidget* ouder, const Omgeving& omg, const QString& titel, const QString& voorstel,
                     const QString& filter);
 
