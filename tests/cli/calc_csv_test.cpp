@@ -59,50 +59,6 @@ std::vector<std::vector<std::string>> records(const std::string& tekst) {
     return uit;
 }
 
-// Inputs as a cable schedule: a column for every key of the input (`alles`), or only for the keys
-// where some input differs from the default, with the cells that equal the default left empty.
-std::string alsKabelstaat(const std::vector<Json>& invoeren, bool alles) {
-    const Json standaard = Invoer{}.toJson();
-    auto waarde = [](const Json& j, const std::string& kolom) -> Json {
-        if (kolom.starts_with("bundel.")) {
-            const Json* b = j.contains("bundel") ? &j["bundel"] : nullptr;
-            return b && b->is_object() ? (*b)[kolom.substr(7)] : Json(nullptr);
-        }
-        return j.contains(kolom) ? j[kolom] : Json(nullptr);
-    };
-    auto celTekst = [](const Json& w) -> std::string {
-        if (w.is_null()) return "";
-        if (w.is_string()) return w.get<std::string>();
-        if (w.is_array()) {
-            std::string t;
-            for (const Json& e : w)
-                t += (t.empty() ? "" : ";") + e.dump();
-            return t;
-        }
-        return w.dump();
-    };
-    std::vector<std::string> kolommen;
-    for (const std::string& k : cli::Kabelstaat::kolomNamen()) {
-        if (k == "naam") continue;
-        const bool verschilt = std::any_of(invoeren.begin(), invoeren.end(),
-                                           [&](const Json& j) { return waarde(j, k) != waarde(standaard, k); });
-        if (alles || verschilt) kolommen.push_back(k);
-    }
-    std::string uit;
-    cli::CsvSchrijver s(uit);
-    for (const auto& k : kolommen)
-        s.cel(k);
-    s.eindeRij();
-    for (const Json& j : invoeren) {
-        for (const auto& k : kolommen) {
-            const Json w = waarde(j, k);
-            s.cel(!alles && w == waarde(standaard, k) ? "" : celTekst(w));
-        }
-        s.eindeRij();
-    }
-    return uit;
-}
-
 } // namespace
 
 // The whole output for the default circuit, given in every input form.
@@ -301,7 +257,7 @@ TEST_F(CliTest, KabelstaatGeeftWatDezelfdeInvoerAlsJsonGeeft) {
     const std::string json = array.dump();
     for (const bool alles : {true, false}) {
         SCOPED_TRACE(alles ? "every column" : "only what differs");
-        const std::string csv = alsKabelstaat(invoeren, alles);
+        const std::string csv = bench::alsKabelstaat(invoeren, alles);
         for (const char* formaat : {"json", "ndjson", "report", "csv"}) {
             SCOPED_TRACE(formaat);
             const std::vector<std::string> a{"calc", "--format", formaat, "--at", "2025-03-08T14:05"};
