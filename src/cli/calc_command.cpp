@@ -29,8 +29,8 @@ namespace {
 constexpr const char* kVoettekst = R"(Input:
   One calculation input as a JSON object (the stored form of a calculation), a JSON array of them,
   NDJSON: one input object per line, or a cable schedule as CSV. A complete input to start from is
-  examples/standaard-invoer.json in the source tree (the default circuit); every key in it is needed,
-  unknown keys are ignored.
+  examples/standaard-invoer.json in the source tree (the default circuit); in JSON every key in it is
+  needed, unknown keys are ignored.
   --input-format auto (the default) reads NDJSON when the first line holds one whole object and more
   text follows on later lines, and one JSON text otherwise; to tell, it waits for that text or for the
   end of the input, so a program that writes a line and waits for its result gives ndjson.
@@ -38,12 +38,12 @@ constexpr const char* kVoettekst = R"(Input:
   not grow with the input. Blank lines are skipped.
   CSV (--input-format csv, or a file name ending in .csv in any case) is read as a stream too: a
   header row naming the columns, then one circuit per row. The columns are keys of the input
-  (stroomA, lengteM, legging, ...) and an optional column naam, the circuit's name; a key that is no
-  column, and an empty cell, take the value of the default circuit, so a schedule holds only what
+  (stroomA, lengteM, legging, ...) and an optional column naam, the circuit's name; a key that is not
+  a column, and an empty cell, take the value of the default circuit, so a schedule holds only what
   differs (examples/kabelstaat.csv). Numbers are written with a decimal point or comma, booleans as
-  true or false, cyclischProfiel as its numbers separated by semicolons or blanks, a bundle in the
-  columns bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm. Cells are quoted as RFC 4180
-  says; a UTF-8 byte order mark, CRLF or LF line ends and empty rows are accepted.
+  true or false in any case, cyclischProfiel as its numbers separated by semicolons or blanks, a
+  bundle in the columns bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm. Cells are
+  quoted as RFC 4180 says; a UTF-8 byte order mark, CRLF or LF line ends and empty rows are accepted.
 
 Output:
   json     one result object for an object, an array of result objects for an array or NDJSON; the
@@ -312,7 +312,8 @@ bool rekenKabelstaat(InvoerLezer& lezer, const CalcOpties& opties, CliStromen st
     try {
         while (staat.volgende()) {
             Gelezen g = staat.invoer() ? leesElement(*staat.invoer()) : Gelezen(staat.fout());
-            if (auto* reden = std::get_if<std::string>(&g)) *reden = "row " + std::to_string(staat.rij()) + ": " + *reden;
+            if (auto* reden = std::get_if<std::string>(&g))
+                *reden = "row " + std::to_string(staat.rij()) + ": " + *reden;
             uitvoer.voegToe(g, catalogus(eigen), staat.naam());
         }
     } catch (const GebruiksFout&) {

@@ -54,17 +54,16 @@ char klein(char c) {
 }
 
 bool gelijkBehalveHoofdletters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return klein(x) == klein(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return klein(x) == klein(y); });
 }
 
 // A number cell: a whole number as an integer (for the keys that must be one), another number as a
 // real, anything else as the text it is.
 Json alsGetal(std::string_view t) {
     const std::size_t cijfersVanaf = !t.empty() && t.front() == '-' ? 1 : 0;
-    if (t.size() > cijfersVanaf &&
-        std::all_of(t.begin() + static_cast<std::ptrdiff_t>(cijfersVanaf), t.end(),
-                    [](char c) { return c >= '0' && c <= '9'; })) {
+    if (t.size() > cijfersVanaf && std::all_of(t.begin() + static_cast<std::ptrdiff_t>(cijfersVanaf), t.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; })) {
         std::int64_t w = 0;
         const auto [eind, fout] = std::from_chars(t.data(), t.data() + t.size(), w);
         if (fout == std::errc{} && eind == t.data() + t.size()) return Json(w);
@@ -114,8 +113,8 @@ std::vector<std::string> Kabelstaat::kolomNamen() {
 
 Kabelstaat::Kabelstaat(InvoerLezer& lezer) : csv_(lezer), bron_(lezer.naam()), rij_(standaardInvoer()) {
     const auto kop = [this] { return csv_.cellen(); };
-    if (!csv_.volgende() ||
-        std::all_of(kop().begin(), kop().end(), [](const std::string& c) { return zonderBlanco(c).empty(); })) {
+    if (!csv_.volgende() || std::all_of(kop().begin(), kop().end(),
+                                        [](const std::string& c) { return zonderBlanco(c).empty(); })) {
         throw GebruiksFout(bron_ + " has no header row (its first row names the columns)");
     }
     if (csv_.vorm() != CsvLezer::Vorm::goed) {
@@ -130,18 +129,21 @@ Kabelstaat::Kabelstaat(InvoerLezer& lezer) : csv_(lezer), bron_(lezer.naam()), r
     for (std::size_t k = 0; k < kop().size(); ++k) {
         const std::string naam(zonderBlanco(kop()[k]));
         if (naam.empty())
-            throw GebruiksFout(bron_ + ": column " + std::to_string(k + 1) + " of the header row has no name");
+            throw GebruiksFout(bron_ + ": column " + std::to_string(k + 1) +
+                               " of the header row has no name");
         const std::string getoond = "\"" + json::ingekort(naam) + "\"";
         if (std::any_of(kolommen_.begin(), kolommen_.end(), [&](const Kolom& c) { return c.naam == naam; }))
             throw GebruiksFout(bron_ + ": the header row names the column " + getoond + " twice");
         Kolom kolom{naam, Soort::naam};
         if (naam == kBundel) {
-            throw GebruiksFout(bron_ + ": the header row names the column \"bundel\"; a bundle is given in the "
-                                       "columns bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm");
+            throw GebruiksFout(bron_ +
+                               ": the header row names the column \"bundel\"; a bundle is given in the "
+                               "columns bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm");
         }
         if (std::find(bekend.begin(), bekend.end(), naam) == bekend.end()) {
-            const auto zo = std::find_if(bekend.begin(), bekend.end(),
-                                         [&](const std::string& b) { return gelijkBehalveHoofdletters(b, naam); });
+            const auto zo = std::find_if(bekend.begin(), bekend.end(), [&](const std::string& b) {
+                return gelijkBehalveHoofdletters(b, naam);
+            });
             throw GebruiksFout(bron_ + ": unknown column " + getoond + " in the header row" +
                                (zo != bekend.end()
                                     ? " (did you mean \"" + *zo + "\"?)"

@@ -6,9 +6,9 @@ namespace veltrano::cli {
 
 void schrijfCsvKop(std::string& uit, const AppLocalizations& t) {
     CsvSchrijver s(uit);
-    for (const std::string_view titel : {t.csvNaam(), t.csvKabel(), t.csvIz(), t.csvSpanningsval(),
-                                         t.csvGeleidertemperatuur(), t.csvKortsluiting(), t.csvOordeel(),
-                                         t.csvMeldingen()})
+    for (const std::string_view titel :
+         {t.csvNaam(), t.csvKabel(), t.csvIz(), t.csvSpanningsval(), t.csvGeleidertemperatuur(),
+          t.csvKortsluiting(), t.csvOordeel(), t.csvMeldingen()})
         s.cel(titel);
     s.eindeRij();
 }
@@ -22,7 +22,9 @@ void schrijfCsvResultaat(std::string& uit, std::string_view naam, const Resultat
         s.getal(r.iz);
         s.getal(r.deltaUPct);
         s.getal(r.tGeleider);
-        s.cel(!r.kortsluitOk ? t.rapportKortsluitNiet() : *r.kortsluitOk ? t.rapportVoldoet() : t.rapportFaalt());
+        s.cel(!r.kortsluitOk   ? t.rapportKortsluitNiet()
+              : *r.kortsluitOk ? t.rapportVoldoet()
+                               : t.rapportFaalt());
     } else {
         for (int i = 0; i < 5; ++i)
             s.leeg();

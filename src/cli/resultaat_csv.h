@@ -13,7 +13,8 @@ namespace veltrano::cli {
 // (errors first, then warnings, one per line within the cell). Titles and the words of the checks
 // are in the language of `t`; numbers as the JSON output writes them.
 void schrijfCsvKop(std::string& uit, const AppLocalizations& t);
-void schrijfCsvResultaat(std::string& uit, std::string_view naam, const Resultaten& r, const AppLocalizations& t);
+void schrijfCsvResultaat(std::string& uit, std::string_view naam, const Resultaten& r,
+                         const AppLocalizations& t);
 // A circuit whose input could not be read: its name and the reason, the other cells empty.
 void schrijfCsvFout(std::string& uit, std::string_view naam, std::string_view reden);
 

@@ -63,8 +63,10 @@ std::vector<std::vector<std::string>> records(const std::string& tekst) {
 
 // The whole output for the default circuit, given in every input form.
 TEST_F(CliTest, CsvUitvoerVanDeStandaardInvoer) {
-    const std::string rij = ",4 mm² Cu PVC 5×,32.0,1.9577443862375334,42.73477617380218,niet uitgevoerd,VOLDOET,\r\n";
-    const std::string rijEn = ",4 mm² Cu PVC 5×,32.0,1.9577443862375334,42.73477617380218,not performed,PASSES,\r\n";
+    const std::string rij =
+        ",4 mm² Cu PVC 5×,32.0,1.9577443862375334,42.73477617380218,niet uitgevoerd,VOLDOET,\r\n";
+    const std::string rijEn =
+        ",4 mm² Cu PVC 5×,32.0,1.9577443862375334,42.73477617380218,not performed,PASSES,\r\n";
     // The numbers are the ones the JSON output gives.
     const Json r = cli::resultaatNaarJson(bereken(Invoer{}));
     EXPECT_EQ(r["iz"].dump() + "," + r["deltaUPct"].dump() + "," + r["tGeleider"].dump(),
@@ -84,7 +86,9 @@ TEST_F(CliTest, CsvUitvoerVanDeStandaardInvoer) {
         {"array", {}, "[" + regel + "," + regel + "]", kKopNl + rij + rij},
         {"empty array", {}, "[]", kKopNl},
         {"NDJSON", {}, regel + "\n" + regel + "\n", kKopNl + rij + rij},
-        {"CSV with only names", {"--input-format", "csv"}, "naam\nStandaard\n\"Twee, \"\"b\"\"\"\n",
+        {"CSV with only names",
+         {"--input-format", "csv"},
+         "naam\nStandaard\n\"Twee, \"\"b\"\"\"\n",
          kKopNl + ("Standaard" + rij) + ("\"Twee, \"\"b\"\"\"" + rij)},
         {"CSV, only a header", {"--input-format", "csv"}, "naam\r\n", kKopNl},
     };
@@ -112,21 +116,23 @@ TEST_F(CliTest, CsvUitvoerCiteertMeldingenEnNamen) {
                                "Te ver,,400,,,,,\n"
                                "Te veel,1,2,c,pvc,0,mcbB,16,x\n"
                                "Geen getal,veel\n";
-    const Uitvoer u = draai({"calc", "--input-format", "csv", "--format", "csv", "--catalog", catalogus.pad()}, schema);
+    const Uitvoer u =
+        draai({"calc", "--input-format", "csv", "--format", "csv", "--catalog", catalogus.pad()}, schema);
     EXPECT_EQ(u.status, 1);
     EXPECT_EQ(u.fout, "");
-    EXPECT_EQ(u.uit,
-              std::string(kKopNl) +
-                  "Hoofdverdeler,35 mm² Cu XLPE 5×,191.1,1.0801906467807032,34.321458504257016,VOLDOET,VOLDOET,"
-                  "\"10.0 mm² voldoet aan stroomeis maar niet aan kortsluit-eis (min. 29.67 mm²).\n"
-                  "16.0 mm² voldoet aan stroomeis maar niet aan kortsluit-eis (min. 29.67 mm²).\n"
-                  "25.0 mm² voldoet aan stroomeis maar niet aan kortsluit-eis (min. 29.67 mm²).\"\r\n"
-                  "\"Keuken, \"\"oost\"\"\r\nkookplaat\",\"Eigen, \"\"4\"\" mm²\",32.0,1.9577443862375334,"
-                  "42.73477617380218,niet uitgevoerd,VOLDOET,\r\n"
-                  "Te ver,\"Eigen, \"\"4\"\" mm²\",32.0,31.323910179800535,42.73477617380218,niet uitgevoerd,FAALT,"
-                  "Spanningsval 31.32% > 3.00%.\r\n"
-                  "Te veel,,,,,,,\"row 5: 9 cells, but the header row names 8 columns\"\r\n"
-                  "Geen getal,,,,,,,\"row 6: key \"\"stroomA\"\" must be a number\"\r\n");
+    EXPECT_EQ(
+        u.uit,
+        std::string(kKopNl) +
+            "Hoofdverdeler,35 mm² Cu XLPE 5×,191.1,1.0801906467807032,34.321458504257016,VOLDOET,VOLDOET,"
+            "\"10.0 mm² voldoet aan stroomeis maar niet aan kortsluit-eis (min. 29.67 mm²).\n"
+            "16.0 mm² voldoet aan stroomeis maar niet aan kortsluit-eis (min. 29.67 mm²).\n"
+            "25.0 mm² voldoet aan stroomeis maar niet aan kortsluit-eis (min. 29.67 mm²).\"\r\n"
+            "\"Keuken, \"\"oost\"\"\r\nkookplaat\",\"Eigen, \"\"4\"\" mm²\",32.0,1.9577443862375334,"
+            "42.73477617380218,niet uitgevoerd,VOLDOET,\r\n"
+            "Te ver,\"Eigen, \"\"4\"\" mm²\",32.0,31.323910179800535,42.73477617380218,niet uitgevoerd,FAALT,"
+            "Spanningsval 31.32% > 3.00%.\r\n"
+            "Te veel,,,,,,,\"row 5: 9 cells, but the header row names 8 columns\"\r\n"
+            "Geen getal,,,,,,,\"row 6: key \"\"stroomA\"\" must be a number\"\r\n");
     // Read back, every cell is what was meant.
     const auto terug = records(u.uit);
     ASSERT_EQ(terug.size(), 6u);
@@ -165,8 +171,10 @@ TEST_F(CliTest, KabelstaatMetFouteCelBerekentDeAndereRijen) {
 
     const Uitvoer csv = draai({"calc", "--input-format", "csv", "--format", "csv"}, schema);
     EXPECT_EQ(csv.status, 1);
-    EXPECT_EQ(csv.uit, kKopNl + csvRij("A", a) + "B,,,,,,,\"row 4: key \"\"stroomA\"\" must be a number\"\r\n" +
-                           "C,,,,,,,\"row 5: key \"\"legging\"\" has no value named \"\"x9\"\"\"\r\n" + csvRij("D", d));
+    EXPECT_EQ(csv.uit, kKopNl + csvRij("A", a) +
+                           "B,,,,,,,\"row 4: key \"\"stroomA\"\" must be a number\"\r\n" +
+                           "C,,,,,,,\"row 5: key \"\"legging\"\" has no value named \"\"x9\"\"\"\r\n" +
+                           csvRij("D", d));
 
     const Uitvoer rapport = draai({"calc", "--input-format", "csv", "--format", "report"}, schema);
     EXPECT_EQ(rapport.status, 1);
@@ -181,17 +189,22 @@ TEST_F(CliTest, KabelstaatMetOnbruikbareKopIsEenGebruiksfout) {
         std::string melding;
     };
     const Geval gevallen[] = {
-        {{"--input-format", "csv"}, "naam,stroom\nA,1\n",
+        {{"--input-format", "csv"},
+         "naam,stroom\nA,1\n",
          "standard input: unknown column \"stroom\" in the header row (its columns are naam and keys of the "
          "input, such as stroomA)"},
-        {{bestand.pad()}, "",
-         bestand.pad() + ": unknown column \"stroom\" in the header row (its columns are naam and keys of the "
-                         "input, such as stroomA)"},
+        {{bestand.pad()},
+         "",
+         bestand.pad() +
+             ": unknown column \"stroom\" in the header row (its columns are naam and keys of the "
+             "input, such as stroomA)"},
         {{"--input-format", "csv"}, "", "standard input has no header row (its first row names the columns)"},
         // The header is judged before the catalog is read.
-        {{"--input-format", "csv", "--catalog", "/nonexistent/cables.json"}, "naam,naam\n",
+        {{"--input-format", "csv", "--catalog", "/nonexistent/cables.json"},
+         "naam,naam\n",
          "standard input: the header row names the column \"naam\" twice"},
-        {{"--input-format", "csv", "--catalog", "/nonexistent/cables.json"}, "naam\nA\n",
+        {{"--input-format", "csv", "--catalog", "/nonexistent/cables.json"},
+         "naam\nA\n",
          "cannot open /nonexistent/cables.json: No such file or directory"},
     };
     for (const Geval& g : gevallen) {
@@ -229,7 +242,11 @@ TEST_F(CliTest, KabelstaatHerkendAanOptieOfBestandsnaam) {
         {{"--input-format", "csv", anders.pad()}, "", 0, verwacht, ""},
         {{"--input-format", "csv", "-"}, schema, 0, verwacht, ""},
         {{"--input-format", "json", jsonInCsv.pad()}, "", 0, ndjsonRegel(Invoer{}), ""},
-        {{"--input-format", "json", klein.pad()}, "", 2, "", "veltrano-cli: " + klein.pad() + " is not JSON: "},
+        {{"--input-format", "json", klein.pad()},
+         "",
+         2,
+         "",
+         "veltrano-cli: " + klein.pad() + " is not JSON: "},
         {{anders.pad()}, "", 2, "", "veltrano-cli: " + anders.pad() + " is not JSON: "},
         {{}, schema, 2, "", "veltrano-cli: standard input is not JSON: "},
     };

@@ -53,23 +53,26 @@ TEST(CsvLezer, RecordsAsRfc4180WritesThem) {
         std::string tekst;
         std::vector<Record> verwacht;
     };
+    const std::string bom = "\xEF\xBB\xBF";
     const Geval gevallen[] = {
         {"LF", "a,b\n1,2\n", {{{"a", "b"}}, {{"1", "2"}}}},
         {"CRLF", "a,b\r\n1,2\r\n", {{{"a", "b"}}, {{"1", "2"}}}},
         {"no line break after the last record", "a,b\r\n1,2", {{{"a", "b"}}, {{"1", "2"}}}},
-        {"byte order mark at the start only", "\xEF\xBB\xBF" "a\n\xEF\xBB\xBF" "b\n",
-         {{{"a"}}, {{"\xEF\xBB\xBF" "b"}}}},
+        {"byte order mark at the start only", bom + "a\n" + bom + "b\n", {{{"a"}}, {{bom + "b"}}}},
         {"empty records and empty cells", "\n,\r\na,,\n", {{{""}}, {{"", ""}}, {{"a", "", ""}}}},
-        {"quoted: comma, doubled quote, empty", "\"a,b\",\"say \"\"hi\"\"\",\"\"\n",
+        {"quoted: comma, doubled quote, empty",
+         "\"a,b\",\"say \"\"hi\"\"\",\"\"\n",
          {{{"a,b", "say \"hi\"", ""}}}},
-        {"quoted line breaks kept as written", "\"one\ntwo\",\"three\r\nfour\"\r\nx\n",
+        {"quoted line breaks kept as written",
+         "\"one\ntwo\",\"three\r\nfour\"\r\nx\n",
          {{{"one\ntwo", "three\r\nfour"}}, {{"x"}}}},
         {"a quoted cell that is only line breaks", "\"\n\n\",z\n", {{{"\n\n", "z"}}}},
         {"blanks are part of the cell", " a , \"b\" \n", {{{" a ", " \"b\" "}}}},
         {"a quote inside an unquoted cell is taken as it is", "5\"2,x\"\"y\n", {{{"5\"2", "x\"\"y"}}}},
         {"a CR that does not end the record", "a\rb,c\r\n", {{{"a\rb", "c"}}}},
         {"text after a closing quote", "x,\"ab\"cd,e\n", {{{"x", "abcd", "e"}, Vorm::tekstNaCitaat, 1}}},
-        {"a quote not closed before the end", "a\n\"b,c\nd\n",
+        {"a quote not closed before the end",
+         "a\n\"b,c\nd\n",
          {{{"a"}}, {{"b,c\nd"}, Vorm::nietGesloten, 0}}},
         {"nothing", "", {}},
     };
@@ -85,16 +88,11 @@ TEST(CsvSchrijver, QuotesOnlyWhatMustBeQuoted) {
         std::string verwacht;
     };
     const Geval gevallen[] = {
-        {"plain text", "plain text"},
-        {"", ""},
-        {" blanks ", " blanks "},
-        {"4 mm² Cu PVC 5×", "4 mm² Cu PVC 5×"},
-        {"a,b", "\"a,b\""},
-        {"say \"hi\"", "\"say \"\"hi\"\"\""},
-        {"\"", "\"\"\"\""},
-        {"one\ntwo", "\"one\ntwo\""},
-        {"cr\r", "\"cr\r\""},
-        {"key \"x\", twice", "\"key \"\"x\"\", twice\""},
+        {"plain text", "plain text"}, {"", ""},
+        {" blanks ", " blanks "},     {"4 mm² Cu PVC 5×", "4 mm² Cu PVC 5×"},
+        {"a,b", "\"a,b\""},           {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"\"", "\"\"\"\""},           {"one\ntwo", "\"one\ntwo\""},
+        {"cr\r", "\"cr\r\""},         {"key \"x\", twice", "\"key \"\"x\"\", twice\""},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.cel);

@@ -81,14 +81,20 @@ TEST(Kabelstaat, ElkeRijIsDeStandaardInvoerMetZijnCellen) {
         {"a key that is no column keeps the default",
          "naam,stroomA\nA,40\n",
          {{2, "A", Invoer{}.copyWith({.stroomA = 40})}}},
-        {"without a naam column the name is empty", "lengteM\n12.5\n", {{2, "", Invoer{}.copyWith({.lengteM = 12.5})}}},
+        {"without a naam column the name is empty",
+         "lengteM\n12.5\n",
+         {{2, "", Invoer{}.copyWith({.lengteM = 12.5})}}},
         {"an empty cell takes the default, for an optional key: absent",
          "naam,stroomA,vermogenW,beveiligingType\nA,,,\nB,40,22000,mcbC\n",
          {{2, "A", Invoer{}},
-          {3, "B", Invoer{}.copyWith({.stroomA = 40, .vermogenW = 22000, .beveiligingType = BeveiligingType::mcbC})}}},
+          {3, "B",
+           Invoer{}.copyWith(
+               {.stroomA = 40, .vermogenW = 22000, .beveiligingType = BeveiligingType::mcbC})}}},
         {"every kind of key",
-         "naam,systeem,spanningV,cosPhi,frequentieHz,nParallel,aantalAders,cyclischAanliggend,bronimpedantieActief,"
-         "aardingsstelsel,cyclischProfiel,bundel.nHorizontaal,bundel.nVerticaal,bundel.hartOpHartMm,beveiligingWaarde\n"
+         "naam,systeem,spanningV,cosPhi,frequentieHz,nParallel,aantalAders,cyclischAanliggend,"
+         "bronimpedantieActief,"
+         "aardingsstelsel,cyclischProfiel,bundel.nHorizontaal,bundel.nVerticaal,bundel.hartOpHartMm,"
+         "beveiligingWaarde\n"
          "X,ac1Fase, 230 ,\"0,9\",60,2,3,FALSE,True,tt,\"0,5; 0.75  1\",3,2,\"12,5\",16.0\n",
          {{2, "X", elkeSoort()}}},
         {"numbers with a decimal comma or an exponent",
@@ -101,8 +107,11 @@ TEST(Kabelstaat, ElkeRijIsDeStandaardInvoerMetZijnCellen) {
         {"empty rows are skipped and keep their numbers",
          "naam\nA\n\n,\n  \n\"\"\nB\n",
          {{2, "A", Invoer{}}, {7, "B", Invoer{}}}},
-        {"header names without their blanks", " naam , stroomA \nA,40\n", {{2, "A", Invoer{}.copyWith({.stroomA = 40})}}},
-        {"missing cells at the end of a row are empty", "naam,stroomA,lengteM\nA,40\n",
+        {"header names without their blanks",
+         " naam , stroomA \nA,40\n",
+         {{2, "A", Invoer{}.copyWith({.stroomA = 40})}}},
+        {"missing cells at the end of a row are empty",
+         "naam,stroomA,lengteM\nA,40\n",
          {{2, "A", Invoer{}.copyWith({.stroomA = 40})}}},
         {"bad cells: the reader's rules and messages, the other rows still read",
          "naam,stroomA,legging,nParallel,cyclischAanliggend,cyclischProfiel\n"
@@ -148,13 +157,15 @@ TEST(Kabelstaat, KopMetOnbekendeOfDubbeleKolomIsEenGebruiksfout) {
         {"naam,stroom\nA,1\n",
          "standard input: unknown column \"stroom\" in the header row (its columns are naam and keys of the "
          "input, such as stroomA)"},
-        {"naam,Strooma\n", "standard input: unknown column \"Strooma\" in the header row (did you mean \"stroomA\"?)"},
+        {"naam,Strooma\n",
+         "standard input: unknown column \"Strooma\" in the header row (did you mean \"stroomA\"?)"},
         {"Naam\n", "standard input: unknown column \"Naam\" in the header row (did you mean \"naam\"?)"},
         {"bundel\n3\n",
          "standard input: the header row names the column \"bundel\"; a bundle is given in the columns "
          "bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm"},
-        {"bundel.nDiep\n", "standard input: unknown column \"bundel.nDiep\" in the header row (its columns are "
-                           "naam and keys of the input, such as stroomA)"},
+        {"bundel.nDiep\n",
+         "standard input: unknown column \"bundel.nDiep\" in the header row (its columns are "
+         "naam and keys of the input, such as stroomA)"},
         {"stroomA,lengteM, stroomA\n", "standard input: the header row names the column \"stroomA\" twice"},
         {"naam,,lengteM\n", "standard input: column 2 of the header row has no name"},
         {"", "standard input has no header row (its first row names the columns)"},
@@ -163,8 +174,9 @@ TEST(Kabelstaat, KopMetOnbekendeOfDubbeleKolomIsEenGebruiksfout) {
         {"naam,\"stroomA\n",
          "standard input: the header row is not well-formed CSV: a quoted cell is not closed before the end "
          "of the input, in column 2"},
-        {"\"naam\"x\n", "standard input: the header row is not well-formed CSV: text after the closing quote of "
-                        "column 1"},
+        {"\"naam\"x\n",
+         "standard input: the header row is not well-formed CSV: text after the closing quote of "
+         "column 1"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.tekst);
