@@ -25,6 +25,9 @@ public:
     // Reads the header row; throws GebruiksFout, naming the input, when there is none or a column
     // name is unknown, given twice or empty.
     explicit Kabelstaat(InvoerLezer& lezer);
+    // The columns point into the row object.
+    Kabelstaat(const Kabelstaat&) = delete;
+    Kabelstaat& operator=(const Kabelstaat&) = delete;
 
     // Moves to the next row that has a cell that is not blank; false at the end of the input.
     bool volgende();
