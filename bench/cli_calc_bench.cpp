@@ -70,4 +70,25 @@ void CalcArrayNaarJson(benchmark::State& state) {
 }
 BENCHMARK(CalcArrayNaarJson)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// 20,000 varied inputs as a cable schedule (CSV with the columns that differ from the default), read
+// as a stream, to NDJSON.
+void CalcKabelstaatNaarNdjson(benchmark::State& state) {
+    static const std::string invoer = [] {
+        bench::Toeval t(7);
+        std::vector<Json> invoeren;
+        for (std::size_t i = 0; i < kAantal; ++i)
+            invoeren.push_back(bench::gevarieerdeInvoer(t));
+        return bench::alsKabelstaat(invoeren, false);
+    }();
+    draai(state, {"calc", "--input-format", "csv", "--format", "ndjson"}, invoer, kAantal);
+}
+BENCHMARK(CalcKabelstaatNaarNdjson)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// NDJSON lines to one CSV row per input.
+void CalcNdjsonNaarCsv(benchmark::State& state) {
+    static const std::string invoer = bench::invoerCorpus(kAantal, 7, bench::CorpusVorm::ndjson);
+    draai(state, {"calc", "--format", "csv"}, invoer, kAantal);
+}
+BENCHMARK(CalcNdjsonNaarCsv)->Unit(benchmark::kMillisecond)->MinTime(2);
+
 } // namespace

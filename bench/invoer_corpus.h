@@ -8,6 +8,7 @@
 
 #include "models/invoer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -245,6 +246,66 @@ inline std::string invoerCorpus(std::size_t n, std::uint64_t zaad, CorpusVorm vo
         if (vorm == CorpusVorm::ndjson) uit += '\n';
     }
     if (vorm == CorpusVorm::array) uit += "\n]\n";
+    return uit;
+}
+
+// Inputs as a cable schedule (CSV, CRLF line ends): with `alles` a column for every key of the input
+// (a bundle in its columns "bundel.<key>"); otherwise only the columns where some input differs from
+// the default, with the cells that equal the default left empty. Numbers as JSON writes them, a
+// profile's numbers separated by semicolons, absent values as empty cells.
+inline std::string alsKabelstaat(const std::vector<Json>& invoeren, bool alles) {
+    const Json standaard = Invoer{}.toJson();
+    const Json bundel = BundelConfig{}.toJson();
+    std::vector<std::string> kolommen;
+    for (const auto& [sleutel, _] : standaard.items()) {
+        if (sleutel == "bundel") {
+            for (const auto& [deel, __] : bundel.items())
+                kolommen.push_back("bundel." + deel);
+        } else {
+            kolommen.push_back(sleutel);
+        }
+    }
+    auto waarde = [](const Json& j, const std::string& kolom) -> Json {
+        if (kolom.starts_with("bundel.")) {
+            const auto b = j.find("bundel");
+            return b != j.end() && b->is_object() ? b->value(kolom.substr(7), Json(nullptr)) : Json(nullptr);
+        }
+        return j.value(kolom, Json(nullptr));
+    };
+    auto cel = [](const Json& w) -> std::string {
+        std::string t;
+        if (w.is_string()) {
+            t = w.get<std::string>();
+        } else if (w.is_array()) {
+            for (const Json& e : w)
+                t += (t.empty() ? "" : ";") + e.dump();
+        } else if (!w.is_null()) {
+            t = w.dump();
+        }
+        if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
+        std::string geciteerd = "\"";
+        for (const char c : t)
+            geciteerd += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return geciteerd + "\"";
+    };
+    if (!alles) {
+        std::erase_if(kolommen, [&](const std::string& k) {
+            return std::none_of(invoeren.begin(), invoeren.end(),
+                                [&](const Json& j) { return waarde(j, k) != waarde(standaard, k); });
+        });
+    }
+    std::string uit;
+    for (std::size_t k = 0; k < kolommen.size(); ++k)
+        uit += (k ? "," : "") + kolommen[k];
+    uit += "\r\n";
+    for (const Json& j : invoeren) {
+        for (std::size_t k = 0; k < kolommen.size(); ++k) {
+            const Json w = waarde(j, kolommen[k]);
+            if (k) uit += ',';
+            if (alles || w != waarde(standaard, kolommen[k])) uit += cel(w);
+        }
+        uit += "\r\n";
+    }
     return uit;
 }
 

@@ -59,4 +59,5 @@ foreach(size IN LISTS VELTRANO_ICON_SIZES)
 endforeach()
 install(FILES ${VELTRANO_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/examples/standaard-invoer.json DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+install(FILES ${PROJECT_SOURCE_DIR}/examples/standaard-invoer.json ${PROJECT_SOURCE_DIR}/examples/kabelstaat.csv
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)

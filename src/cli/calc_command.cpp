@@ -4,9 +4,11 @@
 #include "gedeeld.h"
 #include "invoer_lezer.h"
 #include "json_schrijver.h"
+#include "kabelstaat.h"
 #include "klok.h"
 #include "l10n/app_localizations.h"
 #include "models/invoer.h"
+#include "resultaat_csv.h"
 #include "resultaat_json.h"
 #include "util/json_snel.h"
 #include "util/json_tekst.h"
@@ -25,33 +27,50 @@ namespace veltrano::cli {
 namespace {
 
 constexpr const char* kVoettekst = R"(Input:
-  One calculation input as a JSON object (the stored form of a calculation), a JSON array of them, or
-  NDJSON: one input object per line. A complete input to start from is examples/standaard-invoer.json
-  in the source tree (the default circuit); every key in it is needed, unknown keys are ignored.
+  One calculation input as a JSON object (the stored form of a calculation), a JSON array of them,
+  NDJSON: one input object per line, or a cable schedule as CSV. A complete input to start from is
+  examples/standaard-invoer.json in the source tree (the default circuit); in JSON every key in it is
+  needed, unknown keys are ignored.
   --input-format auto (the default) reads NDJSON when the first line holds one whole object and more
   text follows on later lines, and one JSON text otherwise; to tell, it waits for that text or for the
   end of the input, so a program that writes a line and waits for its result gives ndjson.
   NDJSON is read as a stream: each result is written before much more input is read, and memory does
   not grow with the input. Blank lines are skipped.
+  CSV (--input-format csv, or a file name ending in .csv in any case) is read as a stream too: a
+  header row naming the columns, then one circuit per row. The columns are keys of the input
+  (stroomA, lengteM, legging, ...) and an optional column naam, the circuit's name; a key that is not
+  a column, and an empty cell, take the value of the default circuit, so a schedule holds only what
+  differs (examples/kabelstaat.csv). Numbers are written with a decimal point or comma, booleans as
+  true or false in any case, cyclischProfiel as its numbers separated by semicolons or blanks, a
+  bundle in the columns bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm. Cells are
+  quoted as RFC 4180 says; a UTF-8 byte order mark, CRLF or LF line ends and empty rows are accepted.
 
 Output:
   json     one result object for an object, an array of result objects for an array or NDJSON; the
            49 result fields keyed by name, null for a missing value or a number that is not finite.
   ndjson   one result object per line, in input order.
-  report   the calculation report; for an array or NDJSON the reports one after the other, each
+  report   the calculation report; for an array, NDJSON or CSV the reports one after the other, each
            followed by a line holding only a form feed.
-  An array element or NDJSON line that cannot be read as an input gives {"error": "<reason>"} in its
-  place (json and ndjson) or the line "error: <reason>" followed by the form feed line (report); the
-  other elements are still calculated. The reason for a line that is not JSON names its line number.
+  csv      a header row and one row per circuit, as RFC 4180 says (CRLF line ends, UTF-8): the name
+           (the naam column of CSV input, else empty), the chosen cable, I_z (A) per cable, ΔU (%),
+           the conductor temperature (°C), the short-circuit check (passes, fails or not performed),
+           the verdict and the messages: the errors, then the warnings, one per line within the cell.
+           The titles and the words follow --lang; numbers are written as in json.
+  An array element, NDJSON line or CSV row that cannot be read as an input gives {"error": "<reason>"}
+  in its place (json and ndjson), the line "error: <reason>" followed by the form feed line (report),
+  or a row with its name and the reason as its messages (csv); the other elements are still
+  calculated. The reason for a line that is not JSON names its line number; the reason for a CSV row
+  starts with its row number (the header is row 1) and names the column at fault.
   A --catalog element that cannot be read as a cable is skipped with a note on stderr.
 
 Exit status:
   0  every input was read, whatever the verdicts
-  1  some array elements or NDJSON lines could not be read
+  1  some array elements, NDJSON lines or CSV rows could not be read
   2  bad command line, a file that cannot be opened or read, text that is not JSON (or nested deeper
      than 512 levels, or with a number too large for a double), a single object or a catalog that
-     cannot be used; a one-line message on stderr naming the file and nothing on stdout (for NDJSON,
-     the results written before a read error stay)
+     cannot be used, a CSV header row that is missing or names an unknown column; a one-line message
+     on stderr naming the file and nothing on stdout (for NDJSON and CSV, the results written before a
+     read error stay)
   4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
 
 Examples:
@@ -59,6 +78,7 @@ Examples:
   veltrano-cli calc --format report --lang en --at 2025-03-08T14:05 circuit.json
   cat circuits.json | veltrano-cli calc --format ndjson --catalog my-cables.json
   producer | veltrano-cli calc --input-format ndjson --format ndjson | consumer
+  veltrano-cli calc --format csv --lang en examples/kabelstaat.csv > results.csv
 )";
 
 // An input element as read: the input, or the reason why it could not be read.
@@ -107,9 +127,11 @@ public:
         : formaat_(opties.formaat), stromen_(stromen), lijst_(lijst), teksten_(opties.taal),
           moment_(opties.moment ? *opties.moment : systeemTijd().lokaal) {
         buffer_.reserve(kBlok + kBlok / 2);
+        if (formaat_ == UitvoerFormaat::csv) schrijfCsvKop(buffer_, teksten_);
     }
 
-    void voegToe(const Gelezen& g, const KabelCatalogus& catalogus) {
+    // `naam` names the circuit in the csv format.
+    void voegToe(const Gelezen& g, const KabelCatalogus& catalogus, std::string_view naam = {}) {
         const Invoer* invoer = std::get_if<Invoer>(&g);
         if (!invoer) alleGelezen_ = false;
         switch (formaat_) {
@@ -140,6 +162,13 @@ public:
                 buffer_ += '\n';
             }
             if (lijst_) buffer_ += "\f\n";
+            break;
+        case UitvoerFormaat::csv:
+            if (invoer) {
+                schrijfCsvResultaat(buffer_, naam, KabelOntwerper(*invoer, catalogus).bereken(), teksten_);
+            } else {
+                schrijfCsvFout(buffer_, naam, std::get<std::string>(g));
+            }
             break;
         }
         ++aantal_;
@@ -272,6 +301,41 @@ bool rekenRegels(InvoerLezer& lezer, const CalcOpties& opties, CliStromen strome
     return uitvoer.alleGelezen();
 }
 
+// A cable schedule in CSV, as a stream like NDJSON. The header is read before the catalog, so that a
+// fault in it is the one reported when both have one.
+bool rekenKabelstaat(InvoerLezer& lezer, const CalcOpties& opties, CliStromen stromen,
+                     std::optional<EigenCatalogus>& eigen) {
+    Kabelstaat staat(lezer);
+    eigen = leesCatalogus(opties);
+    Uitvoer uitvoer(opties, stromen, true);
+    lezer.voorWachten([&uitvoer] { uitvoer.geefDoor(); });
+    try {
+        while (staat.volgende()) {
+            Gelezen g = staat.invoer() ? leesElement(*staat.invoer()) : Gelezen(staat.fout());
+            if (auto* reden = std::get_if<std::string>(&g))
+                *reden = "row " + std::to_string(staat.rij()) + ": " + *reden;
+            uitvoer.voegToe(g, catalogus(eigen), staat.naam());
+        }
+    } catch (const GebruiksFout&) {
+        // The input broke off: the results so far stay written.
+        try {
+            uitvoer.geefDoor();
+        } catch (const SchrijfFout&) {
+        }
+        throw;
+    }
+    uitvoer.sluit();
+    return uitvoer.alleGelezen();
+}
+
+// Whether a file name ends in ".csv", in any case.
+bool csvNaam(std::string_view bestand) {
+    if (bestand.size() < 4) return false;
+    const std::string_view staart = bestand.substr(bestand.size() - 4);
+    return staart[0] == '.' && (staart[1] | 0x20) == 'c' && (staart[2] | 0x20) == 's' &&
+           (staart[3] | 0x20) == 'v';
+}
+
 } // namespace
 
 CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
@@ -280,22 +344,26 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
 
     static const std::map<std::string, UitvoerFormaat> formaten{{"json", UitvoerFormaat::json},
                                                                 {"ndjson", UitvoerFormaat::ndjson},
-                                                                {"report", UitvoerFormaat::rapport}};
+                                                                {"report", UitvoerFormaat::rapport},
+                                                                {"csv", UitvoerFormaat::csv}};
     calc->add_option_function<std::string>(
             "--format", [&opties](const std::string& w) { opties.formaat = formaten.at(w); },
-            "Output format: json (default), ndjson or report. Example: --format report")
-        ->check(CLI::IsMember({"json", "ndjson", "report"}))
+            "Output format: json (default), ndjson, report or csv (one row per circuit, for a "
+            "spreadsheet). Example: --format report")
+        ->check(CLI::IsMember({"json", "ndjson", "report", "csv"}))
         ->type_name("FORMAT");
     static const std::map<std::string, InvoerFormaat> invoerFormaten{{"auto", InvoerFormaat::automatisch},
                                                                      {"json", InvoerFormaat::json},
-                                                                     {"ndjson", InvoerFormaat::ndjson}};
+                                                                     {"ndjson", InvoerFormaat::ndjson},
+                                                                     {"csv", InvoerFormaat::csv}};
     calc->add_option_function<std::string>(
             "--input-format",
             [&opties](const std::string& w) { opties.invoerFormaat = invoerFormaten.at(w); },
-            "Input format: auto (default: NDJSON when the first line holds one whole object and more "
-            "lines follow), json (one object or array) or ndjson (one object per line, read as a stream). "
-            "Example: --input-format ndjson")
-        ->check(CLI::IsMember({"auto", "json", "ndjson"}))
+            "Input format: auto (default: CSV for a file name ending in .csv; else NDJSON when the first "
+            "line holds one whole object and more lines follow), json (one object or array), ndjson (one "
+            "object per line, read as a stream) or csv (a cable schedule: a header row of input keys, one "
+            "circuit per row). Example: --input-format ndjson")
+        ->check(CLI::IsMember({"auto", "json", "ndjson", "csv"}))
         ->type_name("FORMAT");
     calc->add_option(
             "--lang", opties.taal,
@@ -336,10 +404,15 @@ int voerCalcUit(const CalcOpties& opties, CliStromen stromen) {
     int status;
     try {
         InvoerLezer lezer(opties.invoerBestand, stromen.in);
-        const bool ndjson = opties.invoerFormaat == InvoerFormaat::ndjson ||
-                            (opties.invoerFormaat == InvoerFormaat::automatisch && lezer.lijktNdjson());
-        const bool alleGelezen = ndjson ? rekenRegels(lezer, opties, stromen, eigen)
-                                        : rekenDocument(lezer, opties, stromen, eigen);
+        const bool automatisch = opties.invoerFormaat == InvoerFormaat::automatisch;
+        bool alleGelezen;
+        if (opties.invoerFormaat == InvoerFormaat::csv || (automatisch && csvNaam(opties.invoerBestand))) {
+            alleGelezen = rekenKabelstaat(lezer, opties, stromen, eigen);
+        } else if (opties.invoerFormaat == InvoerFormaat::ndjson || (automatisch && lezer.lijktNdjson())) {
+            alleGelezen = rekenRegels(lezer, opties, stromen, eigen);
+        } else {
+            alleGelezen = rekenDocument(lezer, opties, stromen, eigen);
+        }
         status = alleGelezen ? kStatusGoed : kStatusElementFout;
     } catch (const GebruiksFout& e) {
         meldFout(stromen.fout, e.what());

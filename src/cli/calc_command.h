@@ -12,8 +12,8 @@ class App;
 
 namespace veltrano::cli {
 
-enum class UitvoerFormaat { json, ndjson, rapport };
-enum class InvoerFormaat { automatisch, json, ndjson };
+enum class UitvoerFormaat { json, ndjson, rapport, csv };
+enum class InvoerFormaat { automatisch, json, ndjson, csv };
 
 // The options of `veltrano-cli calc`.
 struct CalcOpties {
@@ -29,10 +29,11 @@ struct CalcOpties {
 CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties);
 
 // Calculates every input and writes the results to `stromen.uit`. Returns kStatusGoed when every input was
-// read, kStatusElementFout when some array elements or NDJSON lines could not be read (each gives an
-// error entry in its place), kStatusGebruiksfout, with one line on `stromen.fout` and nothing on
-// `stromen.uit`, when the input or the catalog as a whole cannot be used (NDJSON: the results written
-// before a read error stay), and kStatusSchrijffout when the output could not be written.
+// read, kStatusElementFout when some array elements, NDJSON lines or CSV rows could not be read (each
+// gives an error entry in its place), kStatusGebruiksfout, with one line on `stromen.fout` and nothing
+// on `stromen.uit`, when the input or the catalog as a whole cannot be used (NDJSON and CSV: the
+// results written before a read error stay), and kStatusSchrijffout when the output could not be
+// written.
 int voerCalcUit(const CalcOpties& opties, CliStromen stromen);
 
 } // namespace veltrano::cli

@@ -306,7 +306,8 @@ TEST_F(CliTest, HulpNoemtElkeOptie) {
     EXPECT_EQ(u.status, 0);
     EXPECT_EQ(u.fout, "");
     for (const char* optie : {"--format", "--input-format", "--lang", "--at", "--catalog", "FILE", "ndjson",
-                              "error: ", "Blank lines are skipped"}) {
+                              "error: ", "Blank lines are skipped", "csv", "naam", "bundel.nHorizontaal",
+                              "examples/kabelstaat.csv", "row number"}) {
         EXPECT_NE(u.uit.find(optie), std::string::npos) << optie;
     }
     const Uitvoer algemeen = draai({"--help"});

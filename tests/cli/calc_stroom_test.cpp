@@ -1,10 +1,11 @@
-// The real program reading NDJSON from a pipe: the result of a line comes out while the input is
-// still open, so a program can write a line and wait for its result.
+// The real program reading NDJSON or CSV from a pipe: the result of a line comes out while the input
+// is still open, so a program can write a line and wait for its result.
 
 #include "berekening/ontwerper.h"
 #include "berekening/rapport.h"
 #include "data/catalogus.h"
 #include "l10n/app_localizations.h"
+#include "resultaat_csv.h"
 #include "resultaat_json.h"
 
 #include <chrono>
@@ -131,10 +132,19 @@ TEST(CalcStroom, ElkResultaatKomtVoordatDeInvoerEindigt) {
                                       AppLocalizations("en"), moment) +
                "\f\n";
     };
+    auto csv = [](const std::string& naam, const Invoer& i) {
+        std::string uit;
+        cli::schrijfCsvResultaat(uit, naam, KabelOntwerper(i, standaardCatalogus()).bereken(),
+                                 AppLocalizations("nl"));
+        return uit;
+    };
+    std::string csvKop;
+    cli::schrijfCsvKop(csvKop, AppLocalizations("nl"));
     struct Geval {
         const char* naam;
         std::vector<std::string> argumenten;
         std::string eersteInvoer; // written before the first result is awaited
+        std::string tweedeInvoer; // written after it
         std::string einde;        // what ends one result
         std::string eerste, tweede;
     };
@@ -142,6 +152,7 @@ TEST(CalcStroom, ElkResultaatKomtVoordatDeInvoerEindigt) {
         {"ndjson",
          {"calc", "--input-format", "ndjson", "--format", "ndjson"},
          regelA,
+         regelB,
          "\n",
          ndjson(a),
          ndjson(b)},
@@ -149,11 +160,27 @@ TEST(CalcStroom, ElkResultaatKomtVoordatDeInvoerEindigt) {
          {"calc", "--input-format", "ndjson", "--format", "report", "--lang", "en", "--at",
           "2025-03-08T14:00"},
          regelA,
+         regelB,
          "\f\n",
          rapport(a),
          rapport(b)},
         // Detected: a second line tells it is NDJSON.
-        {"herkend", {"calc", "--format", "ndjson"}, regelA + regelA, "\n", ndjson(a), ndjson(a)},
+        {"herkend", {"calc", "--format", "ndjson"}, regelA + regelA, "", "\n", ndjson(a), ndjson(a)},
+        {"csv in",
+         {"calc", "--input-format", "csv", "--format", "ndjson"},
+         "stroomA,lengteM\r\n32,25\r\n",
+         "63,80\r\n",
+         "\n",
+         ndjson(a),
+         ndjson(b)},
+        // The header row first, then each row as soon as it is read.
+        {"csv in en uit",
+         {"calc", "--input-format", "csv", "--format", "csv"},
+         "naam,stroomA,lengteM\nA,32,25\n",
+         "",
+         "\r\n",
+         csvKop,
+         csv("A", a)},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -161,9 +188,7 @@ TEST(CalcStroom, ElkResultaatKomtVoordatDeInvoerEindigt) {
         ASSERT_TRUE(kind.gestart());
         ASSERT_TRUE(kind.schrijf(g.eersteInvoer));
         EXPECT_EQ(kind.leesTot(g.einde), g.eerste) << "no result while the input is open";
-        if (g.eersteInvoer == regelA) {
-            ASSERT_TRUE(kind.schrijf(regelB));
-        }
+        ASSERT_TRUE(kind.schrijf(g.tweedeInvoer));
         EXPECT_EQ(kind.leesTot(g.einde), g.tweede);
         kind.sluitInvoer();
         EXPECT_EQ(kind.leesTot("\n", std::chrono::seconds(5)), "") << "nothing more";

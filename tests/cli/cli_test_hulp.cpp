@@ -19,10 +19,10 @@ Uitvoer draai(const std::vector<std::string>& argumenten, const std::string& sta
     return u;
 }
 
-TijdelijkBestand::TijdelijkBestand(const std::string& inhoud) {
+TijdelijkBestand::TijdelijkBestand(const std::string& inhoud, const std::string& extensie) {
     static std::atomic<int> teller{0};
     pad_ = std::filesystem::temp_directory_path() /
-           ("veltrano-cli-test-" + std::to_string(::getpid()) + "-" + std::to_string(teller++) + ".json");
+           ("veltrano-cli-test-" + std::to_string(::getpid()) + "-" + std::to_string(teller++) + extensie);
     std::ofstream(pad_, std::ios::binary) << inhoud;
 }
 

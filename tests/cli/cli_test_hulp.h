@@ -22,7 +22,8 @@ Uitvoer draai(const std::vector<std::string>& argumenten, const std::string& sta
 // A file in the temporary folder that is removed again at the end of the scope.
 class TijdelijkBestand {
 public:
-    explicit TijdelijkBestand(const std::string& inhoud);
+    // The file's name ends in `extensie`.
+    explicit TijdelijkBestand(const std::string& inhoud, const std::string& extensie = ".json");
     ~TijdelijkBestand();
     TijdelijkBestand(const TijdelijkBestand&) = delete;
     TijdelijkBestand& operator=(const TijdelijkBestand&) = delete;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that it holds exactly the files of an
 # installation, that the icons are PNGs of their size, that the desktop entry's program and icon are
-# among them, and that the installed veltrano-cli calculates the installed example.
+# among them, and that the installed veltrano-cli calculates the installed examples.
 #   installed_files_test.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1
@@ -27,6 +27,7 @@ expected=(
     share/man/man1/veltrano-cli.1.gz
     share/doc/veltrano/README.md
     share/doc/veltrano/examples/standaard-invoer.json
+    share/doc/veltrano/examples/kabelstaat.csv
 )
 for s in "${icon_sizes[@]}"; do
     expected+=("share/icons/hicolor/${s}x${s}/apps/veltrano.png")
@@ -75,6 +76,10 @@ fi
 output=$("$prefix/bin/veltrano-cli" calc --format ndjson "$prefix/share/doc/veltrano/examples/standaard-invoer.json") ||
     fail "the installed veltrano-cli failed on the installed example"
 grep -q '"voldoet":true' <<<"$output" || fail "the installed example does not pass: $output"
+output=$("$prefix/bin/veltrano-cli" calc --format csv "$prefix/share/doc/veltrano/examples/kabelstaat.csv") ||
+    fail "the installed veltrano-cli failed on the installed cable schedule"
+grep -q '^Laadpaal parkeerplaats,10 mm² Cu XLPE 5×,' <<<"$output" ||
+    fail "the installed cable schedule does not give its rows: $output"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed tree complete: ${#expected[@]} files"

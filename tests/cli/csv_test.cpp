@@ -1,0 +1,120 @@
+// CSV as RFC 4180 writes it, read back record by record, and written for a spreadsheet.
+
+#include "csv_lezer.h"
+#include "csv_schrijver.h"
+#include "invoer_lezer.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace veltrano::cli;
+
+namespace {
+
+using Vorm = CsvLezer::Vorm;
+
+struct Record {
+    std::vector<std::string> cellen;
+    Vorm vorm = Vorm::goed;
+    std::size_t foutCel = 0;
+
+    bool operator==(const Record&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Record& r) {
+    o << "{";
+    for (const auto& c : r.cellen)
+        o << "[" << c << "]";
+    return o << " vorm " << static_cast<int>(r.vorm) << " cel " << r.foutCel << "}";
+}
+
+std::vector<Record> lees(const std::string& tekst) {
+    std::istringstream in(tekst);
+    InvoerLezer lezer("-", in);
+    CsvLezer csv(lezer);
+    std::vector<Record> uit;
+    while (csv.volgende()) {
+        EXPECT_EQ(csv.nummer(), uit.size() + 1);
+        Record r{{csv.cellen().begin(), csv.cellen().end()}, csv.vorm(), 0};
+        if (r.vorm != Vorm::goed) r.foutCel = csv.foutCel();
+        uit.push_back(std::move(r));
+    }
+    return uit;
+}
+
+} // namespace
+
+TEST(CsvLezer, RecordsAsRfc4180WritesThem) {
+    struct Geval {
+        const char* naam;
+        std::string tekst;
+        std::vector<Record> verwacht;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const Geval gevallen[] = {
+        {"LF", "a,b\n1,2\n", {{{"a", "b"}}, {{"1", "2"}}}},
+        {"CRLF", "a,b\r\n1,2\r\n", {{{"a", "b"}}, {{"1", "2"}}}},
+        {"no line break after the last record", "a,b\r\n1,2", {{{"a", "b"}}, {{"1", "2"}}}},
+        {"byte order mark at the start only", bom + "a\n" + bom + "b\n", {{{"a"}}, {{bom + "b"}}}},
+        {"empty records and empty cells", "\n,\r\na,,\n", {{{""}}, {{"", ""}}, {{"a", "", ""}}}},
+        {"quoted: comma, doubled quote, empty",
+         "\"a,b\",\"say \"\"hi\"\"\",\"\"\n",
+         {{{"a,b", "say \"hi\"", ""}}}},
+        {"quoted line breaks kept as written",
+         "\"one\ntwo\",\"three\r\nfour\"\r\nx\n",
+         {{{"one\ntwo", "three\r\nfour"}}, {{"x"}}}},
+        {"a quoted cell that is only line breaks", "\"\n\n\",z\n", {{{"\n\n", "z"}}}},
+        {"blanks are part of the cell", " a , \"b\" \n", {{{" a ", " \"b\" "}}}},
+        {"a quote inside an unquoted cell is taken as it is", "5\"2,x\"\"y\n", {{{"5\"2", "x\"\"y"}}}},
+        {"a CR that does not end the record", "a\rb,c\r\n", {{{"a\rb", "c"}}}},
+        {"text after a closing quote", "x,\"ab\"cd,e\n", {{{"x", "abcd", "e"}, Vorm::tekstNaCitaat, 1}}},
+        {"a quote not closed before the end",
+         "a\n\"b,c\nd\n",
+         {{{"a"}}, {{"b,c\nd"}, Vorm::nietGesloten, 0}}},
+        {"nothing", "", {}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(lees(g.tekst), g.verwacht);
+    }
+}
+
+TEST(CsvSchrijver, QuotesOnlyWhatMustBeQuoted) {
+    struct Geval {
+        std::string cel;
+        std::string verwacht;
+    };
+    const Geval gevallen[] = {
+        {"plain text", "plain text"}, {"", ""},
+        {" blanks ", " blanks "},     {"4 mm² Cu PVC 5×", "4 mm² Cu PVC 5×"},
+        {"a,b", "\"a,b\""},           {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"\"", "\"\"\"\""},           {"one\ntwo", "\"one\ntwo\""},
+        {"cr\r", "\"cr\r\""},         {"key \"x\", twice", "\"key \"\"x\"\", twice\""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.cel);
+        std::string uit;
+        CsvSchrijver s(uit);
+        s.cel("eerste");
+        s.cel(g.cel);
+        s.eindeRij();
+        EXPECT_EQ(uit, "eerste," + g.verwacht + "\r\n");
+        // What is written reads back as it was.
+        const auto terug = lees(uit);
+        ASSERT_EQ(terug.size(), 1u);
+        EXPECT_EQ(terug[0].cellen, (std::vector<std::string>{"eerste", g.cel}));
+    }
+}
+
+TEST(CsvSchrijver, NumbersAsJsonWritesThemEmptyWhenNotFinite) {
+    std::string uit;
+    CsvSchrijver s(uit);
+    for (const double w : {400.0, 0.1, 1.0 / 3, -2.5, 1e21, 5e-324, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(), 7.0})
+        s.getal(w);
+    s.eindeRij();
+    EXPECT_EQ(uit, "400.0,0.1,0.3333333333333333,-2.5,1e+21,5e-324,,,7.0\r\n");
+}
