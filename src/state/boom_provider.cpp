@@ -74,6 +74,16 @@ void BoomProvider::verwijderNode(const std::string& id) {
     slaOp();
 }
 
+void BoomProvider::vervangBoom(KabelBoom boom) {
+    for (auto& node : boom.nodes)
+        node.resultaten.reset();
+    boom_ = std::move(boom);
+    geselecteerdeNodeId_.reset();
+    herindexeer();
+    meldWijziging();
+    slaOp();
+}
+
 void BoomProvider::updateBoomConfig(KabelBoom boom) {
     for (auto& node : boom.nodes)
         node.resultaten.reset();
