@@ -5,18 +5,22 @@
 #include "iconen.h"
 #include "klok.h"
 #include "language_provider.h"
+#include "models/project_bestand.h"
 #include "omgeving.h"
 #include "projecten_provider.h"
 #include "qt_tekst.h"
 #include "thema.h"
+#include "util/bestandsnaam.h"
 #include "util/tijd_label.h"
 #include "widgets/badge.h"
+#include "widgets/bestand_keuze.h"
 #include "widgets/dialogen.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
 #include "widgets/titel_balk.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,9 +113,12 @@ ProjectDetailScreen::ProjectDetailScreen(Omgeving& omgeving, std::string project
                    .elkeMinuut = [this] { verversen(); }},
                   parent),
       omg_(omgeving), projectId_(std::move(projectId)),
-      kopieerKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopKopieerAlles"), QStringLiteral("copy_all"))) {
+      kopieerKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopKopieerAlles"), QStringLiteral("copy_all"))),
+      exportKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopProjectExporteren"),
+                                           QStringLiteral("file_download"))) {
     setObjectName(QStringLiteral("projectDetailScreen"));
     connect(kopieerKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::kopieerAlles);
+    connect(exportKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::exporteer);
     projectenAbo_ = omg_.projecten.luister([this] { verversen(); });
     taalAbo_ = omg_.taal.luister([this] { verversen(); });
     verversen();
@@ -124,6 +131,7 @@ void ProjectDetailScreen::verversen() {
         // Deleted elsewhere: show nothing and go.
         zetTitel(QString());
         kopieerKnop_->hide();
+        exportKnop_->hide();
         toonNiets();
         sluitNaDitFrame();
         return;
@@ -133,6 +141,8 @@ void ProjectDetailScreen::verversen() {
     TitelBalk::zetTip(kopieerKnop_, qs(t.projectKopieerAlles()));
     zetLeegTekst(qs(t.berekeningLeeg()));
     kopieerKnop_->setVisible(!project->berekeningen.empty());
+    TitelBalk::zetTip(exportKnop_, qs(t.ttProjectExporteren()));
+    exportKnop_->show();
 
     const LokaleTijd nu = omg_.klok().lokaal;
     std::vector<QWidget*> rijen;
@@ -204,6 +214,28 @@ void ProjectDetailScreen::kopieerAlles() {
         QGuiApplication::clipboard()->setText(
             qs(projectRapportTekst(*project, omg_.berekening.catalogus(), t, omg_.klok().lokaal)));
         omg_.melding.toon(qs(t.snackProjectGekopieerd()), 2000);
+    });
+}
+
+void ProjectDetailScreen::exporteer() {
+    const Project* project = zoekProject(omg_.projecten.projecten(), projectId_);
+    if (!project) return;
+    const AppLocalizations t = omg_.t();
+    // As it is now: the list may change while the dialog is open.
+    const Project kopie = *project;
+    QPointer<ProjectDetailScreen> zelf(this);
+    const QString voorstel =
+        qs(veiligeBestandsnaam(kopie.naam, t.bestandNaamProject())) + QStringLiteral(".json");
+    const QString pad =
+        bestand::kiesOpslaan(this, omg_, qs(t.ttProjectExporteren()), voorstel, qs(t.bestandFilterJson()));
+    if (!zelf || pad.isEmpty()) return;
+    omg_.veilig([&] {
+        const QString fout = bestand::schrijfHeel(pad, QByteArray::fromStdString(projectBestandTekst(kopie)));
+        if (fout.isEmpty()) {
+            omg_.melding.toon(qs(t.bestandOpgeslagen(ss(QDir::toNativeSeparators(pad)))));
+        } else {
+            omg_.melding.toon(qs(t.exporterenMislukt(ss(fout))), 8000);
+        }
     });
 }
 

@@ -25,6 +25,8 @@ public:
     void laadBerekening(const std::string& berekeningId);
     void verwijderBerekening(const std::string& berekeningId);
     void kopieerAlles();
+    // Writes the project with all its saved calculations to a project file the user chooses.
+    void exporteer();
 
 private:
     void verversen();
@@ -34,6 +36,7 @@ private:
     Omgeving& omg_;
     std::string projectId_;
     QToolButton* kopieerKnop_;
+    QToolButton* exportKnop_;
     bool sluitGepland_ = false;
     Abonnement projectenAbo_;
     Abonnement taalAbo_;

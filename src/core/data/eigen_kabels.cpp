@@ -10,6 +10,7 @@ namespace veltrano {
 GelezenKabels leesEigenKabels(const Json& lijst) {
     if (!lijst.is_array()) throw JsonLeesFout("not a JSON array of cables");
     GelezenKabels uit;
+    uit.elementen = lijst.size();
     std::unordered_map<CatalogusSleutel, std::size_t, CatalogusSleutelHash> plek;
     for (std::size_t i = 0; i < lijst.size(); ++i) {
         try {

@@ -26,6 +26,8 @@ struct GelezenKabels {
     std::vector<KabelSpec> kabels;
     // Every element that cannot be read as a cable, with the reason.
     std::vector<OvergeslagenKabel> overgeslagen;
+    // The number of elements of the array.
+    std::size_t elementen = 0;
 };
 
 // Reads the elements of an array one by one; an element that cannot be read is skipped. Throws

@@ -183,6 +183,7 @@ TEST(EigenKabels, SkipsWhatIsNoCableAndALaterCableWithTheSameKeyTakesThePlace) {
     lijst.push_back(epr);
 
     const GelezenKabels gelezen = leesEigenKabels(lijst);
+    EXPECT_EQ(gelezen.elementen, 6u);
     ASSERT_EQ(gelezen.kabels.size(), 2u);
     EXPECT_EQ(gelezen.kabels[0].naam, "Tweede");
     EXPECT_EQ(gelezen.kabels[1].naam, "Andere");
