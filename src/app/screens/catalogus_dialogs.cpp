@@ -360,10 +360,11 @@ KabelImportVerslag::KabelImportVerslag(QWidget* ouder, const AppLocalizations& t
         lijst->setReadOnly(true);
         lijst->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         lijst->setFont(thema::font(thema::letter::bodyKlein));
-        const int regelHoogte = QFontMetrics(lijst->font()).lineSpacing();
-        lijst->setMinimumHeight(regelHoogte * std::min<int>(static_cast<int>(overgeslagen.size()) + 1, 4));
-        lijst->setMaximumHeight(regelHoogte * 12);
-        kolom->addWidget(lijst, 1);
+        // As high as the lines, up to ten; more scroll.
+        const int regels = std::min<int>(static_cast<int>(overgeslagen.size()), 10);
+        const int rand = 2 * (lijst->frameWidth() + static_cast<int>(lijst->document()->documentMargin()));
+        lijst->setFixedHeight(QFontMetrics(lijst->font()).lineSpacing() * regels + rand + 2);
+        kolom->addWidget(lijst);
     }
     auto* rij = new QHBoxLayout;
     rij->addStretch(1);
