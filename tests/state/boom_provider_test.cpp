@@ -252,6 +252,11 @@ TEST_F(BoomProviderTest, ANetworkFromAFileTakesThePlaceWithoutResultsOrSelection
     uitBestand.id = "7";
     uitBestand.bron.transformatorKva = 630;
     uitBestand.nodes.erase(uitBestand.nodes.begin() + 2, uitBestand.nodes.end()); // R1 and A
+    uitBestand.nodes[1].invoer = invoerMet([](InvoerWijziging& w) {
+        w.stroomA = 20;
+        w.bronimpedantieActief = true;
+        w.zUpstreamHandmatigMohm = 12;
+    });
     meldingen = 0;
     boom.vervangBoom(uitBestand);
     EXPECT_EQ(meldingen, 1);
@@ -262,6 +267,10 @@ TEST_F(BoomProviderTest, ANetworkFromAFileTakesThePlaceWithoutResultsOrSelection
     EXPECT_EQ(boom.nodeById(a1), nullptr);
     EXPECT_EQ(namen(boom.childrenVan(r1)), (std::vector<std::string>{"A"}));
     EXPECT_EQ(opgeslagen(), boom.boom()->toJson());
+    const Invoer& invoer = boom.nodeById(a)->invoer;
+    EXPECT_EQ(invoer.stroomA, 20);
+    EXPECT_FALSE(invoer.bronimpedantieActief);
+    EXPECT_EQ(invoer.zUpstreamHandmatigMohm, std::nullopt);
 
     // In the place of no network as well.
     boom.verwijderBoom();

@@ -253,7 +253,8 @@ void CatalogusScreen::importeer() {
         return;
     }
     CustomCatalogusProvider::ImportTelling telling;
-    if (!omg_.veilig([&] { telling = omg_.custom.importeer(gelezen.kabels); })) return;
+    if (!gelezen.kabels.empty() && !omg_.veilig([&] { telling = omg_.custom.importeer(gelezen.kabels); }))
+        return;
     const QString samenvatting =
         qs(t.kabelsGeimporteerd(static_cast<int>(telling.toegevoegd), static_cast<int>(telling.vervangen)));
     if (gelezen.overgeslagen.empty()) {
