@@ -113,11 +113,11 @@ ProjectDetailScreen::ProjectDetailScreen(Omgeving& omgeving, std::string project
                    .elkeMinuut = [this] { verversen(); }},
                   parent),
       omg_(omgeving), projectId_(std::move(projectId)),
-      kopieerKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopKopieerAlles"), QStringLiteral("copy_all"))),
-      exportKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopProjectExporteren"),
-                                           QStringLiteral("file_download"))) {
+      kopieerKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopKopieerAlles"), QStringLiteral("copy_all"))) {
     setObjectName(QStringLiteral("projectDetailScreen"));
     connect(kopieerKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::kopieerAlles);
+    exportKnop_ =
+        titelBalk()->voegKnopToe(QStringLiteral("knopProjectExporteren"), QStringLiteral("file_download"));
     connect(exportKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::exporteer);
     projectenAbo_ = omg_.projecten.luister([this] { verversen(); });
     taalAbo_ = omg_.taal.luister([this] { verversen(); });

@@ -36,7 +36,7 @@ private:
     Omgeving& omg_;
     std::string projectId_;
     QToolButton* kopieerKnop_;
-    QToolButton* exportKnop_;
+    QToolButton* exportKnop_ = nullptr;
     bool sluitGepland_ = false;
     Abonnement projectenAbo_;
     Abonnement taalAbo_;
