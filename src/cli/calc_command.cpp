@@ -8,6 +8,7 @@
 #include "klok.h"
 #include "l10n/app_localizations.h"
 #include "models/invoer.h"
+#include "rapport_opties.h"
 #include "resultaat_csv.h"
 #include "resultaat_json.h"
 #include "util/json_snel.h"
@@ -365,22 +366,7 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
             "circuit per row). Example: --input-format ndjson")
         ->check(CLI::IsMember({"auto", "json", "ndjson", "csv"}))
         ->type_name("FORMAT");
-    calc->add_option(
-            "--lang", opties.taal,
-            "Language of the report's titles and status words: nl (default) or en. Example: --lang en")
-        ->check(CLI::IsMember({"nl", "en"}))
-        ->type_name("LANG");
-    calc->add_option_function<std::string>(
-            "--at", [&opties](const std::string& w) { opties.moment = leesMoment(w); },
-            "Local date and time printed in the report's date line (default: now). Example: --at "
-            "2025-03-08T14:05")
-        ->check(CLI::Validator(
-            [](std::string& w) -> std::string {
-                return leesMoment(w) ? std::string()
-                                     : "expected an existing date and time as YYYY-MM-DDTHH:MM, got " + w;
-            },
-            ""))
-        ->type_name("YYYY-MM-DDTHH:MM");
+    voegRapportOptiesToe(*calc, opties.taal, opties.moment);
     calc->add_option(
             "--catalog", opties.catalogusBestand,
             "JSON array of custom cables (stored cable objects) that join the catalogue; an unreadable "

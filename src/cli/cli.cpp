@@ -3,6 +3,7 @@
 #include "calc_command.h"
 #include "gedeeld.h"
 #include "network_command.h"
+#include "project_command.h"
 #include "versie.h"
 
 #include <CLI/CLI.hpp>
@@ -34,6 +35,8 @@ int voerCliUit(const std::vector<std::string>& argumenten, CliStromen stromen) {
     CLI::App& calc = voegCalcToe(app, calcOpties);
     NetwerkOpties netwerkOpties;
     CLI::App& netwerk = voegNetwerkToe(app, netwerkOpties);
+    ProjectOpties projectOpties;
+    CLI::App& project = voegProjectToe(app, projectOpties);
 
     try {
         std::vector<std::string> omgekeerd(argumenten.rbegin(),
@@ -58,6 +61,7 @@ int voerCliUit(const std::vector<std::string>& argumenten, CliStromen stromen) {
 
     if (calc.parsed()) return voerCalcUit(calcOpties, stromen);
     if (netwerk.parsed()) return voerNetwerkUit(netwerkOpties, stromen);
+    if (project.parsed()) return voerProjectUit(projectOpties, stromen);
     meldFout(stromen.fout, "no command given (see --help)");
     return kStatusGebruiksfout;
 }

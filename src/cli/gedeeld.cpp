@@ -83,15 +83,11 @@ std::optional<LokaleTijd> leesMoment(std::string_view t) {
 
 EigenCatalogus metEigenKabels(const Json& kabels) {
     if (!kabels.is_array()) throw GebruiksFout("the catalog must be a JSON array of cables");
-    EigenCatalogus uit{standaardCatalogus(), {}};
-    for (std::size_t i = 0; i < kabels.size(); ++i) {
-        try {
-            KabelSpec kabel = KabelSpec::fromJson(kabels[i]);
-            const CatalogusSleutel sleutel = catalogusSleutel(kabel);
-            uit.catalogus.zet(sleutel, std::move(kabel));
-        } catch (const JsonLeesFout& e) {
-            uit.overgeslagen.emplace_back(i, e.what());
-        }
+    GelezenKabels gelezen = leesEigenKabels(kabels);
+    EigenCatalogus uit{standaardCatalogus(), std::move(gelezen.overgeslagen)};
+    for (KabelSpec& kabel : gelezen.kabels) {
+        const CatalogusSleutel sleutel = catalogusSleutel(kabel);
+        uit.catalogus.zet(sleutel, std::move(kabel));
     }
     return uit;
 }

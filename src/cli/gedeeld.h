@@ -3,6 +3,7 @@
 #include "berekening/rapport.h"
 #include "cli_stromen.h"
 #include "data/catalogus.h"
+#include "data/eigen_kabels.h"
 #include "models/kabel_spec.h"
 #include "util/datum_tijd.h"
 #include "util/json.h"
@@ -42,13 +43,13 @@ Json leesJson(const std::string& tekst, std::string_view bron);
 // "YYYY-MM-DDTHH:MM" as a local moment; nothing for any other text or a date or time that does not exist.
 std::optional<LokaleTijd> leesMoment(std::string_view tekst);
 
-// The built-in catalogue with custom cables added, by the rules of the custom cable store: an element
-// that cannot be read as a cable is skipped, and a later cable with the same key replaces an earlier
-// one, in its place.
+// The built-in catalogue with custom cables added, read as the catalogue screen imports them (see
+// leesEigenKabels): an element that cannot be read as a cable is skipped, and a later cable with the
+// same key replaces an earlier one, in its place.
 struct EigenCatalogus {
     KabelCatalogus catalogus;
     // Position in the array and reason of every element that was skipped.
-    std::vector<std::pair<std::size_t, std::string>> overgeslagen;
+    std::vector<OvergeslagenKabel> overgeslagen;
 };
 // `kabels` must be a JSON array (else GebruiksFout).
 EigenCatalogus metEigenKabels(const Json& kabels);

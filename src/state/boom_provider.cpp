@@ -74,6 +74,19 @@ void BoomProvider::verwijderNode(const std::string& id) {
     slaOp();
 }
 
+void BoomProvider::vervangBoom(KabelBoom boom) {
+    for (auto& node : boom.nodes) {
+        // The network supplies source and upstream impedance, as for every stored section.
+        node.invoer = node.invoer.copyWith({.bronimpedantieActief = false, .clearZUpstream = true});
+        node.resultaten.reset();
+    }
+    boom_ = std::move(boom);
+    geselecteerdeNodeId_.reset();
+    herindexeer();
+    meldWijziging();
+    slaOp();
+}
+
 void BoomProvider::updateBoomConfig(KabelBoom boom) {
     for (auto& node : boom.nodes)
         node.resultaten.reset();

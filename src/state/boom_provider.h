@@ -49,6 +49,9 @@ public:
     std::string voegNodeToe(std::string_view naam, std::optional<std::string> parentId = std::nullopt);
     // Deletes the section with all its descendants. Throws BoomFout without a network.
     void verwijderNode(const std::string& id);
+    // Puts a network read from a file in the place of the current one (or of none): no section is
+    // selected, none has a result, and their inputs leave source and upstream impedance to the network.
+    void vervangBoom(KabelBoom boom);
     // Takes a network whose source settings were edited; every result is dropped.
     void updateBoomConfig(KabelBoom boom);
     // Stores a section's edited input (without source and upstream impedance) and its new result, and

@@ -26,6 +26,20 @@ void CustomCatalogusProvider::voegToe(const KabelSpec& kabel) {
     fout.gooiAlsNodig();
 }
 
+CustomCatalogusProvider::ImportTelling
+CustomCatalogusProvider::importeer(const std::vector<KabelSpec>& kabels) {
+    ImportTelling telling;
+    for (const KabelSpec& kabel : kabels) {
+        ++(plek_.contains(catalogusSleutel(kabel)) ? telling.vervangen : telling.toegevoegd);
+        voegToeLokaal(kabel);
+    }
+    UitgesteldeFout fout;
+    fout.probeer([&] { sla(); });
+    meldWijziging();
+    fout.gooiAlsNodig();
+    return telling;
+}
+
 void CustomCatalogusProvider::verwijder(const KabelSpec& kabel) {
     const CatalogusSleutel s = catalogusSleutel(kabel);
     if (auto plek = plek_.find(s); plek != plek_.end()) {

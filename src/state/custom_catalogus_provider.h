@@ -29,6 +29,14 @@ public:
     void laad();
     // Adds a cable, or replaces the custom cable with the same key in its place in the list.
     void voegToe(const KabelSpec& kabel);
+    // Adds the cables of an imported file in one change (one save, one notification): each is added, or
+    // replaces the custom cable with the same key in its place. Says how many keys were new and how
+    // many replaced a custom cable.
+    struct ImportTelling {
+        std::size_t toegevoegd = 0;
+        std::size_t vervangen = 0;
+    };
+    ImportTelling importeer(const std::vector<KabelSpec>& kabels);
     // Removes the custom cable with the key of the given one and brings back the built-in type it
     // displaced, if any.
     void verwijder(const KabelSpec& kabel);

@@ -3,6 +3,7 @@
 #include "naam.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace veltrano {
 
@@ -133,6 +134,35 @@ void ProjectenProvider::verwijderBerekening(const std::string& projectId, const 
     projecten_[*i] = oud.copyWith(klok_().lokaal, std::move(w));
     meldWijziging();
     slaOp();
+}
+
+std::string ProjectenProvider::importeerProject(Project project) {
+    vereisGelezen();
+    const Tijdstip nu = klok_();
+    std::unordered_set<std::string> projectIds;
+    std::unordered_set<std::string> berekeningIds;
+    for (const Project& p : projecten_) {
+        projectIds.insert(p.id);
+        for (const OpgeslaanBerekening& b : p.berekeningen)
+            berekeningIds.insert(b.id);
+    }
+    auto vrij = [&nu](std::string& id, std::unordered_set<std::string>& bezet) {
+        if (id.empty() || bezet.contains(id))
+            id = vrijId(nu.epochMicros, [&bezet](const std::string& i) { return bezet.contains(i); });
+        bezet.insert(id);
+    };
+    vrij(project.id, projectIds);
+    project.naam = zonderWitruimte(project.naam);
+    for (OpgeslaanBerekening& b : project.berekeningen) {
+        vrij(b.id, berekeningIds);
+        b.naam = zonderWitruimte(b.naam);
+    }
+    project.gewijzigd = nu.lokaal;
+    std::string id = project.id;
+    projecten_.insert(projecten_.begin(), std::move(project));
+    meldWijziging();
+    slaOp();
+    return id;
 }
 
 void ProjectenProvider::verwijderOpgeslagen(const std::string& gebruikerId) {

@@ -42,6 +42,11 @@ public:
     std::optional<std::string> voegBerekeningToe(const std::string& projectId, std::string_view naam,
                                                  const Invoer& invoer);
     void verwijderBerekening(const std::string& projectId, const std::string& berekeningId);
+    // Adds a project read from a file, with all its saved calculations, at the front of the list, and
+    // returns its id. The project keeps its id and each calculation its own unless that id is already
+    // taken in this profile (or repeats within the project), in which case it gets a new one; names
+    // lose their surrounding white space and the project is marked changed now.
+    std::string importeerProject(Project project);
 
     // Removes the stored projects of a deleted profile, saving a text that cannot be read in full
     // aside first.

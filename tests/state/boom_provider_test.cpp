@@ -244,6 +244,40 @@ TEST_F(BoomProviderTest, ReplacingOrDeletingTheNetworkClearsTheSelection) {
     EXPECT_EQ(opslag.lees("kabel_boom_v1"), std::nullopt);
 }
 
+TEST_F(BoomProviderTest, ANetworkFromAFileTakesThePlaceWithoutResultsOrSelection) {
+    bouwBoom();
+    berekenAlles();
+    boom.setGeselecteerdeNodeId(a1);
+    KabelBoom uitBestand = *boom.boom();
+    uitBestand.id = "7";
+    uitBestand.bron.transformatorKva = 630;
+    uitBestand.nodes.erase(uitBestand.nodes.begin() + 2, uitBestand.nodes.end()); // R1 and A
+    uitBestand.nodes[1].invoer = invoerMet([](InvoerWijziging& w) {
+        w.stroomA = 20;
+        w.bronimpedantieActief = true;
+        w.zUpstreamHandmatigMohm = 12;
+    });
+    meldingen = 0;
+    boom.vervangBoom(uitBestand);
+    EXPECT_EQ(meldingen, 1);
+    EXPECT_EQ(boom.boom()->id, "7");
+    EXPECT_EQ(namen(), (std::vector<std::string>{"R1", "A"}));
+    EXPECT_EQ(boom.geselecteerdeNodeId(), std::nullopt);
+    EXPECT_FALSE(heeftResultaat(r1));
+    EXPECT_EQ(boom.nodeById(a1), nullptr);
+    EXPECT_EQ(namen(boom.childrenVan(r1)), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(opgeslagen(), boom.boom()->toJson());
+    const Invoer& invoer = boom.nodeById(a)->invoer;
+    EXPECT_EQ(invoer.stroomA, 20);
+    EXPECT_FALSE(invoer.bronimpedantieActief);
+    EXPECT_EQ(invoer.zUpstreamHandmatigMohm, std::nullopt);
+
+    // In the place of no network as well.
+    boom.verwijderBoom();
+    boom.vervangBoom(uitBestand);
+    EXPECT_EQ(opgeslagen()["transformatorKva"], 630.0);
+}
+
 TEST_F(BoomProviderTest, NotifiesBeforeSaving) {
     boom.maakNieuweBoom("Hal");
     std::optional<size_t> gezien;

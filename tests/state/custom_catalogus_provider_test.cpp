@@ -172,6 +172,28 @@ TEST_F(CustomCatalogusTest, AFailedSaveKeepsTheCatalogueChangeAndIsReported) {
     EXPECT_EQ(*catalogus.zoek(catalogusSleutel(eigen)), eigen);
 }
 
+TEST_F(CustomCatalogusTest, AnImportAddsAndReplacesByKeyInOneSave) {
+    const KabelSpec origineel = ingebouwd(2.5, 3);
+    provider.voegToe(kabel("A", 7, 3, 40));
+    provider.voegToe(kabel("B", 8, 3, 45));
+    const int schrijfVoor = opslag.schrijfacties;
+    meldingen = 0;
+
+    // Replaces A in its place, takes the place of a built-in type, adds a new key.
+    const auto telling =
+        provider.importeer({kabel("A'", 7.0, 3, 41), kabel("Eigen 2.5", 2.5, 3, 30), kabel("C", 9, 3, 50)});
+    EXPECT_EQ(telling.toegevoegd, 2u);
+    EXPECT_EQ(telling.vervangen, 1u);
+    EXPECT_EQ(meldingen, 1);
+    EXPECT_EQ(opslag.schrijfacties, schrijfVoor + 1);
+    EXPECT_EQ(namen(), (std::vector<std::string>{"A'", "B", "Eigen 2.5", "C"}));
+    EXPECT_EQ(opgeslagen().size(), 4u);
+    EXPECT_EQ(catalogus.zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 2.5, 3})->naam, "Eigen 2.5");
+
+    provider.verwijder(kabel("", 2.5, 3, 0));
+    EXPECT_EQ(ingebouwd(2.5, 3), origineel);
+}
+
 // The store's catalogue, as the designer sees it.
 TEST(CustomCatalogusGedeeld, TheDesignerUsesACustomCableInsteadOfTheBuiltInOne) {
     FalendeOpslag opslag;

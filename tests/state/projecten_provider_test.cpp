@@ -2,6 +2,7 @@
 #include "projecten_provider.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace veltrano {
 namespace {
@@ -219,6 +220,74 @@ TEST_F(ProjectenProviderTest, StoredProjectsAreReadAtFirstUseAndAFailedReadOverw
     // Choosing the profile again reads again.
     kapot.laadVoorGebruiker("100");
     EXPECT_EQ(kapot.projecten().size(), 1u);
+}
+
+// A project read from a file comes in whole, with one write; its ids stay unless they are taken.
+TEST_F(ProjectenProviderTest, AnImportedProjectKeepsItsIdsUnlessTheyAreTaken) {
+    const std::string bestaand = projecten.maakProject("Woning");
+    const std::string bezetteBerekening = projecten.voegBerekeningToe(bestaand, "Keuken", Invoer{}).value();
+
+    Project vrij;
+    vrij.id = "42";
+    vrij.naam = " Schuur ";
+    vrij.aangemaakt = test::startMoment() - std::chrono::days{30};
+    vrij.gewijzigd = vrij.aangemaakt;
+    OpgeslaanBerekening b;
+    b.id = "43";
+    b.naam = "Licht ";
+    b.aangemaakt = test::startMoment() - std::chrono::days{29};
+    b.invoerData = Json{{"onbekend", true}}; // kept as it is, like any saved input
+    vrij.berekeningen = {b};
+
+    const int schrijfVoor = opslag.schrijfacties;
+    meldingen = 0;
+    const Tijdstip nu = klok.volgende();
+    EXPECT_EQ(projecten.importeerProject(vrij), "42");
+    EXPECT_EQ(opslag.schrijfacties, schrijfVoor + 1);
+    EXPECT_EQ(meldingen, 1);
+    const Project& ingelezen = projecten.projecten()[0];
+    EXPECT_EQ(ingelezen.naam, "Schuur");
+    EXPECT_EQ(ingelezen.aangemaakt, vrij.aangemaakt);
+    EXPECT_EQ(ingelezen.gewijzigd, nu.lokaal);
+    ASSERT_EQ(ingelezen.berekeningen.size(), 1u);
+    EXPECT_EQ(ingelezen.berekeningen[0].id, "43");
+    EXPECT_EQ(ingelezen.berekeningen[0].naam, "Licht");
+    EXPECT_EQ(ingelezen.berekeningen[0].aangemaakt, b.aangemaakt);
+    EXPECT_EQ(ingelezen.berekeningen[0].invoerData, b.invoerData);
+
+    // The same file again, and a project whose ids are taken by the existing one or repeat.
+    const std::string tweede = projecten.importeerProject(vrij);
+    Project botsend = vrij;
+    botsend.id = bestaand;
+    OpgeslaanBerekening herhaald = b;
+    herhaald.naam = "Herhaald";
+    botsend.berekeningen = {b, herhaald};
+    botsend.berekeningen[0].id = bezetteBerekening;
+    const std::string derde = projecten.importeerProject(botsend);
+
+    std::set<std::string> projectIds, berekeningIds;
+    std::size_t berekeningen = 0;
+    for (const Project& p : projecten.projecten()) {
+        projectIds.insert(p.id);
+        for (const auto& x : p.berekeningen) {
+            berekeningIds.insert(x.id);
+            ++berekeningen;
+        }
+    }
+    EXPECT_EQ(projectIds.size(), 4u);
+    EXPECT_EQ(berekeningIds.size(), berekeningen);
+    EXPECT_EQ(berekeningen, 5u);
+    EXPECT_NE(tweede, "42");
+    EXPECT_NE(derde, bestaand);
+    EXPECT_EQ(namen(), (std::vector<std::string>{"Schuur", "Schuur", "Schuur", "Woning"}));
+    EXPECT_EQ(projecten.projecten()[0].berekeningen[1].naam, "Herhaald");
+    // Nothing of the existing project changed.
+    EXPECT_EQ(projecten.projecten()[3].id, bestaand);
+    EXPECT_EQ(projecten.projecten()[3].berekeningen[0].id, bezetteBerekening);
+
+    ProjectenProvider opnieuw(opslag, klok.klok());
+    opnieuw.laadVoorGebruiker("100");
+    EXPECT_EQ(opnieuw.projecten(), projecten.projecten());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "boom_provider.h"
 #include "iconen.h"
 #include "language_provider.h"
+#include "models/kabel_boom_bestand.h"
 #include "naam.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
@@ -16,6 +17,8 @@
 #include "screens/resultaten_screen.h"
 #include "sneltoetsen.h"
 #include "thema.h"
+#include "util/bestandsnaam.h"
+#include "widgets/bestand_keuze.h"
 #include "widgets/dialogen.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
@@ -23,6 +26,7 @@
 #include "widgets/titel_balk.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -83,10 +87,16 @@ void BoomScreen::bouw() {
     knopHerbereken_ = balk_->voegKnopToe(QStringLiteral("knopHerberekenAlles"), QStringLiteral("refresh"));
     knopBron_ = balk_->voegKnopToe(QStringLiteral("knopBron"), QStringLiteral("settings"));
     knopVerwijder_ = balk_->voegKnopToe(QStringLiteral("knopVerwijderBoom"), QStringLiteral("delete"));
+    knopImporteer_ =
+        balk_->voegKnopToe(QStringLiteral("knopKabelnetImporteren"), QStringLiteral("upload_file"));
+    knopExporteer_ =
+        balk_->voegKnopToe(QStringLiteral("knopKabelnetExporteren"), QStringLiteral("file_download"));
     connect(balk_, &TitelBalk::terug, this, [this] { omg_.navigator.pop(); });
     connect(knopHerbereken_, &QToolButton::clicked, this, [this] { herberekenAlles(); });
     connect(knopBron_, &QToolButton::clicked, this, [this] { bewerkBron(); });
     connect(knopVerwijder_, &QToolButton::clicked, this, [this] { verwijderKabelnet(); });
+    connect(knopImporteer_, &QToolButton::clicked, this, [this] { importeerKabelnet(); });
+    connect(knopExporteer_, &QToolButton::clicked, this, [this] { exporteerKabelnet(); });
 
     auto* romp = new QWidget;
     auto* rij = new QHBoxLayout(romp);
@@ -330,6 +340,8 @@ void BoomScreen::vertaal() {
     TitelBalk::zetTip(knopHerbereken_, qs(t.btnHerberekenAlles()));
     TitelBalk::zetTip(knopBron_, qs(t.lblBoomTransformator()));
     TitelBalk::zetTip(knopVerwijder_, qs(t.btnVerwijderBoom()));
+    TitelBalk::zetTip(knopImporteer_, qs(t.ttKabelnetImporteren()));
+    TitelBalk::zetTip(knopExporteer_, qs(t.ttKabelnetExporteren()));
     leegTekst_->setText(qs(t.lblGeenBoom()));
     knopNieuw_->setText(qs(t.btnNieuwKabelnet()));
     bronTitel_->setText(qs(t.lblBoomTransformator()));
@@ -342,7 +354,7 @@ void BoomScreen::verversen() {
     const AppLocalizations t = omg_.t();
     const auto& boom = omg_.boom.boom();
     balk_->zetTitel(boom ? qs(t.boomTitel(boom->naam)) : qs(t.titBoomScreen()));
-    for (QToolButton* knop : {knopHerbereken_, knopBron_, knopVerwijder_})
+    for (QToolButton* knop : {knopHerbereken_, knopBron_, knopVerwijder_, knopExporteer_})
         knop->setVisible(boom.has_value());
     pagina_->setCurrentIndex(boom ? 1 : 0);
     model_->ververs();
@@ -482,6 +494,62 @@ void BoomScreen::kiesHuidige() {
     } else if (const LeidingNode* n = model_->node(huidig)) {
         selecteerNode(n->id);
     }
+}
+
+void BoomScreen::exporteerKabelnet() {
+    slaWachtendeOp();
+    if (!omg_.boom.boom()) return;
+    const AppLocalizations t = omg_.t();
+    // As it is now: it may change while the dialog is open.
+    const KabelBoom boom = *omg_.boom.boom();
+    QPointer<BoomScreen> zelf(this);
+    const QString voorstel =
+        qs(veiligeBestandsnaam(boom.naam, t.bestandNaamKabelnet())) + QStringLiteral(".json");
+    const QString pad =
+        bestand::kiesOpslaan(this, omg_, qs(t.ttKabelnetExporteren()), voorstel, qs(t.bestandFilterJson()));
+    if (!zelf || pad.isEmpty()) return;
+    const QString fout = bestand::schrijfHeel(pad, QByteArray::fromStdString(kabelBoomBestandTekst(boom)));
+    if (fout.isEmpty()) {
+        omg_.melding.toon(qs(t.bestandOpgeslagen(ss(QDir::toNativeSeparators(pad)))));
+    } else {
+        omg_.melding.toon(qs(t.exporterenMislukt(ss(fout))), 8000);
+    }
+}
+
+void BoomScreen::importeerKabelnet() {
+    slaWachtendeOp();
+    const AppLocalizations t = omg_.t();
+    QPointer<BoomScreen> zelf(this);
+    const QString pad =
+        bestand::kiesOpenen(this, omg_, qs(t.ttKabelnetImporteren()), qs(t.bestandFilterJson()));
+    if (!zelf || pad.isEmpty()) return;
+    const std::string getoond = ss(QDir::toNativeSeparators(pad));
+    QByteArray inhoud;
+    if (const QString fout = bestand::leesHeel(pad, inhoud); !fout.isEmpty()) {
+        omg_.melding.toon(qs(t.importerenMislukt(getoond, ss(fout))), 8000);
+        return;
+    }
+    KabelBoom boom;
+    try {
+        boom = leesKabelBoomBestand(
+            std::string_view(inhoud.constData(), static_cast<std::size_t>(inhoud.size())));
+    } catch (const JsonLeesFout& e) {
+        omg_.melding.toon(qs(t.importerenMislukt(getoond, e.what())), 8000);
+        return;
+    }
+    const int leidingen = static_cast<int>(boom.nodes.size());
+    if (const auto& huidig = omg_.boom.boom()) {
+        const bool ja = BevestigDialoog::vraag(
+            this, qs(t.kabelnetVervangenTitel()),
+            qs(t.kabelnetVervangenVraag(huidig->naam, boom.naam, leidingen)), qs(t.btnAnnuleren()),
+            qs(t.btnVervangen()), BevestigDialoog::Soort::verwijderen);
+        if (!zelf || !ja) return;
+    }
+    const std::string naam = boom.naam;
+    if (!omg_.veilig([&] { omg_.boom.vervangBoom(std::move(boom)); })) return;
+    // Every section at once, so the tree shows which need attention.
+    omg_.veilig([&] { omg_.boom.herberekenAlles(); });
+    omg_.melding.toon(qs(t.kabelnetGeimporteerd(naam, leidingen)));
 }
 
 } // namespace veltrano

@@ -89,6 +89,10 @@ private:
     void verwijderKabelnet();
     void herberekenAlles();
     void bewerkBron();
+    // The network to a file in the form `veltrano-cli network` reads, and such a file read in to
+    // replace the network, after a confirmation when there is one.
+    void exporteerKabelnet();
+    void importeerKabelnet();
     void kiesHuidige();
     void selecteerNieuweNode(std::size_t aantalVoor);
     std::optional<QString> vraagNaam(const QString& titel);
@@ -98,6 +102,8 @@ private:
     QToolButton* knopHerbereken_;
     QToolButton* knopBron_;
     QToolButton* knopVerwijder_;
+    QToolButton* knopImporteer_;
+    QToolButton* knopExporteer_;
     QStackedWidget* pagina_;
 
     QLabel* leegTekst_ = nullptr;

@@ -13,11 +13,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace veltrano {
 
@@ -336,6 +338,51 @@ std::optional<KabelSpec> KabelToevoegenDialog::vraag(QWidget* ouder, const AppLo
     KabelToevoegenDialog dialoog(ouder, t, teBewerken);
     if (dialoog.exec() != QDialog::Accepted) return std::nullopt;
     return dialoog.resultaat();
+}
+
+KabelImportVerslag::KabelImportVerslag(QWidget* ouder, const AppLocalizations& t, const QString& samenvatting,
+                                       const QStringList& overgeslagen)
+    : QDialog(ouder) {
+    setObjectName(QStringLiteral("kabelImportVerslag"));
+    auto* kolom = dialoog::kolom(this, qs(t.kabelsImportTitel()), formBreedte);
+    auto* telling = new QLabel(samenvatting);
+    telling->setObjectName(QStringLiteral("importTelling"));
+    telling->setWordWrap(true);
+    kolom->addWidget(telling);
+    if (!overgeslagen.isEmpty()) {
+        auto* kop = new QLabel(qs(t.kabelsOvergeslagen(static_cast<int>(overgeslagen.size()))));
+        kop->setObjectName(QStringLiteral("overgeslagenKop"));
+        thema::zetTekstKleur(kop, thema::kleur::opOppervlakVariant);
+        kolom->addWidget(kop);
+        // One line per element; the reasons name keys and values, so they can be selected and copied.
+        auto* lijst = new QPlainTextEdit(overgeslagen.join(QLatin1Char('\n')));
+        lijst->setObjectName(QStringLiteral("overgeslagenLijst"));
+        lijst->setReadOnly(true);
+        lijst->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        lijst->setFont(thema::font(thema::letter::bodyKlein));
+        // As high as the lines, up to ten; more scroll.
+        const int regels = std::min<int>(static_cast<int>(overgeslagen.size()), 10);
+        const int rand = 2 * (lijst->frameWidth() + static_cast<int>(lijst->document()->documentMargin()));
+        lijst->setFixedHeight(QFontMetrics(lijst->font()).lineSpacing() * regels + rand + 2);
+        kolom->addWidget(lijst);
+    }
+    auto* rij = new QHBoxLayout;
+    rij->addStretch(1);
+    auto* ok = new QPushButton(qs(t.btnOk()));
+    ok->setObjectName(QStringLiteral("knopBevestigen"));
+    thema::zetRol(ok, "gevuld");
+    ok->setCursor(Qt::PointingHandCursor);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    rij->addWidget(ok);
+    kolom->addLayout(rij);
+    ok->setFocus();
+}
+
+void KabelImportVerslag::toon(QWidget* ouder, const AppLocalizations& t, const QString& samenvatting,
+                              const QStringList& overgeslagen) {
+    KabelImportVerslag verslag(ouder, t, samenvatting, overgeslagen);
+    verslag.exec();
 }
 
 } // namespace veltrano

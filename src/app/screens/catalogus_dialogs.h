@@ -4,6 +4,7 @@
 #include "models/kabel_spec.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <optional>
 
 class QLabel;
@@ -84,6 +85,18 @@ private:
     KabelVeld* buitendiameter_;
     QPushButton* bevestigen_;
     std::optional<KabelSpec> resultaat_;
+};
+
+// What an import of a cable file did: how many cables were added and replaced, and every element of
+// the file that was skipped, with the reason, in a list that scrolls. One button closes it.
+class KabelImportVerslag : public QDialog {
+    Q_OBJECT
+public:
+    KabelImportVerslag(QWidget* ouder, const AppLocalizations& t, const QString& samenvatting,
+                       const QStringList& overgeslagen);
+
+    static void toon(QWidget* ouder, const AppLocalizations& t, const QString& samenvatting,
+                     const QStringList& overgeslagen);
 };
 
 } // namespace veltrano

@@ -1,6 +1,7 @@
 #include "screens/catalogus_screen.h"
 
 #include "custom_catalogus_provider.h"
+#include "data/eigen_kabels.h"
 #include "iconen.h"
 #include "language_provider.h"
 #include "omgeving.h"
@@ -9,13 +10,16 @@
 #include "screens/catalogus_model.h"
 #include "screens/catalogus_tabel.h"
 #include "thema.h"
+#include "widgets/bestand_keuze.h"
 #include "widgets/dialogen.h"
+#include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
 #include "widgets/sectie_card.h"
 #include "widgets/segment_keuze.h"
 #include "widgets/titel_balk.h"
 #include "widgets/vloei_layout.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -68,6 +72,8 @@ CatalogusScreen::CatalogusScreen(Omgeving& omgeving, QWidget* parent)
       model_(new CatalogusModel(this)), tabel_(new CatalogusTabel(model_)) {
     setObjectName(QStringLiteral("catalogusScreen"));
     toevoegen_ = balk_->voegKnopToe(QStringLiteral("knopKabelToevoegen"), QStringLiteral("add"));
+    importeren_ = balk_->voegKnopToe(QStringLiteral("knopKabelsImporteren"), QStringLiteral("upload_file"));
+    exporteren_ = balk_->voegKnopToe(QStringLiteral("knopKabelsExporteren"), QStringLiteral("file_download"));
 
     filterGeleider_->setObjectName(QStringLiteral("filterGeleider"));
     filterIsolatie_->setObjectName(QStringLiteral("filterIsolatie"));
@@ -105,6 +111,8 @@ CatalogusScreen::CatalogusScreen(Omgeving& omgeving, QWidget* parent)
 
     connect(balk_, &TitelBalk::terug, this, [this] { omg_.navigator.pop(); });
     connect(toevoegen_, &QToolButton::clicked, this, [this] { toevoegen(); });
+    connect(importeren_, &QToolButton::clicked, this, [this] { importeer(); });
+    connect(exporteren_, &QToolButton::clicked, this, [this] { exporteer(); });
 
     taalAbo_ = omg_.taal.luister([this] { teken(); });
     customAbo_ = omg_.custom.luister([this] { teken(); });
@@ -115,6 +123,8 @@ void CatalogusScreen::teken() {
     const AppLocalizations t = omg_.t();
     balk_->zetTitel(qs(t.navKabelcatalogus()));
     TitelBalk::zetTip(toevoegen_, qs(t.ttKabelToevoegen()));
+    TitelBalk::zetTip(importeren_, qs(t.ttKabelsImporteren()));
+    TitelBalk::zetTip(exporteren_, qs(t.ttKabelsExporteren()));
 
     filterGeleider_->stel<Geleidermateriaal>(
         qs(t.lblGeleider()), {Geleidermateriaal::koper, Geleidermateriaal::aluminium}, filter_.geleider,
@@ -142,6 +152,7 @@ void CatalogusScreen::teken() {
     legenda_->setText(qs(t.catalogusLegenda(filter_.aantalAders)));
     const std::vector<KabelSpec>& eigen = omg_.custom.customKabels();
     eigenLegenda_->setVisible(!eigen.empty());
+    exporteren_->setVisible(!eigen.empty());
     eigenLegendaTekst_->setText(qs(t.lblEigenKabel()));
 
     model_->zet(catalogusRijen(omg_.custom.catalogus(), eigen, filter_), !eigen.empty(), t);
@@ -201,6 +212,61 @@ void CatalogusScreen::verwijder(KabelSpec kabel) {
                                            qs(t.ttVerwijderen()), BevestigDialoog::Soort::verwijderen);
     if (!zelf || !ja) return;
     omg_.veilig([&] { omg_.custom.verwijder(kabel); });
+}
+
+void CatalogusScreen::exporteer() {
+    const AppLocalizations t = omg_.t();
+    // As they are now: the list may change while the dialog is open.
+    const std::vector<KabelSpec> kabels = omg_.custom.customKabels();
+    QPointer<CatalogusScreen> zelf(this);
+    const QString pad =
+        bestand::kiesOpslaan(this, omg_, qs(t.ttKabelsExporteren()),
+                             qs(t.bestandNaamKabels()) + QStringLiteral(".json"), qs(t.bestandFilterJson()));
+    if (!zelf || pad.isEmpty()) return;
+    const QString fout =
+        bestand::schrijfHeel(pad, QByteArray::fromStdString(eigenKabelsBestandTekst(kabels)));
+    if (fout.isEmpty()) {
+        omg_.melding.toon(qs(t.bestandOpgeslagen(ss(QDir::toNativeSeparators(pad)))));
+    } else {
+        omg_.melding.toon(qs(t.exporterenMislukt(ss(fout))), 8000);
+    }
+}
+
+void CatalogusScreen::importeer() {
+    const AppLocalizations t = omg_.t();
+    QPointer<CatalogusScreen> zelf(this);
+    const QString pad =
+        bestand::kiesOpenen(this, omg_, qs(t.ttKabelsImporteren()), qs(t.bestandFilterJson()));
+    if (!zelf || pad.isEmpty()) return;
+    const std::string getoond = ss(QDir::toNativeSeparators(pad));
+    QByteArray inhoud;
+    if (const QString fout = bestand::leesHeel(pad, inhoud); !fout.isEmpty()) {
+        omg_.melding.toon(qs(t.importerenMislukt(getoond, ss(fout))), 8000);
+        return;
+    }
+    GelezenKabels gelezen;
+    try {
+        gelezen = leesEigenKabelsBestand(
+            std::string_view(inhoud.constData(), static_cast<std::size_t>(inhoud.size())));
+    } catch (const JsonLeesFout& e) {
+        omg_.melding.toon(qs(t.importerenMislukt(getoond, e.what())), 8000);
+        return;
+    }
+    CustomCatalogusProvider::ImportTelling telling;
+    if (!gelezen.kabels.empty() && !omg_.veilig([&] { telling = omg_.custom.importeer(gelezen.kabels); }))
+        return;
+    const QString samenvatting =
+        qs(t.kabelsGeimporteerd(static_cast<int>(telling.toegevoegd), static_cast<int>(telling.vervangen)));
+    if (gelezen.overgeslagen.empty()) {
+        omg_.melding.toon(samenvatting);
+        return;
+    }
+    QStringList overgeslagen;
+    for (const OvergeslagenKabel& o : gelezen.overgeslagen) {
+        overgeslagen << qs(t.kabelElementOvergeslagen(static_cast<int>(o.positie) + 1,
+                                                      static_cast<int>(gelezen.elementen), o.reden));
+    }
+    KabelImportVerslag::toon(this, t, samenvatting, overgeslagen);
 }
 
 } // namespace veltrano

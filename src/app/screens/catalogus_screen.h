@@ -37,11 +37,17 @@ private:
     void toevoegen();
     void bewerken(KabelSpec oud);
     void verwijder(KabelSpec kabel);
+    // The custom cables to a file in the form `veltrano-cli calc --catalog` reads, and such a file
+    // read in: each cable added, or replacing the custom cable with its key.
+    void exporteer();
+    void importeer();
 
     Omgeving& omg_;
     CatalogusFilter filter_;
     TitelBalk* balk_;
     QToolButton* toevoegen_;
+    QToolButton* importeren_;
+    QToolButton* exporteren_;
     SegmentKeuze* filterGeleider_;
     SegmentKeuze* filterIsolatie_;
     SegmentKeuze* filterAders_;

@@ -5,19 +5,23 @@
 #include "iconen.h"
 #include "klok.h"
 #include "language_provider.h"
+#include "models/project_bestand.h"
 #include "omgeving.h"
 #include "projecten_provider.h"
 #include "qt_tekst.h"
 #include "rapport_uitvoer.h"
 #include "thema.h"
+#include "util/bestandsnaam.h"
 #include "util/tijd_label.h"
 #include "widgets/badge.h"
+#include "widgets/bestand_keuze.h"
 #include "widgets/dialogen.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
 #include "widgets/titel_balk.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,6 +122,9 @@ ProjectDetailScreen::ProjectDetailScreen(Omgeving& omgeving, std::string project
     afdrukKnop_ = titelBalk()->voegKnopToe(QStringLiteral("knopAfdrukken"), QStringLiteral("print"));
     connect(pdfKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::bewaarPdf);
     connect(afdrukKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::drukAf);
+    exportKnop_ =
+        titelBalk()->voegKnopToe(QStringLiteral("knopProjectExporteren"), QStringLiteral("file_download"));
+    connect(exportKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::exporteer);
     projectenAbo_ = omg_.projecten.luister([this] { verversen(); });
     taalAbo_ = omg_.taal.luister([this] { verversen(); });
     verversen();
@@ -132,6 +139,7 @@ void ProjectDetailScreen::verversen() {
         kopieerKnop_->hide();
         pdfKnop_->hide();
         afdrukKnop_->hide();
+        exportKnop_->hide();
         toonNiets();
         sluitNaDitFrame();
         return;
@@ -145,6 +153,8 @@ void ProjectDetailScreen::verversen() {
     TitelBalk::zetTip(afdrukKnop_, qs(t.btnAfdrukken()));
     pdfKnop_->setVisible(!project->berekeningen.empty());
     afdrukKnop_->setVisible(!project->berekeningen.empty());
+    TitelBalk::zetTip(exportKnop_, qs(t.ttProjectExporteren()));
+    exportKnop_->show();
 
     const LokaleTijd nu = omg_.klok().lokaal;
     std::vector<QWidget*> rijen;
@@ -240,6 +250,28 @@ void ProjectDetailScreen::naarPapier(bool printer) {
             rapport_uitvoer::drukAf(this, omg_, rapport);
         } else {
             rapport_uitvoer::bewaarAlsPdf(this, omg_, rapport);
+        }
+    });
+}
+
+void ProjectDetailScreen::exporteer() {
+    const Project* project = zoekProject(omg_.projecten.projecten(), projectId_);
+    if (!project) return;
+    const AppLocalizations t = omg_.t();
+    // As it is now: the list may change while the dialog is open.
+    const Project kopie = *project;
+    QPointer<ProjectDetailScreen> zelf(this);
+    const QString voorstel =
+        qs(veiligeBestandsnaam(kopie.naam, t.bestandNaamProject())) + QStringLiteral(".json");
+    const QString pad =
+        bestand::kiesOpslaan(this, omg_, qs(t.ttProjectExporteren()), voorstel, qs(t.bestandFilterJson()));
+    if (!zelf || pad.isEmpty()) return;
+    omg_.veilig([&] {
+        const QString fout = bestand::schrijfHeel(pad, QByteArray::fromStdString(projectBestandTekst(kopie)));
+        if (fout.isEmpty()) {
+            omg_.melding.toon(qs(t.bestandOpgeslagen(ss(QDir::toNativeSeparators(pad)))));
+        } else {
+            omg_.melding.toon(qs(t.exporterenMislukt(ss(fout))), 8000);
         }
     });
 }

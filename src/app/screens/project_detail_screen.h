@@ -28,6 +28,8 @@ public:
     // The project report on paper: saved as a PDF file, or printed.
     void bewaarPdf();
     void drukAf();
+    // Writes the project with all its saved calculations to a project file the user chooses.
+    void exporteer();
 
 private:
     void verversen();
@@ -40,6 +42,7 @@ private:
     QToolButton* kopieerKnop_;
     QToolButton* pdfKnop_ = nullptr;
     QToolButton* afdrukKnop_ = nullptr;
+    QToolButton* exportKnop_ = nullptr;
     bool sluitGepland_ = false;
     Abonnement projectenAbo_;
     Abonnement taalAbo_;

@@ -2,6 +2,7 @@
 
 #include "klok.h"
 #include "language_provider.h"
+#include "models/project_bestand.h"
 #include "naam.h"
 #include "omgeving.h"
 #include "projecten_provider.h"
@@ -10,12 +11,17 @@
 #include "thema.h"
 #include "util/tijd_label.h"
 #include "widgets/badge.h"
+#include "widgets/bestand_keuze.h"
 #include "widgets/dialogen.h"
+#include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
+#include "widgets/titel_balk.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace veltrano {
@@ -60,8 +66,10 @@ ProjectenScreen::ProjectenScreen(Omgeving& omgeving, QWidget* parent)
                    .toevoegen = [this] { nieuwProject(); },
                    .elkeMinuut = [this] { verversen(); }},
                   parent),
-      omg_(omgeving) {
+      omg_(omgeving), importKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopProjectImporteren"),
+                                                           QStringLiteral("upload_file"))) {
     setObjectName(QStringLiteral("projectenScreen"));
+    connect(importKnop_, &QToolButton::clicked, this, &ProjectenScreen::importeer);
     projectenAbo_ = omg_.projecten.luister([this] { verversen(); });
     taalAbo_ = omg_.taal.luister([this] { verversen(); });
     verversen();
@@ -72,6 +80,7 @@ void ProjectenScreen::verversen() {
     zetTitel(qs(t.navProjecten()));
     zetLeegTekst(qs(t.projectenLeeg()));
     zetToevoegTip(qs(t.projectNieuw()));
+    TitelBalk::zetTip(importKnop_, qs(t.ttProjectImporteren()));
 
     const LokaleTijd nu = omg_.klok().lokaal;
     std::vector<QWidget*> rijen;
@@ -126,6 +135,35 @@ void ProjectenScreen::verwijderProject(const std::string& id) {
 
 void ProjectenScreen::openProject(const std::string& id) {
     omg_.navigator.push(new ProjectDetailScreen(omg_, id));
+}
+
+void ProjectenScreen::importeer() {
+    const AppLocalizations t = omg_.t();
+    QPointer<ProjectenScreen> zelf(this);
+    const QString pad =
+        bestand::kiesOpenen(this, omg_, qs(t.ttProjectImporteren()), qs(t.bestandFilterJson()));
+    if (!zelf || pad.isEmpty()) return;
+    const std::string getoond = ss(QDir::toNativeSeparators(pad));
+    QByteArray inhoud;
+    if (const QString fout = bestand::leesHeel(pad, inhoud); !fout.isEmpty()) {
+        omg_.melding.toon(qs(t.importerenMislukt(getoond, ss(fout))), 8000);
+        return;
+    }
+    Project project;
+    try {
+        project =
+            leesProjectBestand(std::string_view(inhoud.constData(), static_cast<std::size_t>(inhoud.size())));
+    } catch (const JsonLeesFout& e) {
+        omg_.melding.toon(qs(t.importerenMislukt(getoond, e.what())), 8000);
+        return;
+    }
+    omg_.veilig([&] {
+        const std::string id = omg_.projecten.importeerProject(std::move(project));
+        for (const Project& p : omg_.projecten.projecten()) {
+            if (p.id == id)
+                omg_.melding.toon(qs(t.projectGeimporteerd(p.naam, static_cast<int>(p.berekeningen.size()))));
+        }
+    });
 }
 
 } // namespace veltrano

@@ -5,6 +5,8 @@
 
 #include <string>
 
+class QToolButton;
+
 namespace veltrano {
 
 struct Omgeving;
@@ -21,12 +23,16 @@ public:
     void hernoemProject(const std::string& id);
     void verwijderProject(const std::string& id);
     void openProject(const std::string& id);
+    // Adds the project of a project file the user chooses to the active profile; a file that cannot
+    // be read is named with the reason and changes nothing.
+    void importeer();
 
 private:
     void verversen();
     bool toontNog() const;
 
     Omgeving& omg_;
+    QToolButton* importKnop_;
     Abonnement projectenAbo_;
     Abonnement taalAbo_;
 };

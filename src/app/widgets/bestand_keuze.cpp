@@ -4,6 +4,7 @@
 #include "voorkeur_opslag.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -76,6 +77,14 @@ QString schrijfHeel(const QString& pad, const QByteArray& inhoud) {
         return pad + QStringLiteral(": ") + fout;
     }
     if (!bestand.commit()) return pad + QStringLiteral(": ") + bestand.errorString();
+    return {};
+}
+
+QString leesHeel(const QString& pad, QByteArray& inhoud) {
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly)) return bestand.errorString();
+    inhoud = bestand.readAll();
+    if (bestand.error() != QFileDevice::NoError) return bestand.errorString();
     return {};
 }
 

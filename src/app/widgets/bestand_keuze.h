@@ -33,6 +33,10 @@ QString laatsteMap(const Omgeving& omg);
 // otherwise a message that names the file and the reason.
 QString schrijfHeel(const QString& pad, const QByteArray& inhoud);
 
+// Reads the whole file at `pad` into `inhoud`. Empty on success, otherwise the reason it could not be
+// read (without the file's name).
+QString leesHeel(const QString& pad, QByteArray& inhoud);
+
 // For tests: answers in place of the file dialog. It gets the direction and the path the dialog
 // would propose (the folder and, when saving, the proposed name) and returns the chosen path, or
 // empty for a cancel. An empty function restores the real dialog.

@@ -383,6 +383,67 @@ std::string AppLocalizations::pdfOpgeslagen(std::string_view bestand) const {
 
 std::string AppLocalizations::pdfMislukt(std::string_view detail) const {
     return samen({isNL_ ? "PDF niet opgeslagen: " : "PDF not saved: ", detail});
+namespace {
+
+// "1 kabel", "3 kabels": the word by the number, the plural for anything but 1.
+std::string aantalMet(int n, std::string_view enkelvoud, std::string_view meervoud) {
+    return samen({std::to_string(n), " ", n == 1 ? enkelvoud : meervoud});
+}
+
+} // namespace
+
+std::string AppLocalizations::bestandOpgeslagen(std::string_view pad) const {
+    return samen({isNL_ ? "Opgeslagen: " : "Saved: ", pad});
+}
+
+std::string AppLocalizations::exporterenMislukt(std::string_view detail) const {
+    return samen({isNL_ ? "Exporteren mislukt: " : "Export failed: ", detail});
+}
+
+std::string AppLocalizations::importerenMislukt(std::string_view pad, std::string_view reden) const {
+    return samen({pad, isNL_ ? " is niet geïmporteerd: " : " was not imported: ", reden});
+}
+
+std::string AppLocalizations::projectGeimporteerd(std::string_view naam, int aantal) const {
+    return samen(
+        {"Project \"", naam, isNL_ ? "\" geïmporteerd (" : "\" imported (", berekeningen(aantal), ")"});
+}
+
+std::string AppLocalizations::kabelsGeimporteerd(int toegevoegd, int vervangen) const {
+    if (isNL_) {
+        return samen({aantalMet(toegevoegd, "kabel", "kabels"), " toegevoegd, ", std::to_string(vervangen),
+                      " vervangen"});
+    }
+    return samen(
+        {aantalMet(toegevoegd, "cable", "cables"), " added, ", std::to_string(vervangen), " replaced"});
+}
+
+std::string AppLocalizations::kabelsOvergeslagen(int aantal) const {
+    if (isNL_) return samen({aantalMet(aantal, "element", "elementen"), " overgeslagen:"});
+    return samen({aantalMet(aantal, "element", "elements"), " skipped:"});
+}
+
+std::string AppLocalizations::kabelElementOvergeslagen(int nummer, int totaal, std::string_view reden) const {
+    return samen(
+        {"Element ", std::to_string(nummer), isNL_ ? " van " : " of ", std::to_string(totaal), ": ", reden});
+}
+
+std::string AppLocalizations::kabelnetVervangenVraag(std::string_view huidig, std::string_view nieuw,
+                                                     int leidingen) const {
+    if (isNL_) {
+        return samen({"Kabelnet \"", huidig, "\" wordt vervangen door \"", nieuw, "\" met ",
+                      aantalMet(leidingen, "leiding", "leidingen"), ". Doorgaan?"});
+    }
+    return samen({"Cable network \"", huidig, "\" will be replaced by \"", nieuw, "\" with ",
+                  aantalMet(leidingen, "cable", "cables"), ". Continue?"});
+}
+
+std::string AppLocalizations::kabelnetGeimporteerd(std::string_view naam, int leidingen) const {
+    if (isNL_) {
+        return samen(
+            {"Kabelnet \"", naam, "\" geïmporteerd (", aantalMet(leidingen, "leiding", "leidingen"), ")"});
+    }
+    return samen({"Cable network \"", naam, "\" imported (", aantalMet(leidingen, "cable", "cables"), ")"});
 }
 
 } // namespace veltrano

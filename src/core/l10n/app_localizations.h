@@ -127,6 +127,28 @@ public:
     std::string pdfOpgeslagen(std::string_view bestand) const;
     // "PDF niet opgeslagen: {detail}" / "PDF not saved: {detail}".
     std::string pdfMislukt(std::string_view detail) const;
+    // Exporting and importing files. `pad` is the file as the user chose it; `reden` and `detail` come
+    // from the file's reader or writer.
+    // "Opgeslagen: {pad}" / "Saved: {pad}".
+    std::string bestandOpgeslagen(std::string_view pad) const;
+    // "Exporteren mislukt: {detail}" / "Export failed: {detail}".
+    std::string exporterenMislukt(std::string_view detail) const;
+    // "{pad} is niet geïmporteerd: {reden}" / "{pad} was not imported: {reden}".
+    std::string importerenMislukt(std::string_view pad, std::string_view reden) const;
+    // "Project \"{naam}\" geïmporteerd (2 berekeningen)" / "Project \"{naam}\" imported (2 calculations)".
+    std::string projectGeimporteerd(std::string_view naam, int berekeningen) const;
+    // "3 kabels toegevoegd, 1 vervangen" / "3 cables added, 1 replaced"; "1 kabel" / "1 cable".
+    std::string kabelsGeimporteerd(int toegevoegd, int vervangen) const;
+    // "2 elementen overgeslagen:" / "2 elements skipped:"; "1 element" in both.
+    std::string kabelsOvergeslagen(int aantal) const;
+    // One skipped element of an array, counted from 1: "Element 3 van 5: {reden}" / "Element 3 of 5:
+    // {reden}".
+    std::string kabelElementOvergeslagen(int nummer, int totaal, std::string_view reden) const;
+    // "Kabelnet \"{huidig}\" wordt vervangen door \"{nieuw}\" met 4 leidingen. Doorgaan?" /
+    // "Cable network \"{huidig}\" will be replaced by \"{nieuw}\" with 4 cables. Continue?".
+    std::string kabelnetVervangenVraag(std::string_view huidig, std::string_view nieuw, int leidingen) const;
+    // "Kabelnet \"{naam}\" geïmporteerd (4 leidingen)" / "Cable network \"{naam}\" imported (4 cables)".
+    std::string kabelnetGeimporteerd(std::string_view naam, int leidingen) const;
 
 private:
     bool isNL_;

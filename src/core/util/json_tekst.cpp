@@ -135,4 +135,13 @@ Json leesRegel(std::string_view regel, std::size_t regelNummer) {
     return lees(regel, regelNummer);
 }
 
+Json leesBestandsTekst(std::string_view tekst) {
+    try {
+        return lees(tekst, 1);
+    } catch (const JsonTekstFout& e) {
+        const bool geenJson = e.soort() == JsonTekstFout::Soort::geenJson;
+        throw JsonTekstFout(e.soort(), std::string(geenJson ? "not JSON: " : "cannot be read: ") + e.what());
+    }
+}
+
 } // namespace veltrano::json

@@ -39,5 +39,9 @@ Json leesTekst(std::string_view tekst);
 // `regelNummer`, the line's number in the whole text.
 Json leesRegel(std::string_view regel, std::size_t regelNummer);
 
+// leesTekst for the whole text of a file: a refusal keeps its kind, and its message begins with
+// "not JSON: " or "cannot be read: ", so that it reads as the reason after the file's name.
+Json leesBestandsTekst(std::string_view tekst);
+
 } // namespace json
 } // namespace veltrano

@@ -1,0 +1,74 @@
+#include "project_command.h"
+
+#include "berekening/project_rapport.h"
+#include "gedeeld.h"
+#include "klok.h"
+#include "l10n/app_localizations.h"
+#include "models/project_bestand.h"
+#include "rapport_opties.h"
+
+#include <CLI/CLI.hpp>
+
+namespace veltrano::cli {
+
+namespace {
+
+constexpr const char* kVoettekst = R"(Input:
+  A project file as the application exports it from a project's screen: one JSON object whose
+  "formaat" is "veltrano-project", whose "versie" is 1 and whose "project" holds the project with all
+  its saved calculations in their stored form.
+
+Output:
+  The project report, the same text the application copies: a header, a summary with one line per
+  saved calculation, then the full calculation report of each, every one calculated anew from its
+  saved input with the built-in catalogue. A saved input that cannot be read is named with the reason
+  and the report goes on with the next.
+
+Exit status:
+  0  the project was read and its report written
+  2  bad command line, a file that cannot be opened or read, text that is not JSON, not a project
+     file, a file written by a newer version, or a project that cannot be read; a one-line message
+     on stderr naming the file and nothing on stdout
+  4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
+
+Examples:
+  veltrano-cli project hal-3.json
+  veltrano-cli project --lang en --at 2025-03-08T14:05 hal-3.json > hal-3.txt
+)";
+
+} // namespace
+
+CLI::App& voegProjectToe(CLI::App& app, ProjectOpties& opties) {
+    CLI::App* project = app.add_subcommand("project", "Print the report of a project file.");
+    project->footer(kVoettekst);
+    voegRapportOptiesToe(*project, opties.taal, opties.moment);
+    project
+        ->add_option("FILE", opties.bestand,
+                     "Project file; standard input when absent or \"-\". Example: veltrano-cli project "
+                     "hal-3.json")
+        ->type_name("");
+    return *project;
+}
+
+int voerProjectUit(const ProjectOpties& opties, CliStromen stromen) {
+    const bool vanInvoer = opties.bestand.empty() || opties.bestand == "-";
+    const std::string bron = vanInvoer ? "standard input" : opties.bestand;
+    Project project;
+    try {
+        const std::string tekst = leesBestandOfInvoer(opties.bestand, stromen.in);
+        try {
+            project = leesProjectBestand(tekst);
+        } catch (const JsonLeesFout& e) {
+            throw GebruiksFout(bron + ": " + e.what());
+        }
+    } catch (const GebruiksFout& e) {
+        meldFout(stromen.fout, e.what());
+        return kStatusGebruiksfout;
+    }
+    const LokaleTijd moment = opties.moment ? *opties.moment : systeemTijd().lokaal;
+    return schrijfUitvoer(
+        stromen, projectRapportTekst(project, standaardCatalogus(), AppLocalizations(opties.taal), moment),
+        kStatusGoed);
+}
+
+} // namespace veltrano::cli
