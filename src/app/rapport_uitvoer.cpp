@@ -4,7 +4,7 @@
 #include "omgeving.h"
 #include "qt_tekst.h"
 #include "widgets/bestand_keuze.h"
-#include "widgets/bestandsnaam.h"
+#include "util/bestandsnaam.h"
 #include "widgets/melding_balk.h"
 #include "widgets/printer_keuze.h"
 
@@ -29,7 +29,7 @@ Rapport maak(const Omgeving& omg, std::string tekst, const QString& project, con
 QString voorgesteldeBestandsnaam(const QString& naam, LokaleTijd moment) {
     // The date as the ISO form begins: "2026-12-14", so that the files sort by date.
     const QString datum = qs(isoTekst(moment)).left(10);
-    const QString veilig = bestand::veiligeNaam(naam);
+    const QString veilig = qs(veiligeBestandsnaam(ss(naam), ""));
     return (veilig.isEmpty() ? datum : veilig + QLatin1Char(' ') + datum) + QStringLiteral(".pdf");
 }
 

@@ -7,9 +7,9 @@
 #include "screens/project_detail_screen.h"
 #include "screens/resultaten_screen.h"
 #include "test_app.h"
+#include "util/bestandsnaam.h"
 #include "thema.h"
 #include "widgets/bestand_keuze.h"
-#include "widgets/bestandsnaam.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
 #include "widgets/printer_keuze.h"
@@ -336,31 +336,6 @@ private slots:
         QCOMPARE(gekregen.join(QLatin1Char(' ')), paginas);
     }
 
-    void veiligeBestandsnamen_data() {
-        QTest::addColumn<QString>("naam");
-        QTest::addColumn<QString>("veilig");
-        QTest::newRow("plain") << "Aanvoer hal 2"
-                               << "Aanvoer hal 2";
-        QTest::newRow("refused characters") << "a/b\\c:d*e?f\"g<h>i|j"
-                                            << "a-b-c-d-e-f-g-h-i-j";
-        QTest::newRow("white space and control characters") << "  a\t\tb\nc\x01 "
-                                                            << "a b c-";
-        QTest::newRow("dots and blanks at the ends") << " ..verborgen. "
-                                                     << "verborgen";
-        QTest::newRow("nothing left") << " . / "
-                                      << "-";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("other scripts stay") << "Kabel 4×16 mm² – θ"
-                                            << "Kabel 4×16 mm² – θ";
-        QTest::newRow("long") << QString(200, QLatin1Char('x')) << QString(120, QLatin1Char('x'));
-    }
-    void veiligeBestandsnamen() {
-        QFETCH(QString, naam);
-        QFETCH(QString, veilig);
-        QCOMPARE(bestand::veiligeNaam(naam), veilig);
-    }
-
     void voorgesteldeNaam() {
         QCOMPARE(rapport_uitvoer::voorgesteldeBestandsnaam(QStringLiteral("Hal 2/3: verlichting"), nu),
                  QStringLiteral("Hal 2-3- verlichting 2026-03-08.pdf"));
@@ -431,7 +406,7 @@ private slots:
         QString voorgesteld;
         antwoordMet(pad, &voorgesteld);
         scherm->findChild<QToolButton*>("knopPdf")->click();
-        QCOMPARE(voorgesteld, bestand::veiligeNaam(qs(langeProjectnaam)) + QStringLiteral(" 2026-03-08.pdf"));
+        QCOMPARE(voorgesteld, qs(veiligeBestandsnaam(langeProjectnaam, "")) + QStringLiteral(" 2026-03-08.pdf"));
         QVERIFY(!voorgesteld.contains(QLatin1Char('/')) && !voorgesteld.contains(QLatin1Char(':')) &&
                 !voorgesteld.contains(QLatin1Char('"')));
         QCOMPARE(app.melding(), QStringLiteral("PDF saved: project.pdf"));

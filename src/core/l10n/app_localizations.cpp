@@ -383,6 +383,8 @@ std::string AppLocalizations::pdfOpgeslagen(std::string_view bestand) const {
 
 std::string AppLocalizations::pdfMislukt(std::string_view detail) const {
     return samen({isNL_ ? "PDF niet opgeslagen: " : "PDF not saved: ", detail});
+}
+
 namespace {
 
 // "1 kabel", "3 kabels": the word by the number, the plural for anything but 1.

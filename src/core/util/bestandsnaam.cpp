@@ -19,8 +19,14 @@ bool geweigerd(unsigned char c) {
 std::string veiligeBestandsnaam(std::string_view naam, std::string_view standaard) {
     std::string uit;
     uit.reserve(naam.size());
-    for (char c : naam)
-        uit += geweigerd(static_cast<unsigned char>(c)) ? '-' : c;
+    for (char c : naam) {
+        if (std::string_view(" \t\n\r\v\f").find(c) != std::string_view::npos) {
+            // A run of white space (a tab, a line break) is one blank.
+            if (uit.empty() || uit.back() != ' ') uit += ' ';
+        } else {
+            uit += geweigerd(static_cast<unsigned char>(c)) ? '-' : c;
+        }
+    }
     if (uit.size() > kMaxBytes) {
         std::size_t eind = kMaxBytes;
         while (eind > 0 && (static_cast<unsigned char>(uit[eind]) & 0xC0) == 0x80)
