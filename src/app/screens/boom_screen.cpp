@@ -520,23 +520,10 @@ void BoomScreen::importeerKabelnet() {
     slaWachtendeOp();
     const AppLocalizations t = omg_.t();
     QPointer<BoomScreen> zelf(this);
-    const QString pad =
-        bestand::kiesOpenen(this, omg_, qs(t.ttKabelnetImporteren()), qs(t.bestandFilterJson()));
-    if (!zelf || pad.isEmpty()) return;
-    const std::string getoond = ss(QDir::toNativeSeparators(pad));
-    QByteArray inhoud;
-    if (const QString fout = bestand::leesHeel(pad, inhoud); !fout.isEmpty()) {
-        omg_.melding.toon(qs(t.importerenMislukt(getoond, ss(fout))), 8000);
-        return;
-    }
-    KabelBoom boom;
-    try {
-        boom = leesKabelBoomBestand(
-            std::string_view(inhoud.constData(), static_cast<std::size_t>(inhoud.size())));
-    } catch (const JsonLeesFout& e) {
-        omg_.melding.toon(qs(t.importerenMislukt(getoond, e.what())), 8000);
-        return;
-    }
+    auto gelezen = bestand::kiesEnLees(this, omg_, qs(t.ttKabelnetImporteren()), qs(t.bestandFilterJson()),
+                                       [](std::string_view tekst) { return leesKabelBoomBestand(tekst); });
+    if (!zelf || !gelezen) return;
+    KabelBoom boom = std::move(*gelezen);
     const int leidingen = static_cast<int>(boom.nodes.size());
     if (const auto& huidig = omg_.boom.boom()) {
         const bool ja = BevestigDialoog::vraag(

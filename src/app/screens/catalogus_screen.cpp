@@ -235,36 +235,22 @@ void CatalogusScreen::exporteer() {
 void CatalogusScreen::importeer() {
     const AppLocalizations t = omg_.t();
     QPointer<CatalogusScreen> zelf(this);
-    const QString pad =
-        bestand::kiesOpenen(this, omg_, qs(t.ttKabelsImporteren()), qs(t.bestandFilterJson()));
-    if (!zelf || pad.isEmpty()) return;
-    const std::string getoond = ss(QDir::toNativeSeparators(pad));
-    QByteArray inhoud;
-    if (const QString fout = bestand::leesHeel(pad, inhoud); !fout.isEmpty()) {
-        omg_.melding.toon(qs(t.importerenMislukt(getoond, ss(fout))), 8000);
-        return;
-    }
-    GelezenKabels gelezen;
-    try {
-        gelezen = leesEigenKabelsBestand(
-            std::string_view(inhoud.constData(), static_cast<std::size_t>(inhoud.size())));
-    } catch (const JsonLeesFout& e) {
-        omg_.melding.toon(qs(t.importerenMislukt(getoond, e.what())), 8000);
-        return;
-    }
+    auto gelezen = bestand::kiesEnLees(this, omg_, qs(t.ttKabelsImporteren()), qs(t.bestandFilterJson()),
+                                       [](std::string_view tekst) { return leesEigenKabelsBestand(tekst); });
+    if (!zelf || !gelezen) return;
     CustomCatalogusProvider::ImportTelling telling;
-    if (!gelezen.kabels.empty() && !omg_.veilig([&] { telling = omg_.custom.importeer(gelezen.kabels); }))
+    if (!gelezen->kabels.empty() && !omg_.veilig([&] { telling = omg_.custom.importeer(gelezen->kabels); }))
         return;
     const QString samenvatting =
         qs(t.kabelsGeimporteerd(static_cast<int>(telling.toegevoegd), static_cast<int>(telling.vervangen)));
-    if (gelezen.overgeslagen.empty()) {
+    if (gelezen->overgeslagen.empty()) {
         omg_.melding.toon(samenvatting);
         return;
     }
     QStringList overgeslagen;
-    for (const OvergeslagenKabel& o : gelezen.overgeslagen) {
+    for (const OvergeslagenKabel& o : gelezen->overgeslagen) {
         overgeslagen << qs(t.kabelElementOvergeslagen(static_cast<int>(o.positie) + 1,
-                                                      static_cast<int>(gelezen.elementen), o.reden));
+                                                      static_cast<int>(gelezen->elementen), o.reden));
     }
     KabelImportVerslag::toon(this, t, samenvatting, overgeslagen);
 }

@@ -17,7 +17,6 @@
 #include "widgets/navigator.h"
 #include "widgets/titel_balk.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -140,23 +139,10 @@ void ProjectenScreen::openProject(const std::string& id) {
 void ProjectenScreen::importeer() {
     const AppLocalizations t = omg_.t();
     QPointer<ProjectenScreen> zelf(this);
-    const QString pad =
-        bestand::kiesOpenen(this, omg_, qs(t.ttProjectImporteren()), qs(t.bestandFilterJson()));
-    if (!zelf || pad.isEmpty()) return;
-    const std::string getoond = ss(QDir::toNativeSeparators(pad));
-    QByteArray inhoud;
-    if (const QString fout = bestand::leesHeel(pad, inhoud); !fout.isEmpty()) {
-        omg_.melding.toon(qs(t.importerenMislukt(getoond, ss(fout))), 8000);
-        return;
-    }
-    Project project;
-    try {
-        project =
-            leesProjectBestand(std::string_view(inhoud.constData(), static_cast<std::size_t>(inhoud.size())));
-    } catch (const JsonLeesFout& e) {
-        omg_.melding.toon(qs(t.importerenMislukt(getoond, e.what())), 8000);
-        return;
-    }
+    auto gelezen = bestand::kiesEnLees(this, omg_, qs(t.ttProjectImporteren()), qs(t.bestandFilterJson()),
+                                       [](std::string_view tekst) { return leesProjectBestand(tekst); });
+    if (!zelf || !gelezen) return;
+    Project project = std::move(*gelezen);
     omg_.veilig([&] {
         const std::string id = omg_.projecten.importeerProject(std::move(project));
         for (const Project& p : omg_.projecten.projecten()) {

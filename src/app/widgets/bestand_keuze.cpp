@@ -2,6 +2,7 @@
 
 #include "omgeving.h"
 #include "voorkeur_opslag.h"
+#include "widgets/melding_balk.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,12 @@ QString leesHeel(const QString& pad, QByteArray& inhoud) {
     inhoud = bestand.readAll();
     if (bestand.error() != QFileDevice::NoError) return bestand.errorString();
     return {};
+}
+
+void meldNietGeimporteerd(const Omgeving& omg, const QString& pad, const QString& reden) {
+    omg.melding.toon(
+        QString::fromStdString(omg.t().importerenMislukt(QDir::toNativeSeparators(pad).toStdString(), reden.toStdString())),
+        8000);
 }
 
 void zetVervanger(Vervanger v) { vervanger() = std::move(v); }

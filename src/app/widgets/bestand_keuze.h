@@ -1,7 +1,14 @@
 #pragma once
 
+#include "util/json.h"
+
+#include <QByteArray>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 class QByteArray;
 class QWidget;
@@ -36,6 +43,31 @@ QString schrijfHeel(const QString& pad, const QByteArray& inhoud);
 // Reads the whole file at `pad` into `inhoud`. Empty on success, otherwise the reason it could not be
 // read (without the file's name).
 QString leesHeel(const QString& pad, QByteArray& inhoud);
+
+// Tells the user in the message bar that the file at `pad` was not imported, and why.
+void meldNietGeimporteerd(const Omgeving& omg, const QString& pad, const QString& reden);
+
+// Lets the user choose a file to import and reads it with `lees` (text → value, throwing JsonLeesFout
+// for what it refuses). A file that cannot be read or is refused is named in the message bar with the
+// reason; then, as on a cancel or when `ouder` went while the dialog was open, the result is empty.
+template <class Lezer>
+auto kiesEnLees(QWidget* ouder, const Omgeving& omg, const QString& titel, const QString& filter, Lezer lees)
+    -> std::optional<decltype(lees(std::string_view()))> {
+    const QPointer<QWidget> zelf(ouder);
+    const QString pad = kiesOpenen(ouder, omg, titel, filter);
+    if (!zelf || pad.isEmpty()) return std::nullopt;
+    QByteArray inhoud;
+    QString fout = leesHeel(pad, inhoud);
+    if (fout.isEmpty()) {
+        try {
+            return lees(std::string_view(inhoud.constData(), static_cast<std::size_t>(inhoud.size())));
+        } catch (const JsonLeesFout& e) {
+            fout = QString::fromUtf8(e.what());
+        }
+    }
+    meldNietGeimporteerd(omg, pad, fout);
+    return std::nullopt;
+}
 
 // For tests: answers in place of the file dialog. It gets the direction and the path the dialog
 // would propose (the folder and, when saving, the proposed name) and returns the chosen path, or
