@@ -225,10 +225,7 @@ private:
 };
 
 std::optional<EigenCatalogus> leesCatalogus(const CalcOpties& opties) {
-    if (opties.catalogusBestand.empty()) return std::nullopt;
-    const Json kabels = leesJson(leesBestand(opties.catalogusBestand), opties.catalogusBestand);
-    if (!kabels.is_array()) throw GebruiksFout(opties.catalogusBestand + " is not a JSON array of cables");
-    return metEigenKabels(kabels);
+    return leesEigenCatalogus(opties.catalogusBestand);
 }
 
 const KabelCatalogus& catalogus(const std::optional<EigenCatalogus>& eigen) {
@@ -367,17 +364,7 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
         ->check(CLI::IsMember({"auto", "json", "ndjson", "csv"}))
         ->type_name("FORMAT");
     voegRapportOptiesToe(*calc, opties.taal, opties.moment);
-    calc->add_option(
-            "--catalog", opties.catalogusBestand,
-            "JSON array of custom cables (stored cable objects) that join the catalogue; an unreadable "
-            "element is skipped, a later cable with the same key replaces an earlier one. "
-            "Example: --catalog my-cables.json")
-        ->check(CLI::Validator(
-            [](std::string& w) -> std::string {
-                return w.empty() ? "expected a file name, got nothing" : "";
-            },
-            ""))
-        ->type_name("FILE");
+    voegCatalogusOptieToe(*calc, opties.catalogusBestand);
     calc->add_option(
             "FILE", opties.invoerBestand,
             "Input file; standard input when absent or \"-\". Example: veltrano-cli calc circuit.json")
@@ -407,11 +394,7 @@ int voerCalcUit(const CalcOpties& opties, CliStromen stromen) {
         meldFout(stromen.fout, e.what());
         status = kStatusSchrijffout;
     }
-    if (eigen) {
-        for (const auto& [positie, reden] : eigen->overgeslagen) {
-            meldFout(stromen.fout, "note: catalog element " + std::to_string(positie) + " skipped: " + reden);
-        }
-    }
+    meldOvergeslagen(stromen.fout, eigen);
     return status;
 }
 

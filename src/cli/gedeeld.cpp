@@ -3,6 +3,8 @@
 #include "data/catalogus.h"
 #include "util/json_tekst.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -90,6 +92,29 @@ EigenCatalogus metEigenKabels(const Json& kabels) {
         uit.catalogus.zet(sleutel, std::move(kabel));
     }
     return uit;
+}
+
+void voegCatalogusOptieToe(CLI::App& app, std::string& bestand) {
+    app.add_option("--catalog", bestand,
+                   "JSON array of custom cables (stored cable objects) that join the catalogue; an unreadable "
+                   "element is skipped, a later cable with the same key replaces an earlier one. "
+                   "Example: --catalog my-cables.json")
+        ->check(CLI::Validator(
+            [](std::string& w) -> std::string { return w.empty() ? "expected a file name, got nothing" : ""; }, ""))
+        ->type_name("FILE");
+}
+
+std::optional<EigenCatalogus> leesEigenCatalogus(const std::string& bestand) {
+    if (bestand.empty()) return std::nullopt;
+    const Json kabels = leesJson(leesBestand(bestand), bestand);
+    if (!kabels.is_array()) throw GebruiksFout(bestand + " is not a JSON array of cables");
+    return metEigenKabels(kabels);
+}
+
+void meldOvergeslagen(std::ostream& fout, const std::optional<EigenCatalogus>& eigen) {
+    if (!eigen) return;
+    for (const auto& [positie, reden] : eigen->overgeslagen)
+        meldFout(fout, "note: catalog element " + std::to_string(positie) + " skipped: " + reden);
 }
 
 } // namespace veltrano::cli

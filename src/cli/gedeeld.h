@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 namespace veltrano::cli {
 
 // A failure that ends a command with kStatusGebruiksfout; the message is printed as one line on stderr.
@@ -53,5 +57,13 @@ struct EigenCatalogus {
 };
 // `kabels` must be a JSON array (else GebruiksFout).
 EigenCatalogus metEigenKabels(const Json& kabels);
+
+// Adds the option --catalog, filling `bestand`, to a subcommand.
+void voegCatalogusOptieToe(CLI::App& app, std::string& bestand);
+// The catalogue of the file given with --catalog, or nothing when none was given; GebruiksFout naming
+// the file when it cannot be read or is not an array.
+std::optional<EigenCatalogus> leesEigenCatalogus(const std::string& bestand);
+// A note on `fout` for every catalog element that was skipped.
+void meldOvergeslagen(std::ostream& fout, const std::optional<EigenCatalogus>& eigen);
 
 } // namespace veltrano::cli

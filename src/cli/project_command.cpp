@@ -21,12 +21,13 @@ constexpr const char* kVoettekst = R"(Input:
 Output:
   The project report, the same text the application copies: a header, a summary with one line per
   saved calculation, then the full calculation report of each, every one calculated anew from its
-  saved input with the built-in catalogue. A saved input that cannot be read is named with the reason
+  saved input with the built-in catalogue, joined by the custom cables of --catalog when given (the
+  application uses the profile's custom cables). A saved input that cannot be read is named with the reason
   and the report goes on with the next.
 
 Exit status:
   0  the project was read and its report written
-  2  bad command line, a file that cannot be opened or read, text that is not JSON, not a project
+  2  bad command line, a file (or --catalog file) that cannot be opened or read, text that is not JSON, not a project
      file, a file written by a newer version, or a project that cannot be read; a one-line message
      on stderr naming the file and nothing on stdout
   4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
@@ -42,6 +43,7 @@ CLI::App& voegProjectToe(CLI::App& app, ProjectOpties& opties) {
     CLI::App* project = app.add_subcommand("project", "Print the report of a project file.");
     project->footer(kVoettekst);
     voegRapportOptiesToe(*project, opties.taal, opties.moment);
+    voegCatalogusOptieToe(*project, opties.catalogusBestand);
     project
         ->add_option("FILE", opties.bestand,
                      "Project file; standard input when absent or \"-\". Example: veltrano-cli project "
@@ -54,6 +56,7 @@ int voerProjectUit(const ProjectOpties& opties, CliStromen stromen) {
     const bool vanInvoer = opties.bestand.empty() || opties.bestand == "-";
     const std::string bron = vanInvoer ? "standard input" : opties.bestand;
     Project project;
+    std::optional<EigenCatalogus> eigen;
     try {
         const std::string tekst = leesBestandOfInvoer(opties.bestand, stromen.in);
         try {
@@ -61,14 +64,17 @@ int voerProjectUit(const ProjectOpties& opties, CliStromen stromen) {
         } catch (const JsonLeesFout& e) {
             throw GebruiksFout(bron + ": " + e.what());
         }
+        eigen = leesEigenCatalogus(opties.catalogusBestand);
     } catch (const GebruiksFout& e) {
         meldFout(stromen.fout, e.what());
         return kStatusGebruiksfout;
     }
     const LokaleTijd moment = opties.moment ? *opties.moment : systeemTijd().lokaal;
-    return schrijfUitvoer(
-        stromen, projectRapportTekst(project, standaardCatalogus(), AppLocalizations(opties.taal), moment),
-        kStatusGoed);
+    const KabelCatalogus& catalogus = eigen ? eigen->catalogus : standaardCatalogus();
+    const int status = schrijfUitvoer(
+        stromen, projectRapportTekst(project, catalogus, AppLocalizations(opties.taal), moment), kStatusGoed);
+    meldOvergeslagen(stromen.fout, eigen);
+    return status;
 }
 
 } // namespace veltrano::cli

@@ -17,6 +17,7 @@ struct ProjectOpties {
     std::string bestand = "-";        // "-" or empty: standard input
     std::string taal = "nl";          // language of the report: "nl" or "en"
     std::optional<LokaleTijd> moment; // date line of the report; the local clock when absent
+    std::string catalogusBestand;     // custom cables that join the catalogue; none when empty
 };
 
 // Adds the subcommand "project" to the application; parsing fills `opties`.

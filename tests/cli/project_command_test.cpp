@@ -1,6 +1,7 @@
 #include "berekening/ontwerper.h"
 #include "berekening/project_rapport.h"
 #include "cli.h"
+#include "data/catalogus.h"
 #include "cli_test_hulp.h"
 #include "models/project_bestand.h"
 #include "util/getal_format.h"
@@ -140,6 +141,33 @@ TEST_F(ProjectCommand, TaalEnMomentZoalsBijCalc) {
             EXPECT_NE(u.fout.find(optie[0]), std::string::npos) << u.fout;
         }
     }
+}
+
+// --catalog: the saved calculations are calculated with the custom cables, as in the application; an
+// element that is not a cable is skipped with a note, and an unreadable catalogue is a usage error.
+TEST_F(ProjectCommand, EigenKabelsUitCatalog) {
+    const TijdelijkBestand bestand(projectBestandTekst(voorbeeldProject()));
+    // The cable the single-phase circuit gets, with a higher resistance of our own.
+    KabelSpec eigen = *KabelOntwerper(enkelfase, standaardCatalogus()).bereken().kabel;
+    eigen.rAcPerKm20C *= 1.5;
+    KabelCatalogus catalogus = standaardCatalogus();
+    catalogus.zet(catalogusSleutel(eigen), eigen);
+    Json kabels = Json::array();
+    kabels.push_back(eigen.toJson());
+    kabels.push_back("geen kabel");
+    const TijdelijkBestand catalogusBestand(kabels.dump());
+
+    const Uitvoer u = draai({"project", "--at", "2025-03-08T14:05", "--catalog", catalogusBestand.pad(), bestand.pad()});
+    ASSERT_EQ(u.status, 0) << u.fout;
+    EXPECT_EQ(u.uit, projectRapportTekst(voorbeeldProject(), catalogus, AppLocalizations("nl"), moment));
+    EXPECT_NE(u.uit, projectRapportTekst(voorbeeldProject(), standaardCatalogus(), AppLocalizations("nl"), moment));
+    EXPECT_EQ(regels(u.fout).size(), 1u) << u.fout;
+    EXPECT_NE(u.fout.find("note: catalog element 1 skipped"), std::string::npos) << u.fout;
+
+    const Uitvoer geenLijst = draai({"project", "--catalog", bestand.pad(), bestand.pad()});
+    EXPECT_EQ(geenLijst.status, 2);
+    EXPECT_EQ(geenLijst.uit, "");
+    EXPECT_EQ(geenLijst.fout, "veltrano-cli: " + bestand.pad() + " is not a JSON array of cables\n");
 }
 
 TEST_F(ProjectCommand, UitvoerDieNietGeschrevenKanWordenIsEenFout) {
