@@ -25,8 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELTRANO_HOMEPAGE})
 # The library dependencies are read from the binaries by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The icon theme whose folders the icons join.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS hicolor-icon-theme)
+# The icon theme whose folders the icons join, and Qt's platform plugins (the window system
+# integration), which Qt's own packages only recommend: without them the application cannot open a
+# window.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "hicolor-icon-theme, qt6-qpa-plugins")
 
 set(CPACK_GENERATOR DEB)
 include(CPack)
