@@ -1,5 +1,7 @@
 #include "json_schrijver.h"
 
+#include "util/utf8.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -28,27 +30,9 @@ bool geldigUtf8(std::string_view t) {
             ++p;
             continue;
         }
-        unsigned laag = 0x80, hoog = 0xBF;
-        int volg;
-        if (c >= 0xC2 && c <= 0xDF) {
-            volg = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            volg = 2;
-            if (c == 0xE0) laag = 0xA0;
-            if (c == 0xED) hoog = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            volg = 3;
-            if (c == 0xF0) laag = 0x90;
-            if (c == 0xF4) hoog = 0x8F;
-        } else {
-            return false;
-        }
-        ++p;
-        for (int i = 0; i < volg; ++i, ++p) {
-            if (p == eind || *p < laag || *p > hoog) return false;
-            laag = 0x80;
-            hoog = 0xBF;
-        }
+        const std::size_t lengte = utf8Reeks(p, eind);
+        if (lengte == 0) return false;
+        p += lengte;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "util/json_snel.h"
 
+#include "util/utf8.h"
+
 #include "util/json_tekst.h"
 
 #include <array>
@@ -456,30 +458,10 @@ private:
     // One well-formed UTF-8 sequence of two to four bytes (no overlong forms, no surrogates, nothing
     // beyond U+10FFFF), as Json::parse demands; p_ is on its first byte.
     void utf8() {
-        const auto c = static_cast<unsigned char>(*p_);
-        unsigned laag = 0x80, hoog = 0xBF;
-        int volg;
-        if (c >= 0xC2 && c <= 0xDF) {
-            volg = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            volg = 2;
-            if (c == 0xE0) laag = 0xA0;
-            if (c == 0xED) hoog = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            volg = 3;
-            if (c == 0xF0) laag = 0x90;
-            if (c == 0xF4) hoog = 0x8F;
-        } else {
-            weiger();
-        }
-        ++p_;
-        for (int i = 0; i < volg; ++i, ++p_) {
-            if (p_ == eind_) weiger();
-            const auto b = static_cast<unsigned char>(*p_);
-            if (b < laag || b > hoog) weiger();
-            laag = 0x80;
-            hoog = 0xBF;
-        }
+        const auto* p = reinterpret_cast<const unsigned char*>(p_);
+        const std::size_t lengte = utf8Reeks(p, reinterpret_cast<const unsigned char*>(eind_));
+        if (lengte == 0) weiger();
+        p_ += lengte;
     }
 
     unsigned vierHex() {
