@@ -4,6 +4,7 @@
 // chosen.
 
 #include "boom_provider.h"
+#include "netwerk_corpus.h"
 #include "iconen.h"
 #include "screens/boom/boom_lijst.h"
 #include "screens/boom/boom_model.h"
@@ -35,31 +36,7 @@ constexpr int aantalLeidingen = 10'000;
 // systems, loads and lengths.
 KabelBoom netwerk(int n) {
     std::mt19937 toeval(1772975);
-    KabelBoom boom;
-    boom.id = "1";
-    boom.naam = "Bench";
-    boom.bron.transformatorKva = 1000;
-    boom.bron.transformatorUccPct = 6;
-    boom.nodes.reserve(static_cast<std::size_t>(n));
-    constexpr int feeders = 6;
-    auto id = [](int i) { return std::to_string(1'772'975'109'120'000LL + i); };
-    for (int i = 0; i < n; ++i) {
-        LeidingNode node;
-        node.id = id(i);
-        node.naam = "Groep " + std::to_string(i);
-        if (i >= feeders) node.parentId = id(std::uniform_int_distribution<int>(0, i - 1)(toeval));
-        InvoerWijziging w;
-        const bool drieFase = i % 3 != 0;
-        w.systeem = drieFase ? Systeemtype::ac3Fase : Systeemtype::ac1Fase;
-        w.spanningV = drieFase ? 400.0 : 230.0;
-        w.aantalAders = drieFase ? 5 : 3;
-        w.stroomA = i < feeders ? 250.0 : 10.0 + (i * 37) % 240;
-        w.lengteM = 10.0 + (i * 13) % 90;
-        w.geleider = i % 4 == 0 ? Geleidermateriaal::aluminium : Geleidermateriaal::koper;
-        node.invoer = Invoer{}.copyWith(w);
-        boom.nodes.push_back(std::move(node));
-    }
-    return boom;
+    return bench::maakNetwerk(n, 6, [&](int i) { return std::uniform_int_distribution<int>(0, i - 1)(toeval); });
 }
 
 // The application window on a data folder of its own, with an active profile and the network, in

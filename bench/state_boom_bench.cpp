@@ -2,6 +2,7 @@
 // whole network into the SQLite preference store.
 
 #include "boom_provider.h"
+#include "netwerk_corpus.h"
 #include "data/catalogus.h"
 #include "sqlite_opslag.h"
 
@@ -18,30 +19,7 @@ using namespace veltrano;
 // A network of n sections: eight feeders from the transformer, every other section under an earlier
 // one with five sections per parent, with varied systems, loads and lengths.
 KabelBoom netwerk(int n) {
-    KabelBoom boom;
-    boom.id = "1";
-    boom.naam = "Bench";
-    boom.bron.transformatorKva = 1000;
-    boom.bron.transformatorUccPct = 6;
-    boom.nodes.reserve(static_cast<std::size_t>(n));
-    constexpr int feeders = 8;
-    for (int i = 0; i < n; ++i) {
-        LeidingNode node;
-        node.id = std::to_string(1'772'975'109'120'000LL + i);
-        node.naam = "Groep " + std::to_string(i);
-        if (i >= feeders) node.parentId = std::to_string(1'772'975'109'120'000LL + (i - feeders) / 5);
-        InvoerWijziging w;
-        const bool drieFase = i % 3 != 0;
-        w.systeem = drieFase ? Systeemtype::ac3Fase : Systeemtype::ac1Fase;
-        w.spanningV = drieFase ? 400.0 : 230.0;
-        w.aantalAders = drieFase ? 5 : 3;
-        w.stroomA = i < feeders ? 250.0 : 10.0 + (i * 37) % 240;
-        w.lengteM = 10.0 + (i * 13) % 90;
-        w.geleider = i % 4 == 0 ? Geleidermateriaal::aluminium : Geleidermateriaal::koper;
-        node.invoer = Invoer{}.copyWith(w);
-        boom.nodes.push_back(std::move(node));
-    }
-    return boom;
+    return bench::maakNetwerk(n, 8, [](int i) { return (i - 8) / 5; });
 }
 
 class TijdelijkeMap {
