@@ -89,22 +89,30 @@ QLineEdit[rol="uur"] {
     background: transparent; border: 1px solid {omlijning}; border-radius: 4px; padding: 4px;
 }
 QLineEdit[rol="uur"]:focus { border: 2px solid {primair}; padding: 3px; }
-QTableWidget[rol="naslag"] {
+QTableWidget[rol="naslag"],
+QTableView[rol="catalogus"] {
     background: {kaart}; border: 1px solid {omlijningVariant}; gridline-color: {omlijningVariant};
     selection-background-color: {secundairContainer}; selection-color: {opSecundairContainer};
 }
-QTableWidget[rol="naslag"] QHeaderView::section {
+QTableWidget[rol="naslag"] QHeaderView::section,
+QTableView[rol="catalogus"] QHeaderView::section {
     background: {primairContainer}; color: {opPrimairContainer}; border: none;
     border-bottom: 1px solid {omlijningVariant}; padding: 6px 10px; font-weight: 600;
 }
-QTableWidget[rol="naslag"] QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }
-QTableWidget[rol="naslag"] QScrollBar::handle:horizontal {
+QTableWidget[rol="naslag"] QScrollBar:horizontal,
+QTableView[rol="catalogus"] QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }
+QTableWidget[rol="naslag"] QScrollBar::handle:horizontal,
+QTableView[rol="catalogus"] QScrollBar::handle:horizontal {
     background: {omlijningVariant}; border-radius: 3px; min-width: 32px;
 }
 QTableWidget[rol="naslag"] QScrollBar::add-line:horizontal,
-QTableWidget[rol="naslag"] QScrollBar::sub-line:horizontal { width: 0; }
+QTableView[rol="catalogus"] QScrollBar::add-line:horizontal,
+QTableWidget[rol="naslag"] QScrollBar::sub-line:horizontal,
+QTableView[rol="catalogus"] QScrollBar::sub-line:horizontal { width: 0; }
 QTableWidget[rol="naslag"] QScrollBar::add-page:horizontal,
-QTableWidget[rol="naslag"] QScrollBar::sub-page:horizontal { background: none; }
+QTableView[rol="catalogus"] QScrollBar::add-page:horizontal,
+QTableWidget[rol="naslag"] QScrollBar::sub-page:horizontal,
+QTableView[rol="catalogus"] QScrollBar::sub-page:horizontal { background: none; }
 QPushButton[rol="segment"] {
     color: {opOppervlak}; background: transparent; border: 1px solid {omlijning}; border-left: none;
     border-radius: 0; padding: 5px 14px; min-height: 20px; font-weight: 600;
@@ -117,22 +125,6 @@ QPushButton[rol="segment"][plaats="laatste"], QPushButton[rol="segment"][plaats=
 }
 QPushButton[rol="segment"]:hover { background: {oppervlakVariant}; }
 QPushButton[rol="segment"]:checked { background: {secundairContainer}; color: {opSecundairContainer}; }
-QTableView[rol="catalogus"] {
-    background: {kaart}; border: 1px solid {omlijningVariant}; gridline-color: {omlijningVariant};
-    selection-background-color: {secundairContainer}; selection-color: {opSecundairContainer};
-}
-QTableView[rol="catalogus"] QHeaderView::section {
-    background: {primairContainer}; color: {opPrimairContainer}; border: none;
-    border-bottom: 1px solid {omlijningVariant}; padding: 6px 10px; font-weight: 600;
-}
-QTableView[rol="catalogus"] QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }
-QTableView[rol="catalogus"] QScrollBar::handle:horizontal {
-    background: {omlijningVariant}; border-radius: 3px; min-width: 32px;
-}
-QTableView[rol="catalogus"] QScrollBar::add-line:horizontal,
-QTableView[rol="catalogus"] QScrollBar::sub-line:horizontal { width: 0; }
-QTableView[rol="catalogus"] QScrollBar::add-page:horizontal,
-QTableView[rol="catalogus"] QScrollBar::sub-page:horizontal { background: none; }
 QTableView[rol="catalogus"] QToolButton { padding: 3px; border-radius: 14px; }
 QTableView[rol="catalogus"]::corner { background: {kaart}; border: none; }
 )");
