@@ -689,7 +689,7 @@ private slots:
         uur3->selectAll();
         QTest::keyClicks(uur3, "0,5");
         QCOMPARE(scherm->werkkopie().cyclischProfiel->at(3), 0.5);
-        QCOMPARE(scherm->profielKeuze(), 2);
+        QCOMPARE(scherm->profielKeuze(), CyclischeFactor::Voorkeuze::eigen);
         QCOMPARE(profiel->keuzeLijst()->currentText(), QString("Eigen profiel"));
         QCOMPARE(uur3->text(), QString("0,5"));
         scherm->findChild<QLineEdit*>("uur4")->setFocus();

@@ -6,6 +6,7 @@
 #include "data/materiaal_data.h"
 #include "iconen.h"
 #include "language_provider.h"
+#include "models/leiding_status.h"
 #include "omgeving.h"
 #include "projecten_provider.h"
 #include "qt_tekst.h"
@@ -739,7 +740,7 @@ void ResultatenScreen::toonBron(const AppLocalizations& t, const Invoer& in, con
                 true);
     }
     if (r.ik1fEindA) {
-        bool laag = weergave::isLageFoutstroom(*r.ik1fEindA);
+        bool laag = isLageFoutstroom(*r.ik1fEindA);
         rij.rij("rijIk1fEind", qs(t.lblIk1fEind()), stroom(*r.ik1fEindA),
                 laag ? std::optional<QColor>(thema::kleur::waarschuwing) : std::nullopt, true);
         if (laag)
