@@ -13,10 +13,6 @@ AppLocalizations Omgeving::t() const {
     return AppLocalizations(taal.locale());
 }
 
-bool Omgeving::isNL() const {
-    return taal.isNL();
-}
-
 bool Omgeving::veilig(const std::function<void()>& actie) const {
     // How long a message stays: long enough to read a file name in it.
     constexpr int duurMs = 8000;

@@ -36,25 +36,6 @@
 using namespace veltrano;
 using namespace veltrano::test;
 
-namespace {
-
-KabelSpec eigenKabel(const char* naam, Geleidermateriaal geleider, double mm2) {
-    KabelSpec k;
-    k.naam = naam;
-    k.geleider = geleider;
-    k.isolatie = Isolatiemateriaal::pvc;
-    k.doorsnedemm2 = mm2;
-    k.aantalAders = 5;
-    k.buitendiameter = 12;
-    k.rAcPerKm20C = 5;
-    k.xAcPerKm = 0.08;
-    k.izC = 30;
-    k.izE = 37;
-    return k;
-}
-
-} // namespace
-
 class SchermenTest : public QObject {
     Q_OBJECT
 
@@ -510,9 +491,9 @@ private slots:
     void geforceerdeDoorsnedeMetEigenKabels() {
         TestApp app(metProfiel);
         auto& custom = app.v().custom;
-        custom.voegToe(eigenKabel("Cu 3 mm² A", Geleidermateriaal::koper, 3));
-        custom.voegToe(eigenKabel("Cu 16 mm² eigen", Geleidermateriaal::koper, 16));
-        custom.voegToe(eigenKabel("Al 20 mm²", Geleidermateriaal::aluminium, 20));
+        custom.voegToe(eigenKabel("Cu 3 mm² A", 3));
+        custom.voegToe(eigenKabel("Cu 16 mm² eigen", 16));
+        custom.voegToe(eigenKabel("Al 20 mm²", 20, 5, Geleidermateriaal::aluminium));
         InvoerScreen* scherm = app.invoer();
         auto* lijst = scherm->findChild<DropdownRij*>("keuzeDoorsnede");
         QVERIFY(!zichtbaar(lijst));
@@ -527,8 +508,8 @@ private slots:
         QCOMPARE(scherm->werkkopie().forceerDoorsnedemm2, std::optional<double>(3));
 
         // A cable added while the list is shown joins it, once per cross-section.
-        custom.voegToe(eigenKabel("Cu 3 mm² B", Geleidermateriaal::koper, 3));
-        custom.voegToe(eigenKabel("Cu 7.5 mm²", Geleidermateriaal::koper, 7.5));
+        custom.voegToe(eigenKabel("Cu 3 mm² B", 3));
+        custom.voegToe(eigenKabel("Cu 7.5 mm²", 7.5));
         QCOMPARE(keuzes(lijst).count("3 mm²"), 1);
         QVERIFY(keuzes(lijst).contains("7.5 mm²"));
 
