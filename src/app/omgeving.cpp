@@ -22,7 +22,7 @@ bool Omgeving::veilig(const std::function<void()>& actie) const {
     } catch (const OpslagFout& fout) {
         melding.toon(qs(t().opslaanMislukt(fout.what())), duurMs);
     } catch (const BoomFout& fout) {
-        melding.toon(qs(fout.what()), duurMs);
+        melding.toon(qs(fout.bericht(t())), duurMs);
     } catch (const JsonLeesFout& fout) {
         melding.toon(qs(t().gegevensOnleesbaar(fout.what())), duurMs);
     } catch (const std::exception& fout) {

@@ -314,7 +314,7 @@ private slots:
         Abonnement abo = app.berekening().luister([&] {
             if (!gooien) return;
             switch (soort) {
-            case 0: throw BoomFout("Node 17 niet gevonden");
+            case 0: throw BoomFout(BoomFout::Soort::nodeNietGevonden, "17");
             case 1: throw OpslagFout("disk I/O error");
             case 2: throw JsonLeesFout("key \"naam\" missing");
             case 3: throw std::out_of_range("vector::at");
@@ -339,9 +339,10 @@ private slots:
 
     void foutBijTaalwisselKomtInDeMeldingBalk() {
         TestApp app(metProfiel);
-        Abonnement abo = app.v().taal.luister([] { throw BoomFout("Geen boom actief"); });
+        Abonnement abo = app.v().taal.luister([] { throw BoomFout(BoomFout::Soort::geenBoom); });
         app.vind<QToolButton>("taalKnop")->click();
-        QCOMPARE(app.venster().melding().tekst(), QString("Geen boom actief"));
+        // In the language just switched to.
+        QCOMPARE(app.venster().melding().tekst(), QString("No cable network active"));
         // The language was switched before the failing listener was told, and the window goes on in it.
         QCOMPARE(app.v().taal.locale(), std::string("en"));
         QVERIFY(app.home());

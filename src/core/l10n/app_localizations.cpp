@@ -284,6 +284,10 @@ std::string AppLocalizations::onverwachteFout(std::string_view detail) const {
     return samen({isNL_ ? "Er ging iets mis: " : "Something went wrong: ", detail});
 }
 
+std::string AppLocalizations::boomNodeNietGevonden(std::string_view id) const {
+    return samen({isNL_ ? "Node " : "Cable ", id, isNL_ ? " niet gevonden" : " not found"});
+}
+
 std::string AppLocalizations::nulpuntsstroomInfo(double derdeHarmonischePct, double faseStroomA,
                                                  double nulpuntA) const {
     return samen({"I_N = 3 × ", vast(derdeHarmonischePct / 100, 2), " × ", vast(faseStroomA, 1),
