@@ -17,11 +17,26 @@
 
 namespace veltrano {
 
-// An operation on the cable network that cannot be carried out; nothing was changed. The message is
-// shown to the user as it is.
+class AppLocalizations;
+
+// An operation on the cable network that cannot be carried out; nothing was changed. what() is the
+// message in Dutch; bericht() gives it in the language of the interface.
 class BoomFout : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Soort {
+        geenBoom,          // "Geen boom actief"
+        ouderNietGevonden, // "Ouder niet gevonden"
+        nodeNietGevonden,  // "Node {id} niet gevonden"
+    };
+
+    explicit BoomFout(Soort soort, std::string nodeId = {});
+
+    Soort soort() const { return soort_; }
+    std::string bericht(const AppLocalizations& t) const;
+
+private:
+    Soort soort_;
+    std::string nodeId_;
 };
 
 // The one cable network of the application, shared by all profiles, with the section selected on

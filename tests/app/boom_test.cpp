@@ -57,16 +57,6 @@ std::function<void(Voorzieningen&)> metNet(Net& net) {
     };
 }
 
-BoomScreen* openBoom(TestApp& app) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* knop = app.vind<QToolButton>("knopBoom");
-    if (!knop) return nullptr;
-    knop->click();
-    auto* scherm = qobject_cast<BoomScreen*>(app.venster().navigator().bovenste());
-    QCoreApplication::processEvents();
-    return scherm;
-}
-
 void terug(BoomScreen* scherm) {
     scherm->titelBalk()->terugKnop()->click();
 }
