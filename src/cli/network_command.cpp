@@ -21,9 +21,11 @@ Output:
    "nodes": [{"id", "naam", "parentId", "upstreamMohm": <loop impedance upstream, mΩ, or null>,
               "resultaten": <result object as written by calc, or null>}, ...]}
   The sections are written in the network's order; each is calculated with the impedance of
-  everything upstream of it, parents before children. A section whose parent is missing is not
-  calculated. Ids are unique: when several sections share one, the first holds it and each later one
-  is not calculated (nor a parent), with a note on stderr naming its position (counted from 0).
+  everything upstream of it, parents before children. A section the network gives no source is not
+  calculated, nor anything below it: one whose parent is missing or has no fault current at its far
+  end, or a root under a transformer without impedance. Ids are unique: when several sections share
+  one, the first holds it and each later one is not calculated (nor a parent), with a note on stderr
+  naming its position (counted from 0).
 
 Exit status:
   0  the network was read and recalculated
@@ -67,8 +69,8 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
             throw GebruiksFout(std::string("the network cannot be read: ") + e.what());
         }
 
-        // A section that is not reached from a root (its parent is missing) is not calculated and has
-        // no upstream value.
+        // A section the network gives no source (its parent is missing or has no fault current, or
+        // the transformer has no impedance) is not calculated and has no upstream value.
         const BoomIndex index(boom.nodes);
         const auto berekend = herberekenAlles(boom, index, standaardCatalogus());
         Json nodes = Json::array();

@@ -177,12 +177,17 @@ Invoer BoomProvider::invoerVoorNode(const std::string& nodeId) const {
     return veltrano::invoerVoorNode(vereisBoom(), index_, vereisPositie(nodeId));
 }
 
+std::optional<Invoer> BoomProvider::teBerekenenInvoer(const std::string& nodeId, const Invoer& invoer) const {
+    return veltrano::teBerekenenInvoer(vereisBoom(), index_, vereisPositie(nodeId), invoer);
+}
+
 void BoomProvider::herberekenAlles() {
     if (!boom_) return;
     auto berekend = veltrano::herberekenAlles(*boom_, index_, catalogus_);
     auto& nodes = boom_->nodes;
+    // A section not calculated now keeps no result from an earlier source.
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (berekend[i]) nodes[i].resultaten = std::move(berekend[i]->resultaten);
+        nodes[i].resultaten = berekend[i] ? std::optional(std::move(berekend[i]->resultaten)) : std::nullopt;
     }
     meldWijziging();
     if (!opgeslagen_) slaOp();

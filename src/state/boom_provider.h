@@ -93,7 +93,12 @@ public:
     std::optional<double> upstreamMohm(const std::string& nodeId) const;
     // The section's stored input with the network's source applied; throws as upstreamMohm.
     Invoer invoerVoorNode(const std::string& nodeId) const;
-    // Recalculates every section reachable from a root, parents before children, in one linear pass.
+    // The input to calculate the section with now: `invoer` (its stored input, or an edited copy of
+    // it) with the network's source applied; nothing when the network gives the section no source
+    // (its parent has no usable fault current), and then it is not calculated. Throws as upstreamMohm.
+    std::optional<Invoer> teBerekenenInvoer(const std::string& nodeId, const Invoer& invoer) const;
+    // Recalculates every section reachable from a root, parents before children, in one linear pass;
+    // a section the network gives no source, and everything below it, is left without a result.
     // Only results change, and they are never written, so the network is written only when the
     // stored text is out of date (an earlier save failed).
     void herberekenAlles();

@@ -3,6 +3,7 @@
 #include "widgets/badge.h"
 #include "widgets/dropdown_rij.h"
 #include "widgets/getal_veld.h"
+#include "widgets/resultaat_rij.h"
 #include "widgets/schakelaar_rij.h"
 
 #include <QApplication>
@@ -320,6 +321,30 @@ private slots:
         QCOMPARE(spy.size(), 2);
         QCOMPARE(spy.last().at(0).toBool(), false);
         QCOMPARE(rij->waarde(), true);
+    }
+
+    // A result value is monospaced, bold when asked and in its colour, also when it is first given to a
+    // row already on screen (the style sheet has polished it) and when its look changes later.
+    void resultaatRijHoudtZijnLetter() {
+        QWidget venster;
+        auto* rij = new ResultaatRij(&venster);
+        venster.resize(400, 60);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        struct Stap {
+            bool vet;
+            std::optional<QColor> kleur;
+        };
+        const Stap stappen[] = {
+            {true, std::nullopt}, {false, thema::kleur::fout}, {true, thema::kleur::voldoet}};
+        for (const Stap& stap : stappen) {
+            rij->stel("Z_upstream", "51.20 mΩ", stap.kleur, stap.vet);
+            auto* waarde = rij->findChild<QLabel*>("waarde");
+            QVERIFY(QFontInfo(waarde->font()).fixedPitch());
+            QCOMPARE(waarde->font().bold(), stap.vet);
+            QCOMPARE(waarde->palette().color(QPalette::WindowText),
+                     stap.kleur.value_or(thema::kleur::opOppervlak));
+        }
     }
 
     void beginletterVanNaam_data() {
