@@ -62,6 +62,7 @@ std::optional<std::uint64_t> restVanBestand(int fd) {
 void standaardStromenBinair() {
     ::_setmode(::_fileno(stdin), _O_BINARY);
     ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
 }
 
 #else

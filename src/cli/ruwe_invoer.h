@@ -27,8 +27,8 @@ bool zouWachten(int fd);
 // The number of bytes still to read from a regular file; nothing for a pipe or terminal.
 std::optional<std::uint64_t> restVanBestand(int fd);
 
-// Standard input and output as bytes, unchanged: Windows would otherwise turn line ends into CRLF on
-// output and back on input. Nothing to do elsewhere.
+// The standard streams as bytes, unchanged: Windows would otherwise turn line ends into CRLF on output
+// and back on input. Nothing to do elsewhere.
 void standaardStromenBinair();
 
 } // namespace veltrano::cli
