@@ -12,6 +12,18 @@ set(VELTRANO_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(VELTRANO_PACKAGING_BUILD_DIR ${PROJECT_BINARY_DIR}/packaging)
 
 install(TARGETS veltrano veltrano-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped installation (the package: CPACK_STRIP_FILES) also loses the compiler's .comment and .note
+# sections, as Debian strips its own packages.
+if(CMAKE_STRIP)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            foreach(program veltrano veltrano-cli)
+                execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+            endforeach()
+        endif()")
+endif()
 
 install(FILES ${VELTRANO_PACKAGING_DIR}/${VELTRANO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -194,7 +194,7 @@ SqliteOpslag::Opdracht SqliteOpslag::bereid(const char* sql) {
     return Opdracht(o);
 }
 
-std::filesystem::path dataMapOp(Systeem systeem, const Omgeving& omgeving) {
+std::filesystem::path dataMapOp(Systeem systeem, const Omgevingsvariabelen& omgeving) {
     if (auto eigen = omgeving("VELTRANO_DATA_DIR"); !eigen.empty()) return eigen;
     switch (systeem) {
     case Systeem::windows:

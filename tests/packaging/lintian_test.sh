@@ -25,6 +25,8 @@ debs=("$work"/veltrano_*.deb)
 
 # Words lintian's English dictionary takes for misspellings: Dutch, and right where they stand.
 dutch=(
+    bundel     # a bundle of cables (bundel.nHorizontaal, "Bundel")
+    geometrie  # "Geometrie" of a cable network
 )
 report=$(lintian --pedantic --display-info --display-experimental --no-tag-display-limit "${debs[0]}" 2>&1 || true)
 tags=$(grep -E '^[EWIPXC]: ' <<<"$report" || true)
