@@ -7,6 +7,7 @@
 #include "sqlite_opslag.h"
 #include "thema.h"
 #include "veltrano_app.h"
+#include "versie.h"
 #include "voorzieningen.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ int main(int argc, char* argv[]) {
     // instance by it.
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrano"));
     // The installed desktop entry and icon; under Wayland the window is matched to the entry by it.
-    QApplication::setDesktopFileName(QStringLiteral("nl.halvera.Veltrano"));
+    QApplication::setDesktopFileName(QStringLiteral(VELTRANO_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("veltrano")));
     thema::pasToeZonderStijlblad(app);
     iconen::laadFont();

@@ -1,14 +1,11 @@
 #include "invoer_lezer.h"
 
 #include "gedeeld.h"
+#include "ruwe_invoer.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <iostream>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace veltrano::cli {
 
@@ -26,7 +23,7 @@ bool wit(char c) {
 InvoerLezer::InvoerLezer(const std::string& bestand, std::istream& in) {
     if (!bestand.empty() && bestand != "-") {
         naam_ = bestand;
-        fd_ = ::open(bestand.c_str(), O_RDONLY | O_CLOEXEC);
+        fd_ = openOmTeLezen(bestand);
         if (fd_ < 0) throw GebruiksFout("cannot open " + bestand + ": " + std::strerror(errno));
         eigenFd_ = true;
         return;
@@ -35,20 +32,19 @@ InvoerLezer::InvoerLezer(const std::string& bestand, std::istream& in) {
     // The process's own standard input is read as a file: its read errors have a reason (standard
     // input redirected from a folder), and a pipe gives what it has without waiting for a full block.
     if (&in == &std::cin) {
-        fd_ = STDIN_FILENO;
+        fd_ = kStandaardInvoerFd;
     } else {
         stroom_ = &in;
     }
 }
 
 InvoerLezer::~InvoerLezer() {
-    if (eigenFd_) ::close(fd_);
+    if (eigenFd_) sluit(fd_);
 }
 
 bool InvoerLezer::zouWachten() const {
     if (stroom_) return stroom_->rdbuf()->in_avail() <= 0;
-    pollfd p{fd_, POLLIN, 0};
-    return ::poll(&p, 1, 0) == 0;
+    return cli::zouWachten(fd_);
 }
 
 bool InvoerLezer::vul() {
@@ -76,10 +72,7 @@ bool InvoerLezer::vul() {
             throw GebruiksFout("cannot read " + naam_ + ": " + e.what());
         }
     } else {
-        ssize_t n;
-        do {
-            n = ::read(fd_, buffer_.data() + oud, kBlok);
-        } while (n < 0 && errno == EINTR);
+        const long long n = leesRuw(fd_, buffer_.data() + oud, kBlok);
         if (n < 0) {
             const int fout = errno;
             buffer_.resize(oud);
@@ -122,10 +115,8 @@ std::string InvoerLezer::rest() {
     // What is known to be left (a regular file, a stream in memory) is read into room for all of it
     // at once.
     if (fd_ >= 0) {
-        struct stat st {};
-        const off_t plek = ::lseek(fd_, 0, SEEK_CUR);
-        if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && plek >= 0 && st.st_size > plek)
-            buffer_.reserve(buffer_.size() + static_cast<std::size_t>(st.st_size - plek) + kBlok);
+        if (const auto over = restVanBestand(fd_))
+            buffer_.reserve(buffer_.size() + static_cast<std::size_t>(*over) + kBlok);
     } else if (const std::streamsize over = stroom_->rdbuf()->in_avail(); over > 0) {
         buffer_.reserve(buffer_.size() + static_cast<std::size_t>(over) + kBlok);
     }

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace veltrano::json {
 
@@ -34,11 +32,35 @@ bool teGroot(std::string_view getal) {
     const auto [eind, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), waarde);
     (void)eind;
     if (fout != std::errc::result_out_of_range) return false;
-    // from_chars does not say which way it fell out of range; strtod does, in the C locale (the
-    // application's own locale may use a decimal comma).
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const std::string kopie(getal);
-    return std::isinf(strtod_l(kopie.c_str(), nullptr, c));
+    // from_chars does not say which way it fell out of range. Beyond a double is 1.8e308 and more, below
+    // it 2.5e-324 and less, so the power of ten of the first significant digit tells: at least 0 is too
+    // large. Standard C++ alone, and so independent of the locale (which may use a decimal comma).
+    std::size_t i = getal.starts_with('-') ? 1 : 0;
+    long long macht = -1; // of the first significant digit, counted from the decimal point
+    bool significant = false, naPunt = false;
+    for (; i < getal.size() && getal[i] != 'e' && getal[i] != 'E'; ++i) {
+        if (getal[i] == '.') {
+            naPunt = true;
+        } else if (!naPunt) {
+            significant = significant || getal[i] != '0';
+            if (significant) ++macht;
+        } else if (!significant) {
+            // The first decimal holds the power -1, where macht stands without significant digits.
+            significant = getal[i] != '0';
+            if (!significant) --macht;
+        }
+    }
+    long long exponent = 0;
+    if (i + 1 < getal.size()) {
+        std::string_view e = getal.substr(i + 1);
+        const bool negatief = e.starts_with('-');
+        if (negatief || e.starts_with('+')) e.remove_prefix(1);
+        // An exponent too long for a long long is far beyond either bound.
+        if (std::from_chars(e.data(), e.data() + e.size(), exponent).ec == std::errc::result_out_of_range)
+            return !negatief;
+        if (negatief) exponent = -exponent;
+    }
+    return macht + exponent >= 0;
 }
 
 bool getalTeken(char c) {
