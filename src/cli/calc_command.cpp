@@ -64,12 +64,20 @@ Output:
   starts with its row number (the header is row 1) and names the column at fault.
   A --catalog element that cannot be read as a cable is skipped with a note on stderr.
 
+Limits:
+  A line of NDJSON and a CSV row (its lines together) hold at most 1 MiB, a JSON text that is read
+  whole (a single object, a --catalog file) at most 256 MiB, and a JSON object at most 10000 keys;
+  past a limit the run ends with status 2 and a message naming the line, row or position. A name
+  (the naam column, or a --catalog cable's) longer than 200 characters is cut to its first 200,
+  with a note on stderr naming the row or element.
+
 Exit status:
   0  every input was read, whatever the verdicts
   1  some array elements, NDJSON lines or CSV rows could not be read
   2  bad command line, a file that cannot be opened or read, text that is not JSON (or nested deeper
-     than 512 levels, or with a number too large for a double), a single object or a catalog that
-     cannot be used, a CSV header row that is missing or names an unknown column; a one-line message
+     than 512 levels, or with a number too large for a double), an input past a limit above, a
+     single object or a catalog that cannot be used, a CSV header row that is missing or names an
+     unknown column, not enough memory for the input; a one-line message
      on stderr naming the file and nothing on stdout (for NDJSON and CSV, the results written before a
      read error stay)
   4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
@@ -240,7 +248,7 @@ bool rekenDocument(InvoerLezer& lezer, const CalcOpties& opties, CliStromen stro
     std::deque<Gelezen> gelezen; // grows without moving what it holds
     bool lijst = true;
     {
-        const std::string tekst = lezer.rest();
+        const std::string tekst = lezer.restJson();
         const auto begin = tekst.find_first_not_of(" \t\n\r");
         const bool snel =
             begin != std::string::npos && tekst[begin] == '[' &&
@@ -312,6 +320,7 @@ bool rekenKabelstaat(InvoerLezer& lezer, const CalcOpties& opties, CliStromen st
             Gelezen g = staat.invoer() ? leesElement(*staat.invoer()) : Gelezen(staat.fout());
             if (auto* reden = std::get_if<std::string>(&g))
                 *reden = "row " + std::to_string(staat.rij()) + ": " + *reden;
+            if (staat.naamGekort()) meldNaamGekort(stromen.fout, "row " + std::to_string(staat.rij()));
             uitvoer.voegToe(g, catalogus(eigen), staat.naam());
         }
     } catch (const GebruiksFout&) {

@@ -4,6 +4,7 @@
 #include "invoer_lezer.h"
 #include "models/invoer.h"
 #include "util/getal_invoer.h"
+#include "util/naam_lengte.h"
 
 #include <algorithm>
 #include <charconv>
@@ -183,6 +184,7 @@ bool Kabelstaat::volgende() {
 void Kabelstaat::vulRij() {
     const auto cellen = csv_.cellen();
     naam_.clear();
+    naamGekort_ = false;
     fout_.clear();
     if (csv_.vorm() != CsvLezer::Vorm::goed) {
         const std::size_t k = csv_.foutCel();
@@ -203,7 +205,10 @@ void Kabelstaat::vulRij() {
         const Kolom& kolom = kolommen_[k];
         const std::string_view cel = k < cellen.size() ? zonderBlanco(cellen[k]) : std::string_view();
         switch (kolom.soort) {
-        case Soort::naam: naam_ = cel; break;
+        case Soort::naam:
+            naam_ = cel;
+            naamGekort_ = kortNaamIn(naam_);
+            break;
         case Soort::bundel:
             if (!cel.empty()) bundel_[kolom.bundelSleutel] = alsGetal(cel);
             break;

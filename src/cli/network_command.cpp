@@ -4,6 +4,7 @@
 #include "gedeeld.h"
 #include "models/kabel_boom.h"
 #include "resultaat_json.h"
+#include "util/naam_lengte.h"
 
 #include <CLI/CLI.hpp>
 #include <cmath>
@@ -24,12 +25,14 @@ Output:
   everything upstream of it, parents before children. A section whose parent is missing is not
   calculated. Ids are unique: when several sections share one, the first holds it and each later one
   is not calculated (nor a parent), with a note on stderr naming its position (counted from 0).
+  A section's name longer than 200 characters is cut to its first 200, with a note on stderr.
 
 Exit status:
   0  the network was read and recalculated
   2  bad command line, a file that cannot be opened or read, text that is not JSON (or nested
-     deeper than 512 levels, or with a number too large for a double) or not a network; a one-line
-     message on stderr naming the file and nothing on stdout
+     deeper than 512 levels, with a number too large for a double or an object of more than 10000
+     keys), a file larger than 256 MiB, not a network, not enough memory; a one-line message on
+     stderr naming the file and nothing on stdout
   4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
 
 Examples:
@@ -67,6 +70,11 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
             throw GebruiksFout(std::string("the network cannot be read: ") + e.what());
         }
 
+        std::vector<std::size_t> gekort;
+        for (std::size_t i = 0; i < boom.nodes.size(); ++i) {
+            if (kortNaamIn(boom.nodes[i].naam)) gekort.push_back(i);
+        }
+
         // A section that is not reached from a root (its parent is missing) is not calculated and has
         // no upstream value.
         const BoomIndex index(boom.nodes);
@@ -93,6 +101,8 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
                                        std::to_string(*index.positie(boom.nodes[positie].id)) +
                                        " and is not calculated");
         }
+        for (const std::size_t positie : gekort)
+            meldNaamGekort(stromen.fout, "section " + std::to_string(positie));
         return status;
     } catch (const GebruiksFout& e) {
         meldFout(stromen.fout, e.what());
