@@ -152,6 +152,7 @@ Kabelstaat::Kabelstaat(InvoerLezer& lezer) : csv_(lezer), bron_(lezer.naam()), r
         }
         if (naam == "naam") {
             kolom.soort = Soort::naam;
+            heeftNaam_ = true;
         } else if (naam.starts_with("bundel.")) {
             kolom.soort = Soort::bundel;
             kolom.bundelSleutel = naam.substr(kBundel.size() + 1);

@@ -39,6 +39,8 @@ public:
     const std::string& naam() const { return naam_; }
     // Whether the name was longer and was cut.
     bool naamGekort() const { return naamGekort_; }
+    // Whether the header names the column "naam".
+    bool heeftNaam() const { return heeftNaam_; }
     // The row as an input object, or nullptr when the row itself cannot be taken (not well-formed
     // CSV, more cells than columns); fout() then says why.
     const Json* invoer() const { return fout_.empty() ? &rij_ : nullptr; }
@@ -67,6 +69,7 @@ private:
     Json bundel_; // the bundle's keys given in the row
     std::string naam_;
     bool naamGekort_ = false;
+    bool heeftNaam_ = false;
     std::string fout_;
 };
 

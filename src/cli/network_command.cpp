@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* kVoettekst = R"(Input:
   One cable network as a JSON object in its stored form: the transformer and grid data, the earthing
-  system and the list "nodes" of sections, each with "id", "naam", "parentId" and its "invoer".
+  system and the list "nodes" of sections (which must be there, if empty), each with "id", "naam",
+  "parentId" and its "invoer".
 
 Output:
   {"ik3fBronA": <three-phase fault current at the source, A>,
@@ -24,7 +25,9 @@ Output:
   The sections are written in the network's order; each is calculated with the impedance of
   everything upstream of it, parents before children. A section whose parent is missing is not
   calculated. Ids are unique: when several sections share one, the first holds it and each later one
-  is not calculated (nor a parent), with a note on stderr naming its position (counted from 0).
+  is not calculated (nor a parent), with a note on stderr naming its position (counted from 0). A
+  section that is its own ancestor through its parents, or hangs below such a loop, is not
+  calculated either, with a note on stderr naming its position.
   A section's name longer than 200 characters is cut to its first 200, with a note on stderr.
 
 Exit status:
@@ -39,6 +42,51 @@ Examples:
   veltrano-cli network installation.json
   veltrano-cli network - < installation.json
 )";
+
+// Positions, ascending, of the sections that hang in a loop of parents (a section that is, through
+// its parents, its own ancestor) or below one: they are reached from no root, and so not calculated.
+// Duplicates are left out (they have their own note), as are sections below a missing parent.
+std::vector<std::size_t> inLus(const KabelBoom& boom, const BoomIndex& index) {
+    enum Staat : unsigned char { onbekend, onderweg, wortel, wees, lus };
+    const std::size_t n = boom.nodes.size();
+    std::vector<unsigned char> staat(n, onbekend);
+    for (const std::size_t d : index.duplicaten())
+        staat[d] = wees;
+    std::vector<std::size_t> pad;
+    for (std::size_t i = 0; i < n; ++i) {
+        // Up the parents until a root, a missing parent, a section whose end is known, or one on
+        // this walk already (a loop); everything on the walk ends the same way.
+        pad.clear();
+        std::size_t j = i;
+        unsigned char einde;
+        for (;;) {
+            if (staat[j] != onbekend) {
+                einde = staat[j] == onderweg ? static_cast<unsigned char>(lus) : staat[j];
+                break;
+            }
+            staat[j] = onderweg;
+            pad.push_back(j);
+            const LeidingNode& node = boom.nodes[j];
+            if (!node.parentId) {
+                einde = wortel;
+                break;
+            }
+            const auto ouder = index.positie(*node.parentId);
+            if (!ouder) {
+                einde = wees;
+                break;
+            }
+            j = *ouder;
+        }
+        for (const std::size_t k : pad)
+            staat[k] = einde;
+    }
+    std::vector<std::size_t> uit;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (staat[i] == lus) uit.push_back(i);
+    }
+    return uit;
+}
 
 Json getalOfNull(std::optional<double> w) {
     if (!w || !std::isfinite(*w)) return nullptr;
@@ -61,13 +109,20 @@ CLI::App& voegNetwerkToe(CLI::App& app, NetwerkOpties& opties) {
 int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
     try {
         const bool vanInvoer = opties.bestand.empty() || opties.bestand == "-";
+        const std::string bron = vanInvoer ? "standard input" : opties.bestand;
         const std::string tekst = leesBestandOfInvoer(opties.bestand, stromen.in);
-        const Json document = leesJson(tekst, vanInvoer ? "standard input" : opties.bestand);
+        const Json document = leesJson(tekst, bron);
         KabelBoom boom;
         try {
+            // A network always has its list of sections, if empty.
+            if (document.is_object()) {
+                const auto nodes = document.find("nodes");
+                if (nodes == document.end()) json::fout("nodes", "is missing");
+                if (!nodes->is_array()) json::fout("nodes", "must be a list");
+            }
             boom = KabelBoom::fromJson(document);
         } catch (const JsonLeesFout& e) {
-            throw GebruiksFout(std::string("the network cannot be read: ") + e.what());
+            throw GebruiksFout(bron + ": the network cannot be read: " + e.what());
         }
 
         std::vector<std::size_t> gekort;
@@ -95,11 +150,21 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
         uit["nodes"] = std::move(nodes);
         const int status = schrijfUitvoer(
             stromen, uit.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', kStatusGoed);
-        for (std::size_t positie : index.duplicaten()) {
-            meldFout(stromen.fout, "note: section " + std::to_string(positie) + " has the id \"" +
-                                       json::ingekort(boom.nodes[positie].id) + "\" of section " +
-                                       std::to_string(*index.positie(boom.nodes[positie].id)) +
-                                       " and is not calculated");
+        // Notes on the sections that are not calculated for a fault of the network, in its order.
+        const std::vector<std::size_t> lussen = inLus(boom, index);
+        auto duplicaat = index.duplicaten().begin();
+        auto lus = lussen.begin();
+        while (duplicaat != index.duplicaten().end() || lus != lussen.end()) {
+            if (lus == lussen.end() || (duplicaat != index.duplicaten().end() && *duplicaat < *lus)) {
+                const std::size_t positie = *duplicaat++;
+                meldFout(stromen.fout, "note: section " + std::to_string(positie) + " has the id \"" +
+                                           json::ingekort(boom.nodes[positie].id) + "\" of section " +
+                                           std::to_string(*index.positie(boom.nodes[positie].id)) +
+                                           " and is not calculated");
+            } else {
+                meldFout(stromen.fout, "note: section " + std::to_string(*lus++) +
+                                           " hangs in a loop of parents and is not calculated");
+            }
         }
         for (const std::size_t positie : gekort)
             meldNaamGekort(stromen.fout, "section " + std::to_string(positie));

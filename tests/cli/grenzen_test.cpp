@@ -27,6 +27,13 @@ std::string ndjsonRegel(const Invoer& i) {
     return cli::resultaatNaarJson(KabelOntwerper(i, standaardCatalogus()).bereken()).dump() + "\n";
 }
 
+// The line of a circuit of a cable schedule with a naam column.
+std::string ndjsonRegel(const Invoer& i, const std::string& naam) {
+    Json r = cli::resultaatNaarJson(KabelOntwerper(i, standaardCatalogus()).bereken());
+    r["naam"] = naam;
+    return r.dump() + "\n";
+}
+
 // An object with n keys beyond those of the default input.
 std::string metSleutels(std::size_t n) {
     std::string t = kInvoer;
@@ -105,7 +112,7 @@ TEST_F(Grenzen, EenTeLangeRegelOfRijNoemtWaar) {
         {"csv-rij op een regel",
          {"calc", "--format", "ndjson", "--input-format", "csv"},
          "naam,stroomA\r\nA,32\r\n\r\n" + lang + ",1\r\nB,32\r\n",
-         ndjsonRegel(Invoer{}),
+         ndjsonRegel(Invoer{}, "A"),
          "standard input: row 4 is longer than 1 MiB"},
         // A quoted cell that spans lines, each short, counts as one row.
         {"csv-cel over regels",
@@ -116,7 +123,7 @@ TEST_F(Grenzen, EenTeLangeRegelOfRijNoemtWaar) {
                  t += std::string(cli::kMaxRegelBytes / 16, 'y') + "\n";
              return t + "\",32\r\n";
          }(),
-         ndjsonRegel(Invoer{}),
+         ndjsonRegel(Invoer{}, "A"),
          "standard input: row 3 is longer than 1 MiB"},
         {"csv-kop",
          {"calc", "--format", "ndjson", "--input-format", "csv"},

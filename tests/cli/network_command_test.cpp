@@ -164,3 +164,75 @@ TEST_F(NetworkCommand, EenSectieZonderBestaandeOuderHeeftGeenBovenstroomEnGeenRe
     EXPECT_TRUE(nodes[4]["upstreamMohm"].is_null());
     EXPECT_TRUE(nodes[4]["resultaten"].is_null());
 }
+
+// What is wrong with a document is named with the file it came from, as for the other commands; a
+// network without its list of sections is not a network.
+TEST_F(NetworkCommand, EenFoutNoemtHetBestand) {
+    Json zonderNodes = voorbeeldNet().toJson();
+    zonderNodes.erase("nodes");
+    Json nodesNull = voorbeeldNet().toJson();
+    nodesNull["nodes"] = nullptr;
+    Json nodesObject = voorbeeldNet().toJson();
+    nodesObject["nodes"] = Json::object();
+    Json zonderId = voorbeeldNet().toJson();
+    zonderId.erase("id");
+    Json slechteSectie = voorbeeldNet().toJson();
+    slechteSectie["nodes"][2]["invoer"]["legging"] = "x9";
+    struct Geval {
+        Json document;
+        std::string reden;
+    };
+    const Geval gevallen[] = {
+        {zonderNodes, "the network cannot be read: key \"nodes\" is missing"},
+        {nodesNull, "the network cannot be read: key \"nodes\" must be a list"},
+        {nodesObject, "the network cannot be read: key \"nodes\" must be a list"},
+        {zonderId, "the network cannot be read: key \"id\" is missing"},
+        {slechteSectie, "the network cannot be read: in \"nodes\" element 2: in \"invoer\": key \"legging\" has no "
+                        "value named \"x9\""},
+        {Json::array(), "the network cannot be read: the network must be a JSON object"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.reden);
+        const TijdelijkBestand bestand(g.document.dump());
+        const Uitvoer uitBestand = draai({"network", bestand.pad()});
+        EXPECT_EQ(uitBestand.status, 2);
+        EXPECT_EQ(uitBestand.uit, "");
+        EXPECT_EQ(uitBestand.fout, "veltrano-cli: " + bestand.pad() + ": " + g.reden + "\n");
+        const Uitvoer uitInvoer = draai({"network"}, g.document.dump());
+        EXPECT_EQ(uitInvoer.fout, "veltrano-cli: standard input: " + g.reden + "\n");
+    }
+    // An empty list is a network without sections.
+    Json leeg = voorbeeldNet().toJson();
+    leeg["nodes"] = Json::array();
+    const Uitvoer u = draai({"network"}, leeg.dump());
+    EXPECT_EQ(u.status, 0) << u.fout;
+    EXPECT_EQ(Json::parse(u.uit)["nodes"], Json::array());
+}
+
+// A section that is its own ancestor, or hangs below such a loop, is reached from no root: it is not
+// calculated, and each is named on stderr in the network's order, among the duplicates. A section
+// below a missing parent is not calculated either, but has no fault of its own to note.
+TEST_F(NetworkCommand, SectiesInEenLusVanOudersWordenGemeld) {
+    KabelBoom boom = voorbeeldNet();
+    boom.nodes.push_back(sectie("10", "Lus A", std::string("11")));   // 4
+    boom.nodes.push_back(sectie("11", "Lus B", std::string("10")));   // 5
+    boom.nodes.push_back(sectie("12", "Onder de lus", std::string("11"))); // 6
+    boom.nodes.push_back(sectie("2", "Dubbel", std::string("1")));    // 7: a duplicate
+    boom.nodes.push_back(sectie("13", "Eigen ouder", std::string("13"))); // 8
+    boom.nodes.push_back(sectie("14", "Wees", std::string("99")));   // 9: an orphan
+    boom.nodes.push_back(sectie("15", "Onder de wees", std::string("14"))); // 10
+    const Uitvoer u = draai({"network"}, boom.toJson().dump());
+    ASSERT_EQ(u.status, 0) << u.fout;
+    const Json nodes = Json::parse(u.uit)["nodes"];
+    ASSERT_EQ(nodes.size(), 11u);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        EXPECT_EQ(nodes[i]["resultaten"].is_null(), i >= 4) << i;
+    }
+    EXPECT_EQ(regels(u.fout),
+              (std::vector<std::string>{
+                  "veltrano-cli: note: section 4 hangs in a loop of parents and is not calculated",
+                  "veltrano-cli: note: section 5 hangs in a loop of parents and is not calculated",
+                  "veltrano-cli: note: section 6 hangs in a loop of parents and is not calculated",
+                  "veltrano-cli: note: section 7 has the id \"2\" of section 1 and is not calculated",
+                  "veltrano-cli: note: section 8 hangs in a loop of parents and is not calculated"}));
+}
