@@ -23,24 +23,28 @@ Output:
    "nodes": [{"id", "naam", "parentId", "upstreamMohm": <loop impedance upstream, mΩ, or null>,
               "resultaten": <result object as written by calc, or null>}, ...]}
   The sections are written in the network's order; each is calculated with the impedance of
-  everything upstream of it, parents before children. A section whose parent is missing is not
-  calculated. Ids are unique: when several sections share one, the first holds it and each later one
-  is not calculated (nor a parent), with a note on stderr naming its position (counted from 0). A
-  section that is its own ancestor through its parents, or hangs below such a loop, is not
-  calculated either, with a note on stderr naming its position.
+  everything upstream of it, parents before children, from the built-in catalogue joined by the
+  custom cables of --catalog when given (the application uses the profile's custom cables; a
+  section that uses them needs them here to give the same figures). A --catalog element that
+  cannot be read as a cable is skipped with a note on stderr. A section whose parent is missing is
+  not calculated. Ids are unique: when several sections share one, the first holds it and each
+  later one is not calculated (nor a parent), with a note on stderr naming its position (counted
+  from 0). A section that is its own ancestor through its parents, or hangs below such a loop, is
+  not calculated either, with a note on stderr naming its position.
   A section's name longer than 200 characters is cut to its first 200, with a note on stderr.
 
 Exit status:
   0  the network was read and recalculated
-  2  bad command line, a file that cannot be opened or read, text that is not JSON (or nested
-     deeper than 512 levels, with a number too large for a double or an object of more than 10000
-     keys), a file larger than 256 MiB, not a network, not enough memory; a one-line message on
-     stderr naming the file and nothing on stdout
+  2  bad command line, a file (or --catalog file) that cannot be opened or read, text that is not
+     JSON (or nested deeper than 512 levels, with a number too large for a double or an object of
+     more than 10000 keys), a file larger than 256 MiB, not a network, a catalog that is not an
+     array, not enough memory; a one-line message on stderr naming the file and nothing on stdout
   4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
 
 Examples:
   veltrano-cli network installation.json
   veltrano-cli network - < installation.json
+  veltrano-cli network --catalog my-cables.json installation.json
 )";
 
 // Positions, ascending, of the sections that hang in a loop of parents (a section that is, through
@@ -98,6 +102,7 @@ Json getalOfNull(std::optional<double> w) {
 CLI::App& voegNetwerkToe(CLI::App& app, NetwerkOpties& opties) {
     CLI::App* netwerk = app.add_subcommand("network", "Recalculate every section of a cable network.");
     netwerk->footer(kVoettekst);
+    voegCatalogusOptieToe(*netwerk, opties.catalogusBestand);
     netwerk
         ->add_option(
             "FILE", opties.bestand,
@@ -107,6 +112,7 @@ CLI::App& voegNetwerkToe(CLI::App& app, NetwerkOpties& opties) {
 }
 
 int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
+    std::optional<EigenCatalogus> eigen;
     try {
         const bool vanInvoer = opties.bestand.empty() || opties.bestand == "-";
         const std::string bron = vanInvoer ? "standard input" : opties.bestand;
@@ -133,7 +139,11 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
         // A section that is not reached from a root (its parent is missing) is not calculated and has
         // no upstream value.
         const BoomIndex index(boom.nodes);
-        const auto berekend = herberekenAlles(boom, index, standaardCatalogus());
+        // The catalog is read after the network, so that a fault in the network is the one reported
+        // when both have one.
+        eigen = leesEigenCatalogus(opties.catalogusBestand);
+        const auto berekend =
+            herberekenAlles(boom, index, eigen ? eigen->catalogus : standaardCatalogus());
         Json nodes = Json::array();
         for (std::size_t i = 0; i < boom.nodes.size(); ++i) {
             const LeidingNode& node = boom.nodes[i];
@@ -168,6 +178,7 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
         }
         for (const std::size_t positie : gekort)
             meldNaamGekort(stromen.fout, "section " + std::to_string(positie));
+        meldOvergeslagen(stromen.fout, eigen);
         return status;
     } catch (const GebruiksFout& e) {
         meldFout(stromen.fout, e.what());

@@ -1,5 +1,9 @@
+#include "boom_provider.h"
 #include "cli_test_hulp.h"
+#include "custom_catalogus_provider.h"
 #include "models/kabel_boom.h"
+#include "resultaat_json.h"
+#include "voorkeur_opslag.h"
 
 #include <cmath>
 #include <filesystem>
@@ -235,4 +239,61 @@ TEST_F(NetworkCommand, SectiesInEenLusVanOudersWordenGemeld) {
                   "veltrano-cli: note: section 6 hangs in a loop of parents and is not calculated",
                   "veltrano-cli: note: section 7 has the id \"2\" of section 1 and is not calculated",
                   "veltrano-cli: note: section 8 hangs in a loop of parents and is not calculated"}));
+}
+
+// With the custom cables of --catalog a network gives, section for section, the figures the
+// application gives when its catalogue holds those cables; without them, the sections that need
+// them find no cable. An element that is no cable is skipped with a note.
+TEST_F(NetworkCommand, MetEigenKabelsDezelfdeUitkomstAlsDeApplicatie) {
+    auto eprKabel = [](double doorsnede, double izC) {
+        KabelSpec k;
+        k.naam = "EPR " + std::to_string(static_cast<int>(doorsnede)) + " mm²";
+        k.doorsnedemm2 = doorsnede;
+        k.aantalAders = 5;
+        k.geleider = Geleidermateriaal::koper;
+        k.isolatie = Isolatiemateriaal::epr;
+        k.buitendiameter = 10 + doorsnede / 4;
+        k.rAcPerKm20C = 18.1 / doorsnede;
+        k.xAcPerKm = 0.08;
+        k.izC = izC;
+        k.izE = izC * 1.2;
+        return k;
+    };
+    const std::vector<KabelSpec> kabels{eprKabel(16, 80), eprKabel(50, 160), eprKabel(120, 290)};
+    KabelBoom boom = voorbeeldNet();
+    const Invoer epr = Invoer{}.copyWith({.isolatie = Isolatiemateriaal::epr});
+    boom.nodes[0].invoer = epr.copyWith({.stroomA = 160, .lengteM = 40});
+    boom.nodes[1].invoer = epr.copyWith({.stroomA = 63, .lengteM = 30});
+    Json catalogus = Json::array({Json("geen kabel")});
+    for (const KabelSpec& k : kabels)
+        catalogus.push_back(k.toJson());
+    const TijdelijkBestand catalogusBestand(catalogus.dump());
+
+    // The application: its custom cables in the catalogue, the network loaded from its store.
+    GeheugenOpslag opslag;
+    CustomCatalogusProvider eigen(opslag);
+    eigen.importeer(kabels);
+    opslag.schrijf(BoomProvider::sleutel, boom.toJson().dump());
+    BoomProvider app(opslag, eigen.catalogus());
+    app.laad();
+    app.herberekenAlles();
+
+    const Uitvoer u = draai({"network", "--catalog", catalogusBestand.pad()}, boom.toJson().dump());
+    ASSERT_EQ(u.status, 0) << u.fout;
+    EXPECT_EQ(u.fout, "veltrano-cli: note: catalog element 0 skipped: a cable must be a JSON object\n");
+    const Json nodes = Json::parse(u.uit)["nodes"];
+    ASSERT_EQ(nodes.size(), app.boom()->nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& resultaten = app.boom()->nodes[i].resultaten;
+        ASSERT_TRUE(resultaten);
+        EXPECT_EQ(nodes[i]["resultaten"], cli::resultaatNaarJson(*resultaten));
+        EXPECT_EQ(nodes[i]["upstreamMohm"], Json(*app.upstreamMohm(app.boom()->nodes[i].id)));
+    }
+    for (std::size_t i : {0u, 1u})
+        EXPECT_EQ(nodes[i]["resultaten"]["kabel"]["isolatie"], "epr") << "a custom cable was chosen";
+
+    const Json zonder = Json::parse(draai({"network"}, boom.toJson().dump()).uit)["nodes"];
+    EXPECT_TRUE(zonder[0]["resultaten"]["kabel"].is_null());
+    EXPECT_EQ(zonder[3], nodes[3]) << "a section without custom cables is as before";
 }
