@@ -1,5 +1,7 @@
 #include "l10n/app_localizations.h"
 
+#include "berekening/netwerk_controle.h"
+
 #include "util/getal_format.h"
 #include "util/getal_invoer.h"
 #include "versie.h"
@@ -435,6 +437,23 @@ std::string AppLocalizations::kabelnetGeimporteerd(std::string_view naam, int le
             {"Kabelnet \"", naam, "\" geïmporteerd (", aantalMet(leidingen, "leiding", "leidingen"), ")"});
     }
     return samen({"Cable network \"", naam, "\" imported (", aantalMet(leidingen, "cable", "cables"), ")"});
+}
+
+std::string AppLocalizations::selectiviteitTekst(const Selectiviteit& s) const {
+    switch (s.uitkomst) {
+    case SelectiviteitUitkomst::selectief: return std::string(selectiviteitSelectief());
+    case SelectiviteitUitkomst::selectiefTot:
+        return samen({isNL_ ? "selectief tot " : "selective up to ", vast(s.grensA.value_or(0) / 1000, 1), " kA"});
+    case SelectiviteitUitkomst::nietSelectief: return std::string(selectiviteitNietSelectief());
+    case SelectiviteitUitkomst::geenBeveiliging: return std::string(selectiviteitGeenBeveiliging());
+    case SelectiviteitUitkomst::nietBepaald: break;
+    }
+    switch (s.reden.value_or(NietBepaaldReden::geenNominaleStroom)) {
+    case NietBepaaldReden::fabrikantgegevens: return std::string(selectiviteitFabrikantgegevens());
+    case NietBepaaldReden::geenKortsluitstroom: return std::string(selectiviteitGeenKortsluitstroom());
+    case NietBepaaldReden::geenNominaleStroom: break;
+    }
+    return std::string(selectiviteitGeenNominaleStroom());
 }
 
 } // namespace veltrano

@@ -6,6 +6,8 @@
 
 namespace veltrano {
 
+struct Selectiviteit;
+
 // The interface texts in Dutch or English. A small value made per lookup from a language code:
 // "nl" gives Dutch, every other code gives English. Fixed texts are listed with both languages
 // side by side in app_localizations_teksten.inc; the texts built from arguments follow below.
@@ -152,6 +154,9 @@ public:
     std::string kabelnetVervangenVraag(std::string_view huidig, std::string_view nieuw, int leidingen) const;
     // "Kabelnet \"{naam}\" geïmporteerd (4 leidingen)" / "Cable network \"{naam}\" imported (4 cables)".
     std::string kabelnetGeimporteerd(std::string_view naam, int leidingen) const;
+    // The outcome of a selectivity check: "selectief", "selectief tot 0.6 kA" (the limit in kA with 1
+    // decimal), "niet selectief (overbelasting)", "niet bepaald (…)" or "geen beveiliging opgegeven".
+    std::string selectiviteitTekst(const Selectiviteit& s) const;
 
 private:
     bool isNL_;

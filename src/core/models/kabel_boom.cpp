@@ -6,6 +6,7 @@ KabelBoom KabelBoom::copyWith(KabelBoomWijziging w) const {
     KabelBoom b = *this;
     if (w.bron) b.bron = *w.bron;
     if (w.nodes) b.nodes = std::move(*w.nodes);
+    if (w.maxSpanningsvalTotaalPct) b.maxSpanningsvalTotaalPct = *w.maxSpanningsvalTotaalPct;
     return b;
 }
 
@@ -18,6 +19,7 @@ Json KabelBoom::toJson() const {
     for (const auto& n : nodes)
         lijst.push_back(n.toJson());
     j["nodes"] = std::move(lijst);
+    j["maxSpanningsvalTotaalPct"] = json::reeel(maxSpanningsvalTotaalPct);
     return j;
 }
 
@@ -38,6 +40,11 @@ KabelBoom KabelBoom::fromJson(const Json& j) {
                 throw JsonLeesFout("in \"nodes\" element " + std::to_string(i) + ": " + e.what());
             }
         }
+    }
+    if (const auto grens = optioneelGetal(j, "maxSpanningsvalTotaalPct")) {
+        if (*grens < kMinSpanningsvalTotaalPct || *grens > kMaxSpanningsvalTotaalPct)
+            fout("maxSpanningsvalTotaalPct", "must be between 0.5 and 20");
+        b.maxSpanningsvalTotaalPct = *grens;
     }
     return b;
 }

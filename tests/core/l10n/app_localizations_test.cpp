@@ -1,3 +1,4 @@
+#include "berekening/netwerk_controle.h"
 #include "l10n/app_localizations.h"
 
 #include <cmath>
@@ -348,6 +349,34 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
          "Z_b = 25.60 mΩ  |  I_k3f = 9.0 kA", "Z_b = 25.60 mΩ  |  I_k3f = 9.0 kA"},
         {"boomBronImpedantie afronding", [](auto& t) { return t.boomBronImpedantie(0.125, 0.05); },
          "Z_b = 0.13 mΩ  |  I_k3f = 0.1 kA", "Z_b = 0.13 mΩ  |  I_k3f = 0.1 kA"},
+        // The limit current in kA with 1 decimal.
+        {"selectiviteitTekst tot",
+         [](auto& t) { return t.selectiviteitTekst({SelectiviteitUitkomst::selectiefTot, {}, 16, 63, 630, 1850}); },
+         "selectief tot 0.6 kA", "selective up to 0.6 kA"},
+        {"selectiviteitTekst selectief",
+         [](auto& t) { return t.selectiviteitTekst({SelectiviteitUitkomst::selectief}); }, "selectief",
+         "selective"},
+        {"selectiviteitTekst overbelasting",
+         [](auto& t) { return t.selectiviteitTekst({SelectiviteitUitkomst::nietSelectief}); },
+         "niet selectief (overbelasting)", "not selective (overload)"},
+        {"selectiviteitTekst geen beveiliging",
+         [](auto& t) { return t.selectiviteitTekst({SelectiviteitUitkomst::geenBeveiliging}); },
+         "geen beveiliging opgegeven", "no protective device given"},
+        {"selectiviteitTekst handmatig",
+         [](auto& t) {
+             return t.selectiviteitTekst({SelectiviteitUitkomst::nietBepaald, NietBepaaldReden::geenNominaleStroom});
+         },
+         "niet bepaald (geen nominale stroom)", "not determined (no rated current)"},
+        {"selectiviteitTekst I²t",
+         [](auto& t) {
+             return t.selectiviteitTekst({SelectiviteitUitkomst::nietBepaald, NietBepaaldReden::fabrikantgegevens});
+         },
+         "niet bepaald: vraagt fabrikantgegevens (I²t)", "not determined: needs manufacturers' data (I²t)"},
+        {"selectiviteitTekst geen I_k",
+         [](auto& t) {
+             return t.selectiviteitTekst({SelectiviteitUitkomst::nietBepaald, NietBepaaldReden::geenKortsluitstroom});
+         },
+         "niet bepaald (geen kortsluitstroom berekend)", "not determined (no fault current calculated)"},
         {"paginaVan", [](auto& t) { return t.paginaVan(2, 12); }, "pagina 2 van 12", "page 2 of 12"},
         {"pdfOpgeslagen", [](auto& t) { return t.pdfOpgeslagen("Hal 2 2026-12-14.pdf"); },
          "PDF opgeslagen: Hal 2 2026-12-14.pdf", "PDF saved: Hal 2 2026-12-14.pdf"},

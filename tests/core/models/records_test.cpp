@@ -163,6 +163,7 @@ TEST(KabelBoomJson, WritesKeysInOrderWithDecimalPointsAndNoResults) {
     EXPECT_EQ(j["nodes"][0].dump(),
               R"({"id":"6","naam":"Hoofd","parentId":null,"invoer":)" + Invoer{}.toJson().dump() + "}");
     EXPECT_EQ(j["nodes"][1]["parentId"], "6");
+    EXPECT_EQ(tekst.substr(tekst.rfind(R"(],")")), R"(],"maxSpanningsvalTotaalPct":5.0})");
 
     KabelBoom terug = KabelBoom::fromJson(j);
     ASSERT_EQ(terug.nodes.size(), 2u);
@@ -190,6 +191,23 @@ TEST(KabelBoomJson, MissingOrNullSourceSettingsTakeTheirDefaults) {
     EXPECT_EQ(b.bron.transformatorUccPct, 6);
     EXPECT_EQ(b.bron.aardingsstelsel, Aardingsstelsel::tt);
     EXPECT_EQ(b.bron.skNetMva, 250);
+}
+
+TEST(KabelBoomJson, VoltageDropLimitReadsBackAndStaysInItsBounds) {
+    const std::string kop = R"({"id":"5","naam":"Hal","nodes":[],"maxSpanningsvalTotaalPct":)";
+    for (const auto& [tekst, grens] : std::vector<std::pair<std::string, double>>{
+             {"0.5", 0.5}, {"7.5", 7.5}, {"20", 20.0}, {"null", 5.0}}) {
+        EXPECT_EQ(KabelBoom::fromJson(Json::parse(kop + tekst + "}")).maxSpanningsvalTotaalPct, grens) << tekst;
+    }
+    for (const char* tekst : {"0.4", "20.1", "-5", "\"5\""})
+        EXPECT_THROW(KabelBoom::fromJson(Json::parse(kop + tekst + "}")), JsonLeesFout) << tekst;
+
+    KabelBoom b;
+    b.id = "5";
+    b.maxSpanningsvalTotaalPct = 3.5;
+    EXPECT_EQ(KabelBoom::fromJson(b.toJson()), b);
+    EXPECT_EQ(b.copyWith({.maxSpanningsvalTotaalPct = 8.0}).maxSpanningsvalTotaalPct, 8.0);
+    EXPECT_EQ(b.copyWith({}).maxSpanningsvalTotaalPct, 3.5);
 }
 
 TEST(KabelBoomJson, ReadingFailsOnWrongValues) {
