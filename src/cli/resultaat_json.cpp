@@ -90,13 +90,39 @@ struct NaarJson {
 struct NaarTekst {
     JsonSchrijver& s;
 
+    // The cable as KabelSpec::toJson gives it, written without building it.
     void operator()(VasteSleutel k, const std::optional<KabelSpec>& w) {
         s.vasteSleutel(k);
-        if (w) {
-            s.waarde(w->toJson());
-        } else {
+        if (!w) {
             s.null();
+            return;
         }
+        s.beginObject();
+        s.vasteSleutel("naam");
+        s.tekst(w->naam);
+        s.vasteSleutel("doorsnedemm2");
+        s.reeel(w->doorsnedemm2);
+        s.vasteSleutel("aantalAders");
+        s.geheel(w->aantalAders);
+        s.vasteSleutel("geleider");
+        s.tekst(identifier(w->geleider));
+        s.vasteSleutel("isolatie");
+        s.tekst(identifier(w->isolatie));
+        s.vasteSleutel("buitendiameter");
+        s.reeel(w->buitendiameter);
+        s.vasteSleutel("rAcPerKm20C");
+        s.reeel(w->rAcPerKm20C);
+        s.vasteSleutel("xAcPerKm");
+        s.reeel(w->xAcPerKm);
+        s.vasteSleutel("izC");
+        s.reeel(w->izC);
+        s.vasteSleutel("izE");
+        s.reeel(w->izE);
+        s.vasteSleutel("izC3");
+        s.reeel(w->izC3);
+        s.vasteSleutel("izE3");
+        s.reeel(w->izE3);
+        s.eindObject();
     }
     void operator()(VasteSleutel k, double w) {
         s.vasteSleutel(k);
