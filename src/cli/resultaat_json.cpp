@@ -97,31 +97,28 @@ struct NaarTekst {
             s.null();
             return;
         }
+        auto tekst = [this](VasteSleutel sleutel, std::string_view t) {
+            s.vasteSleutel(sleutel);
+            s.tekst(t);
+        };
+        auto getal = [this](VasteSleutel sleutel, double g) {
+            s.vasteSleutel(sleutel);
+            s.reeel(g);
+        };
         s.beginObject();
-        s.vasteSleutel("naam");
-        s.tekst(w->naam);
-        s.vasteSleutel("doorsnedemm2");
-        s.reeel(w->doorsnedemm2);
+        tekst("naam", w->naam);
+        getal("doorsnedemm2", w->doorsnedemm2);
         s.vasteSleutel("aantalAders");
         s.geheel(w->aantalAders);
-        s.vasteSleutel("geleider");
-        s.tekst(identifier(w->geleider));
-        s.vasteSleutel("isolatie");
-        s.tekst(identifier(w->isolatie));
-        s.vasteSleutel("buitendiameter");
-        s.reeel(w->buitendiameter);
-        s.vasteSleutel("rAcPerKm20C");
-        s.reeel(w->rAcPerKm20C);
-        s.vasteSleutel("xAcPerKm");
-        s.reeel(w->xAcPerKm);
-        s.vasteSleutel("izC");
-        s.reeel(w->izC);
-        s.vasteSleutel("izE");
-        s.reeel(w->izE);
-        s.vasteSleutel("izC3");
-        s.reeel(w->izC3);
-        s.vasteSleutel("izE3");
-        s.reeel(w->izE3);
+        tekst("geleider", identifier(w->geleider));
+        tekst("isolatie", identifier(w->isolatie));
+        getal("buitendiameter", w->buitendiameter);
+        getal("rAcPerKm20C", w->rAcPerKm20C);
+        getal("xAcPerKm", w->xAcPerKm);
+        getal("izC", w->izC);
+        getal("izE", w->izE);
+        getal("izC3", w->izC3);
+        getal("izE3", w->izE3);
         s.eindObject();
     }
     void operator()(VasteSleutel k, double w) {
