@@ -3,13 +3,15 @@
 # schedule), read from a pipe and written to a pipe as NDJSON and as CSV: wall time, CPU time (user +
 # system), inputs per CPU second and peak resident memory of the real program, from GNU time. The
 # inputs are generated into files first, so that the generator's work is not counted. On a shared
-# machine the CPU time says more than the wall time; the load is printed before and after.
-#   bench/calc_stroom.sh [INPUTS] [BUILD_DIR]
+# machine the CPU time says more than the wall time, and the run of least CPU time of RUNS (default
+# 3) is the one shown; the load is printed before and after.
+#   bench/calc_stroom.sh [INPUTS] [BUILD_DIR] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 n=${1:-200000}
 build=${2:-build}
+runs=${3:-3}
 maak=$build/bench/bench_maak_invoer
 cli=$build/src/cli/veltrano-cli
 if [ ! -x "$maak" ] || [ ! -x "$cli" ]; then
@@ -30,12 +32,18 @@ done
 uptime
 
 meet() { # label, input form, then the arguments of calc
-    local label=$1 vorm=$2
+    local label=$1 vorm=$2 run wall user sys rss w u s m
     shift 2
-    cat "$tmp/invoer.$vorm" |
-        /usr/bin/time -f '%e %U %S %M' -o "$tmp/tijd" "$cli" calc "$@" |
-        wc -l >"$tmp/uit"
-    read -r wall user sys rss <"$tmp/tijd"
+    for ((run = 0; run < runs; ++run)); do
+        cat "$tmp/invoer.$vorm" |
+            /usr/bin/time -f '%e %U %S %M' -o "$tmp/tijd" "$cli" calc "$@" |
+            wc -l >"$tmp/uit"
+        read -r w u s m <"$tmp/tijd"
+        if ((run == 0)) || awk -v a="$u $s" -v b="$user $sys" 'BEGIN {
+                split(a, x, " "); split(b, y, " "); exit !(x[1] + x[2] < y[1] + y[2]) }'; then
+            wall=$w user=$u sys=$s rss=$m
+        fi
+    done
     awk -v label="$label" -v n="$n" -v out="$(cat "$tmp/uit")" -v wall="$wall" -v user="$user" \
         -v sys="$sys" -v rss="$rss" 'BEGIN {
             cpu = user + sys
