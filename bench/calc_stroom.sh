@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# veltrano-cli calc on a million generated NDJSON lines, read from a pipe as a stream and written to
-# a pipe: wall time, CPU time (user + system) and peak resident memory of the real program, from GNU
-# time. The lines are generated into a file first, so that the generator's work is not counted. On a
-# shared machine the CPU time says more than the wall time.
-#   bench/calc_stroom.sh [LINES] [BUILD_DIR]
+# veltrano-cli calc on generated inputs in every input form (a JSON array, NDJSON, a CSV cable
+# schedule), read from a pipe and written to a pipe as NDJSON and as CSV: wall time, CPU time (user +
+# system), inputs per CPU second and peak resident memory of the real program, from GNU time. The
+# inputs are generated into files first, so that the generator's work is not counted. On a shared
+# machine the CPU time says more than the wall time, and the run of least CPU time of RUNS (default
+# 3) is the one shown; the load is printed before and after.
+#   bench/calc_stroom.sh [INPUTS] [BUILD_DIR] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-lines=${1:-1000000}
+n=${1:-200000}
 build=${2:-build}
+runs=${3:-3}
 maak=$build/bench/bench_maak_invoer
 cli=$build/src/cli/veltrano-cli
 if [ ! -x "$maak" ] || [ ! -x "$cli" ]; then
@@ -22,23 +25,38 @@ fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-"$maak" "$lines" ndjson 1 >"$tmp/invoer.ndjson"
-echo "input: $lines lines, $(($(stat -c %s "$tmp/invoer.ndjson") / 1000000)) MB"
+for vorm in array ndjson csv; do
+    "$maak" "$n" "$vorm" 1 >"$tmp/invoer.$vorm"
+    echo "input $vorm: $n inputs, $(($(stat -c %s "$tmp/invoer.$vorm") / 1000000)) MB"
+done
+uptime
 
-meet() { # label, then the arguments of calc
-    local label=$1
-    shift
-    cat "$tmp/invoer.ndjson" |
-        /usr/bin/time -f '%e %U %S %M' -o "$tmp/tijd" "$cli" calc "$@" |
-        wc -l >"$tmp/uit"
-    read -r wall user sys rss <"$tmp/tijd"
-    awk -v label="$label" -v n="$lines" -v out="$(cat "$tmp/uit")" -v wall="$wall" -v user="$user" \
+meet() { # label, input form, then the arguments of calc
+    local label=$1 vorm=$2 run wall user sys rss w u s m
+    shift 2
+    for ((run = 0; run < runs; ++run)); do
+        cat "$tmp/invoer.$vorm" |
+            /usr/bin/time -f '%e %U %S %M' -o "$tmp/tijd" "$cli" calc "$@" |
+            wc -l >"$tmp/uit"
+        read -r w u s m <"$tmp/tijd"
+        if ((run == 0)) || awk -v a="$u $s" -v b="$user $sys" 'BEGIN {
+                split(a, x, " "); split(b, y, " "); exit !(x[1] + x[2] < y[1] + y[2]) }'; then
+            wall=$w user=$u sys=$s rss=$m
+        fi
+    done
+    awk -v label="$label" -v n="$n" -v out="$(cat "$tmp/uit")" -v wall="$wall" -v user="$user" \
         -v sys="$sys" -v rss="$rss" 'BEGIN {
             cpu = user + sys
-            printf "%-28s %9d lines out  wall %6.2f s  cpu %6.2f s (user %.2f + sys %.2f)  %8.0f lines/s cpu  peak RSS %5.1f MB\n",
+            printf "%-26s %8d lines out  wall %6.2f s  cpu %6.2f s (user %.2f + sys %.2f)  %8.0f inputs/s cpu  peak RSS %5.1f MB\n",
                 label, out, wall, cpu, user, sys, (cpu > 0 ? n / cpu : 0), rss / 1024
         }'
 }
 
-meet "ndjson -> ndjson" --input-format ndjson --format ndjson
-meet "ndjson (detected) -> ndjson" --format ndjson
+for uit in ndjson csv; do
+    meet "array -> $uit" array --input-format json --format "$uit"
+    meet "array (detected) -> $uit" array --format "$uit"
+    meet "ndjson -> $uit" ndjson --input-format ndjson --format "$uit"
+    meet "ndjson (detected) -> $uit" ndjson --format "$uit"
+    meet "csv -> $uit" csv --input-format csv --format "$uit"
+done
+uptime

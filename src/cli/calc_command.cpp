@@ -1,5 +1,6 @@
 #include "calc_command.h"
 
+#include "array_lezer.h"
 #include "berekening/ontwerper.h"
 #include "gedeeld.h"
 #include "invoer_lezer.h"
@@ -17,7 +18,6 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
-#include <deque>
 #include <iostream>
 #include <map>
 #include <variant>
@@ -36,7 +36,8 @@ constexpr const char* kVoettekst = R"(Input:
   text follows on later lines, and one JSON text otherwise; to tell, it waits for that text or for the
   end of the input, so a program that writes a line and waits for its result gives ndjson.
   NDJSON is read as a stream: each result is written before much more input is read, and memory does
-  not grow with the input. Blank lines are skipped.
+  not grow with the input. Blank lines are skipped. A JSON array is read as a stream too, element by
+  element.
   CSV (--input-format csv, or a file name ending in .csv in any case) is read as a stream too: a
   header row naming the columns, then one circuit per row. The columns are keys of the input
   (stroomA, lengteM, legging, ...) and an optional column naam, the circuit's name; a key that is not
@@ -69,9 +70,10 @@ Output:
   A --catalog element that cannot be read as a cable is skipped with a note on stderr.
 
 Limits:
-  A line of NDJSON and a CSV row (its lines together) hold at most 1 MiB, a JSON text that is read
-  whole (a single object, a --catalog file) at most 256 MiB, and a JSON object at most 10000 keys;
-  past a limit the run ends with status 2 and a message naming the line, row or position. A name
+  A line of NDJSON, an element of a JSON array and a CSV row (its lines together) hold at most
+  1 MiB, a JSON text that is read whole (a single object, a --catalog file) at most 256 MiB, and a
+  JSON object at most 10000 keys; past a limit the run ends with status 2 and a message naming the
+  line, row, element or position. A name
   (the naam column, or a --catalog cable's) longer than 200 characters is cut to its first 200,
   with a note on stderr naming the row or element.
 
@@ -82,8 +84,8 @@ Exit status:
      than 512 levels, or with a number too large for a double), an input past a limit above, a
      single object or a catalog that cannot be used, a CSV header row that is missing or names an
      unknown column, not enough memory for the input; a one-line message
-     on stderr naming the file and nothing on stdout (for NDJSON and CSV, the results written before a
-     read error stay)
+     on stderr naming the file and nothing on stdout (for an array, NDJSON and CSV, the results
+     written before a read error stay)
   4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
 
 Examples:
@@ -267,44 +269,44 @@ const KabelCatalogus& catalogus(const std::optional<EigenCatalogus>& eigen) {
     return eigen ? eigen->catalogus : standaardCatalogus();
 }
 
-// One JSON text, read whole: an object, or an array whose elements are read one by one as they are
-// parsed (no document of the whole array is built). The catalog is read after the input, so that a
-// fault in the input is the one reported when both have one.
+// One JSON text that is not an array, read whole: an object. The catalog is read after the input, so
+// that a fault in the input is the one reported when both have one.
 bool rekenDocument(InvoerLezer& lezer, const CalcOpties& opties, CliStromen stromen,
                    std::optional<EigenCatalogus>& eigen) {
-    std::deque<Gelezen> gelezen; // grows without moving what it holds
-    bool lijst = true;
-    {
-        const std::string tekst = lezer.restJson();
-        const auto begin = tekst.find_first_not_of(" \t\n\r");
-        const bool snel =
-            begin != std::string::npos && tekst[begin] == '[' &&
-            json::leesElementenSnel(tekst, [&](const Json& e) { gelezen.push_back(leesElement(e)); });
-        if (!snel) {
-            // Whatever the fast reader declines: leesJson reads it, or says what is wrong with it.
-            gelezen.clear();
-            const Json invoer = leesJson(tekst, lezer.naam());
-            if (!invoer.is_object() && !invoer.is_array()) {
-                throw GebruiksFout("the input must be a JSON object or an array of objects");
-            }
-            lijst = invoer.is_array();
-            if (lijst) {
-                for (const Json& element : invoer)
-                    gelezen.push_back(leesElement(element));
-            } else {
-                gelezen.push_back(leesElement(invoer));
-            }
-        }
-    }
-    if (!lijst) {
-        if (const auto* reden = std::get_if<std::string>(&gelezen.front())) {
-            throw GebruiksFout("the input cannot be read: " + *reden);
-        }
-    }
+    const Json invoer = leesJson(lezer.restJson(), lezer.naam());
+    if (!invoer.is_object()) throw GebruiksFout("the input must be a JSON object or an array of objects");
+    const Gelezen gelezen = leesElement(invoer);
+    if (const auto* reden = std::get_if<std::string>(&gelezen))
+        throw GebruiksFout("the input cannot be read: " + *reden);
     eigen = leesCatalogus(opties);
-    Uitvoer uitvoer(opties, stromen, lijst);
-    for (const Gelezen& g : gelezen)
-        uitvoer.voegToe(g, catalogus(eigen));
+    Uitvoer uitvoer(opties, stromen, false);
+    uitvoer.voegToe(gelezen, catalogus(eigen));
+    uitvoer.sluit();
+    return uitvoer.alleGelezen();
+}
+
+// A JSON array, as a stream like NDJSON: each element is read, calculated and its result made before
+// the next is read. The first element is read before the catalog, so that a fault at the start of
+// the input is the one reported when both have one.
+bool rekenArray(InvoerLezer& lezer, const CalcOpties& opties, CliStromen stromen,
+                std::optional<EigenCatalogus>& eigen) {
+    ArrayLezer array(lezer);
+    Json element;
+    bool meer = array.volgende(element);
+    eigen = leesCatalogus(opties);
+    Uitvoer uitvoer(opties, stromen, true);
+    lezer.voorWachten([&uitvoer] { uitvoer.geefDoor(); });
+    try {
+        for (; meer; meer = array.volgende(element))
+            uitvoer.voegToe(leesElement(element), catalogus(eigen));
+    } catch (const GebruiksFout&) {
+        // The input broke off: the results so far stay written.
+        try {
+            uitvoer.geefDoor();
+        } catch (const SchrijfFout&) {
+        }
+        throw;
+    }
     uitvoer.sluit();
     return uitvoer.alleGelezen();
 }
@@ -419,6 +421,8 @@ int voerCalcUit(const CalcOpties& opties, CliStromen stromen) {
             alleGelezen = rekenKabelstaat(lezer, opties, stromen, eigen);
         } else if (opties.invoerFormaat == InvoerFormaat::ndjson || (automatisch && lezer.lijktNdjson())) {
             alleGelezen = rekenRegels(lezer, opties, stromen, eigen);
+        } else if (ArrayLezer::begintMetArray(lezer)) {
+            alleGelezen = rekenArray(lezer, opties, stromen, eigen);
         } else {
             alleGelezen = rekenDocument(lezer, opties, stromen, eigen);
         }

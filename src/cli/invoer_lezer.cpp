@@ -131,6 +131,14 @@ std::optional<std::string_view> InvoerLezer::volgendeRegel() {
     return regel;
 }
 
+bool InvoerLezer::leesMeer() {
+    if (begin_ > 0) {
+        buffer_.erase(0, begin_);
+        begin_ = gezocht_ = 0;
+    }
+    return vul();
+}
+
 bool InvoerLezer::vulGeheel() {
     if (buffer_.size() - begin_ > kMaxGeheelBytes) teGroot();
     return vul();

@@ -65,6 +65,13 @@ public:
     // reading as far as needed (within kMaxGeheelBytes); nothing at the end of the input.
     std::optional<char> eersteTeken();
 
+    // For a reader of its own (the elements of a JSON array): what is read and not yet taken; more of
+    // it (what was taken is dropped from the buffer first), false at the end of the input; and taking
+    // the first `n` characters of it.
+    std::string_view gebufferd() const { return {buffer_.data() + begin_, buffer_.size() - begin_}; }
+    bool leesMeer();
+    void neem(std::size_t n) { begin_ = gezocht_ = begin_ + n; }
+
     // Whether the input starts with one line that holds one complete JSON object and more text
     // follows it: the sign of NDJSON. Reads as far as needed to tell (up to the next non-blank
     // character after that line); the lines are still all given by volgendeRegel or rest.

@@ -98,10 +98,9 @@ void JsonSchrijver::waarheid(bool w) {
 
 void JsonSchrijver::geheel(std::int64_t w) {
     voorWaarde();
-    const std::size_t oud = uit_.size();
-    uit_.resize(oud + 24);
-    const auto r = std::to_chars(uit_.data() + oud, uit_.data() + uit_.size(), w);
-    uit_.resize(static_cast<std::size_t>(r.ptr - uit_.data()));
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, w);
+    uit_.append(buf, static_cast<std::size_t>(r.ptr - buf));
 }
 
 void JsonSchrijver::reeel(double w) {
@@ -110,10 +109,9 @@ void JsonSchrijver::reeel(double w) {
         uit_ += "null";
         return;
     }
-    // The digits go straight into the text, in room enough for any double.
-    const std::size_t oud = uit_.size();
-    uit_.resize(oud + 64);
-    char* begin = uit_.data() + oud;
+    // Room enough for any double.
+    char buf[64];
+    char* begin = buf;
     char* eind;
     // A whole number below 10^15 (not 0, whose sign shows: -0.0): its digits and ".0", which is what
     // the conversion below gives for it, only sooner.
@@ -125,7 +123,7 @@ void JsonSchrijver::reeel(double w) {
         // The same digits as Json::dump: nlohmann's own shortest round-trip conversion.
         eind = nlohmann::detail::to_chars(begin, begin + 64, w);
     }
-    uit_.resize(static_cast<std::size_t>(eind - uit_.data()));
+    uit_.append(begin, static_cast<std::size_t>(eind - begin));
 }
 
 void JsonSchrijver::tekst(std::string_view t) {

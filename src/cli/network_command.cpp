@@ -2,12 +2,13 @@
 
 #include "berekening/boom_berekening.h"
 #include "gedeeld.h"
+#include "json_schrijver.h"
 #include "models/kabel_boom.h"
 #include "resultaat_json.h"
+#include "util/json_snel.h"
 #include "util/naam_lengte.h"
 
 #include <CLI/CLI.hpp>
-#include <cmath>
 
 namespace veltrano::cli {
 
@@ -94,9 +95,110 @@ std::vector<std::size_t> inLus(const KabelBoom& boom, const BoomIndex& index) {
     return uit;
 }
 
-Json getalOfNull(std::optional<double> w) {
-    if (!w || !std::isfinite(*w)) return nullptr;
-    return *w;
+// The network of a JSON text. The fast reader hands the sections over one by one as it meets them,
+// so that no document of the whole text is built; a text it declines is read whole. Either way the
+// same network, or the same message: the network's own keys are checked before its sections, and of
+// the sections the first that cannot be read is named. The text is let go as soon as it is read.
+KabelBoom leesNetwerk(std::string tekst, const std::string& bron) {
+    Json document;
+    std::vector<LeidingNode> nodes;
+    // Room for as many sections as the text can hold (a section's input alone, with every key it
+    // must have, takes more than this many characters), so that they are never moved while the
+    // text is still there: only what is used of it takes memory.
+    constexpr std::size_t kMinSectieTekens = 512;
+    nodes.reserve(tekst.size() / kMinSectieTekens);
+    std::optional<std::string> nodeFout;
+    const bool snel = json::leesObjectSnel(tekst, "nodes", document, [&](const Json& element) {
+        if (nodeFout) return;
+        try {
+            nodes.push_back(LeidingNode::fromJson(element));
+        } catch (const JsonLeesFout& e) {
+            nodeFout = "in \"nodes\" element " + std::to_string(nodes.size()) + ": " + e.what();
+        }
+    });
+    if (!snel) {
+        nodes.clear();
+        nodeFout.reset();
+        document = leesJson(tekst, bron);
+    }
+    std::string().swap(tekst);
+    try {
+        // A network always has its list of sections, if empty.
+        if (document.is_object()) {
+            const auto lijst = document.find("nodes");
+            if (lijst == document.end()) json::fout("nodes", "is missing");
+            if (!lijst->is_array()) json::fout("nodes", "must be a list");
+        }
+        KabelBoom boom = KabelBoom::fromJson(document);
+        if (snel) {
+            if (nodeFout) throw JsonLeesFout(*nodeFout);
+            boom.nodes = std::move(nodes);
+        }
+        return boom;
+    } catch (const JsonLeesFout& e) {
+        throw GebruiksFout(bron + ": the network cannot be read: " + e.what());
+    }
+}
+
+// A number that is not finite is written as null too.
+void getalOfNull(JsonSchrijver& s, std::optional<double> w) {
+    if (w) {
+        s.reeel(*w);
+    } else {
+        s.null();
+    }
+}
+
+// The recalculated network written as text as it is made, passed on in blocks, as Json::dump(2)
+// writes the same values. Returns kStatusSchrijffout, said on stderr, when the output cannot be
+// written; nothing more is written after that.
+int schrijfNetwerk(CliStromen stromen, const KabelBoom& boom,
+                   const std::vector<std::optional<NodeBerekening>>& berekend) {
+    constexpr std::size_t kBlok = 256 * 1024;
+    std::string buffer;
+    buffer.reserve(kBlok + kBlok / 4);
+    int status = kStatusGoed;
+    auto geefDoor = [&](bool alles) {
+        if (!alles && buffer.size() < kBlok) return;
+        status = schrijfUitvoer(stromen, buffer, kStatusGoed);
+        buffer.clear();
+    };
+    JsonSchrijver s(buffer, 2);
+    s.beginObject();
+    s.vasteSleutel("ik3fBronA");
+    getalOfNull(s, ik3fBron(boom));
+    s.vasteSleutel("nodes");
+    s.beginArray();
+    for (std::size_t i = 0; i < boom.nodes.size() && status == kStatusGoed; ++i) {
+        const LeidingNode& node = boom.nodes[i];
+        s.beginObject();
+        s.vasteSleutel("id");
+        s.tekst(node.id);
+        s.vasteSleutel("naam");
+        s.tekst(node.naam);
+        s.vasteSleutel("parentId");
+        if (node.parentId) {
+            s.tekst(*node.parentId);
+        } else {
+            s.null();
+        }
+        s.vasteSleutel("upstreamMohm");
+        getalOfNull(s, berekend[i] ? berekend[i]->upstreamMohm : std::nullopt);
+        s.vasteSleutel("resultaten");
+        if (berekend[i]) {
+            schrijfResultaat(s, berekend[i]->resultaten);
+        } else {
+            s.null();
+        }
+        s.eindObject();
+        geefDoor(false);
+    }
+    if (status != kStatusGoed) return status;
+    s.eindArray();
+    s.eindObject();
+    buffer += '\n';
+    geefDoor(true);
+    return status;
 }
 
 } // namespace
@@ -118,20 +220,7 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
     try {
         const bool vanInvoer = opties.bestand.empty() || opties.bestand == "-";
         const std::string bron = vanInvoer ? "standard input" : opties.bestand;
-        const std::string tekst = leesBestandOfInvoer(opties.bestand, stromen.in);
-        const Json document = leesJson(tekst, bron);
-        KabelBoom boom;
-        try {
-            // A network always has its list of sections, if empty.
-            if (document.is_object()) {
-                const auto nodes = document.find("nodes");
-                if (nodes == document.end()) json::fout("nodes", "is missing");
-                if (!nodes->is_array()) json::fout("nodes", "must be a list");
-            }
-            boom = KabelBoom::fromJson(document);
-        } catch (const JsonLeesFout& e) {
-            throw GebruiksFout(bron + ": the network cannot be read: " + e.what());
-        }
+        KabelBoom boom = leesNetwerk(leesBestandOfInvoer(opties.bestand, stromen.in), bron);
 
         std::vector<std::size_t> gekort;
         for (std::size_t i = 0; i < boom.nodes.size(); ++i) {
@@ -146,22 +235,7 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
         eigen = leesEigenCatalogus(opties.catalogusBestand);
         const auto berekend =
             herberekenAlles(boom, index, eigen ? eigen->catalogus : standaardCatalogus());
-        Json nodes = Json::array();
-        for (std::size_t i = 0; i < boom.nodes.size(); ++i) {
-            const LeidingNode& node = boom.nodes[i];
-            Json n = Json::object();
-            n["id"] = node.id;
-            n["naam"] = node.naam;
-            n["parentId"] = node.parentId ? Json(*node.parentId) : Json(nullptr);
-            n["upstreamMohm"] = getalOfNull(berekend[i] ? berekend[i]->upstreamMohm : std::nullopt);
-            n["resultaten"] = berekend[i] ? resultaatNaarJson(berekend[i]->resultaten) : Json(nullptr);
-            nodes.push_back(std::move(n));
-        }
-        Json uit = Json::object();
-        uit["ik3fBronA"] = getalOfNull(ik3fBron(boom));
-        uit["nodes"] = std::move(nodes);
-        const int status = schrijfUitvoer(
-            stromen, uit.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', kStatusGoed);
+        const int status = schrijfNetwerk(stromen, boom, berekend);
         // Notes on the sections that are not calculated for a fault of the network, in its order.
         const std::vector<std::size_t> lussen = inLus(boom, index);
         auto duplicaat = index.duplicaten().begin();

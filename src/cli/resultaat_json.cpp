@@ -90,13 +90,36 @@ struct NaarJson {
 struct NaarTekst {
     JsonSchrijver& s;
 
+    // The cable as KabelSpec::toJson gives it, written without building it.
     void operator()(VasteSleutel k, const std::optional<KabelSpec>& w) {
         s.vasteSleutel(k);
-        if (w) {
-            s.waarde(w->toJson());
-        } else {
+        if (!w) {
             s.null();
+            return;
         }
+        auto tekst = [this](VasteSleutel sleutel, std::string_view t) {
+            s.vasteSleutel(sleutel);
+            s.tekst(t);
+        };
+        auto getal = [this](VasteSleutel sleutel, double g) {
+            s.vasteSleutel(sleutel);
+            s.reeel(g);
+        };
+        s.beginObject();
+        tekst("naam", w->naam);
+        getal("doorsnedemm2", w->doorsnedemm2);
+        s.vasteSleutel("aantalAders");
+        s.geheel(w->aantalAders);
+        tekst("geleider", identifier(w->geleider));
+        tekst("isolatie", identifier(w->isolatie));
+        getal("buitendiameter", w->buitendiameter);
+        getal("rAcPerKm20C", w->rAcPerKm20C);
+        getal("xAcPerKm", w->xAcPerKm);
+        getal("izC", w->izC);
+        getal("izE", w->izE);
+        getal("izC3", w->izC3);
+        getal("izE3", w->izE3);
+        s.eindObject();
     }
     void operator()(VasteSleutel k, double w) {
         s.vasteSleutel(k);

@@ -258,8 +258,6 @@ TEST(CalcGelijk, SingleObjectsAndRefusedDocumentsAsBefore) {
                                       "[1e309]",
                                       "{\"stroomA\":\n -2e400}",
                                       std::string(600, '[') + std::string(600, ']'),
-                                      std::string("[{}\0]", 5),
-                                      "[{\"a\": 1},]",
                                       "{\"systeem\": ",
                                       "[" + std::string(100, ' ') + "\"\\q\"]",
                                       Invoer{}.toJson().dump() + Invoer{}.toJson().dump(),
@@ -270,6 +268,63 @@ TEST(CalcGelijk, SingleObjectsAndRefusedDocumentsAsBefore) {
         for (const Opties& o : elkeOptie("")) {
             SCOPED_TRACE(o.formaat + " " + o.taal);
             verwachtGelijk(draai(argumenten(o), tekst), referentie(o, tekst));
+        }
+    }
+}
+
+// An array is read as a stream: where its text stops being JSON, the run ends as it always did (the
+// same status, and the same message naming the same line and column), but the results of the
+// elements before the fault stay written, as they would for the array that ends there.
+TEST(CalcGelijk, AnArrayThatBreaksOffKeepsTheResultsBeforeTheFault) {
+    const std::string a = Invoer{}.toJson().dump();
+    const std::string b = Invoer{}.copyWith({.stroomA = 63}).toJson().dump(2);
+    std::string veleSleutels = "{\"a\": 0";
+    for (int i = 0; i < 10'001; ++i)
+        veleSleutels += ",\n \"k" + std::to_string(i) + "\": " + std::to_string(i);
+    veleSleutels += "}";
+    struct Geval {
+        std::string tekst;
+        std::string goedeBegin; // the array of the elements before the fault
+    };
+    const Geval gevallen[] = {
+        {std::string("[{}\0]", 5), "[{}]"},
+        {"[{\"a\": 1},]", "[{\"a\": 1}]"},
+        {"[" + a + ",\n " + b + "\n  " + a + "]", "[" + a + ",\n " + b + "]"},
+        {"[" + a + ",\n " + b + ",\n  {\"x\": [1}]\n]", "[" + a + ",\n " + b + "]"},
+        {"[" + a + ", " + b + "] x", "[" + a + ", " + b + "]"},
+        {"[" + a + "]\n]", "[" + a + "]"},
+        {"[" + a + "] [" + a + "]", "[" + a + "]"},
+        {"[\n" + a + ",\n  \"ab\\qc\"]", "[" + a + "]"},
+        {"[\n" + a + ",\n  \"ab", "[" + a + "]"},
+        {"[" + a + ",", "[" + a + "]"},
+        {"[" + a, "[" + a + "]"},
+        {"[", "[]"},
+        {"[,1]", "[]"},
+        {"[1 2]", "[1]"},
+        {"[1, tru]", "[1]"},
+        {"[1, -]", "[1]"},
+        {"[1, 2.]", "[1]"},
+        {"[\"\xC3\"]", "[]"},
+        {"[" + a + ",\n\t[[[" + std::string(600, '[') + std::string(603, ']') + "]", "[" + a + "]"},
+        {"[" + a + ",\n  {\"stroomA\": 1e999}]", "[" + a + "]"},
+        {"[" + a + ",\n" + veleSleutels + "]", "[" + a + "]"},
+        {"  \xEF\xBB\xBF[" + a + "]", ""},
+        {"\xEF\xBB\xBF  [" + a + ",\n\t}]", "[" + a + "]"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.tekst.substr(0, 60) + " … " + g.tekst.substr(g.tekst.size() - std::min<std::size_t>(g.tekst.size(), 30)));
+        for (const Opties& o : elkeOptie("")) {
+            SCOPED_TRACE(o.formaat + " " + o.taal);
+            const Uitvoer nieuw = draai(argumenten(o), g.tekst);
+            const Uitvoer oud = referentie(o, g.tekst);
+            ASSERT_EQ(oud.status, 2) << "not a broken text";
+            EXPECT_EQ(nieuw.status, oud.status);
+            EXPECT_EQ(nieuw.fout, oud.fout);
+            std::string verwacht = g.goedeBegin.empty() ? "" : draai(argumenten(o), g.goedeBegin).uit;
+            // The closing bracket of the json format is never written.
+            if (o.formaat == "json" && verwacht.ends_with("\n]\n")) verwacht.resize(verwacht.size() - 3);
+            if (verwacht == "[]\n") verwacht.clear();
+            EXPECT_EQ(nieuw.uit, verwacht);
         }
     }
 }

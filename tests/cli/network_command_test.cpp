@@ -1,9 +1,13 @@
+#include "berekening/boom_berekening.h"
 #include "boom_provider.h"
 #include "cli_test_hulp.h"
 #include "custom_catalogus_provider.h"
 #include "models/kabel_boom.h"
+#include "netwerk_corpus.h"
 #include "resultaat_json.h"
+#include "util/naam_lengte.h"
 #include "voorkeur_opslag.h"
+#include "gedeeld.h"
 
 #include <cmath>
 #include <filesystem>
@@ -43,9 +47,147 @@ KabelBoom voorbeeldNet() {
     return boom;
 }
 
+// What the command writes for a network text, made the plain way: the whole document read by
+// nlohmann, the network made of it and the output built as one Json value and dumped. Only stdout and
+// the status, or the message of a refused text.
+struct Verwacht {
+    int status = 0;
+    std::string uit;
+    std::string fout; // for a refused text only
+};
+Verwacht verwachtVoor(const std::string& tekst) {
+    const std::string bron = "standard input";
+    try {
+        const Json document = cli::leesJson(tekst, bron);
+        KabelBoom boom;
+        try {
+            if (document.is_object()) {
+                if (!document.contains("nodes")) json::fout("nodes", "is missing");
+                if (!document["nodes"].is_array()) json::fout("nodes", "must be a list");
+            }
+            boom = KabelBoom::fromJson(document);
+        } catch (const JsonLeesFout& e) {
+            throw cli::GebruiksFout(bron + ": the network cannot be read: " + e.what());
+        }
+        for (LeidingNode& n : boom.nodes)
+            kortNaamIn(n.naam);
+        const BoomIndex index(boom.nodes);
+        const auto berekend = herberekenAlles(boom, index, standaardCatalogus());
+        auto getal = [](std::optional<double> w) { return w && std::isfinite(*w) ? Json(*w) : Json(nullptr); };
+        Json nodes = Json::array();
+        for (std::size_t i = 0; i < boom.nodes.size(); ++i) {
+            const LeidingNode& node = boom.nodes[i];
+            Json n = Json::object();
+            n["id"] = node.id;
+            n["naam"] = node.naam;
+            n["parentId"] = node.parentId ? Json(*node.parentId) : Json(nullptr);
+            n["upstreamMohm"] = getal(berekend[i] ? berekend[i]->upstreamMohm : std::nullopt);
+            n["resultaten"] = berekend[i] ? cli::resultaatNaarJson(berekend[i]->resultaten) : Json(nullptr);
+            nodes.push_back(std::move(n));
+        }
+        Json uit = Json::object();
+        uit["ik3fBronA"] = getal(ik3fBron(boom));
+        uit["nodes"] = std::move(nodes);
+        return {0, uit.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', ""};
+    } catch (const cli::GebruiksFout& e) {
+        return {2, "", std::string("veltrano-cli: ") + e.what() + "\n"};
+    }
+}
+
+// A generated network with what stored data may hold: sections below a missing parent, repeated
+// ids, loops of parents, names with escapes, control and non-ASCII characters or past the length
+// limit, and a section
+// with a forced size that is too small.
+KabelBoom gemengdNet(int n) {
+    KabelBoom boom = bench::maakNetwerk(n, 3, [](int i) { return (i - 3) / 3; });
+    for (int i = 3; i < n; ++i) {
+        LeidingNode& node = boom.nodes[static_cast<std::size_t>(i)];
+        switch (i % 11) {
+        case 1: node.parentId = "ontbreekt-" + std::to_string(i); break;
+        case 2: node.id = boom.nodes[static_cast<std::size_t>(i / 2)].id; break;
+        case 3: node.naam = "Groep \"" + std::to_string(i) + "\"\t\\ \u00e9 \x7F"; break;
+        case 4: node.naam = std::string(250, 'x'); break;
+        case 5: node.invoer = node.invoer.copyWith({.forceerDoorsnedemm2 = 1.5}); break;
+        default: break;
+        }
+    }
+    // Three sections that are each other's ancestors, and one below them.
+    for (int k = 0; k < 3 && n > 10; ++k) {
+        LeidingNode& lid = boom.nodes[static_cast<std::size_t>(n - 4 + k)];
+        lid.id = "lus-" + std::to_string(k);
+        lid.parentId = "lus-" + std::to_string((k + 2) % 3);
+    }
+    if (n > 10) boom.nodes.back().parentId = "lus-0";
+    return boom;
+}
+
 } // namespace
 
 class NetworkCommand : public CliTest {};
+
+// The sections are read one by one and the output written as it is made; what comes out is what the
+// whole document gives, byte for byte, and a text at fault gets the same message: the network's own
+// keys before its sections, the first section at fault, a fault of the text wherever it lies.
+TEST_F(NetworkCommand, DezelfdeUitvoerAlsHetHeleDocument) {
+    const KabelBoom net = gemengdNet(80);
+    const std::string ingesprongen = net.toJson().dump(2);
+    Json zonderImpedantie = net.toJson();
+    zonderImpedantie["transformatorUccPct"] = 0.0;
+    // The list of sections first, the network's own keys after it.
+    const Json netJson = net.toJson();
+    Json eerstNodes = Json::object();
+    eerstNodes["nodes"] = netJson["nodes"];
+    for (const auto& [k, v] : netJson.items()) {
+        if (k != "nodes") eerstNodes[k] = v;
+    }
+    Json slechteSecties = net.toJson();
+    slechteSecties["nodes"][5]["invoer"].erase("stroomA");
+    slechteSecties["nodes"][9]["invoer"]["legging"] = "x9";
+    Json slechtBeide = slechteSecties;
+    slechtBeide.erase("naam");
+    Json eerstNodesSlecht = eerstNodes;
+    eerstNodesSlecht["nodes"][7]["naam"] = 3;
+    eerstNodesSlecht["id"] = 1;
+    const std::string compact = net.toJson().dump();
+    const std::string tweemaalNodes = compact.substr(0, compact.size() - 1) + ", \"nodes\": []}";
+    std::string diepOnbekend = compact;
+    diepOnbekend.insert(diepOnbekend.find("\"invoer\""), "\"extra\": " + std::string(600, '[') + std::string(600, ']') + ", ");
+    const std::string teksten[] = {
+        ingesprongen,
+        compact,
+        "\xEF\xBB\xBF \n" + ingesprongen + "\n\n",
+        zonderImpedantie.dump(1),
+        eerstNodes.dump(),
+        gemengdNet(2).toJson().dump(),
+        R"({"id": "1", "naam": "Leeg", "nodes": []})",
+        slechteSecties.dump(2),
+        slechtBeide.dump(2),
+        eerstNodesSlecht.dump(2),
+        tweemaalNodes,
+        diepOnbekend,
+        ingesprongen + " x",
+        ingesprongen.substr(0, ingesprongen.size() / 2),
+        R"({"id": "1", "naam": "Geen lijst", "nodes": {"a": 1}})",
+        R"({"id": "1", "naam": "Geen lijst"})",
+        "[" + compact + "]",
+    };
+    for (const std::string& tekst : teksten) {
+        SCOPED_TRACE(tekst.substr(0, 80));
+        const Verwacht verwacht = verwachtVoor(tekst);
+        const Uitvoer u = draai({"network"}, tekst);
+        EXPECT_EQ(u.status, verwacht.status) << u.fout;
+        EXPECT_TRUE(u.uit == verwacht.uit) << "the output differs";
+        if (verwacht.status != 0) {
+            EXPECT_EQ(u.fout, verwacht.fout);
+        }
+    }
+    // The generated network keeps its faults: some sections are calculated, some not, with notes.
+    const Uitvoer u = draai({"network"}, ingesprongen);
+    EXPECT_NE(u.uit.find("\"resultaten\": null"), std::string::npos);
+    EXPECT_NE(u.fout.find("hangs in a loop"), std::string::npos);
+    EXPECT_NE(u.fout.find("has the id"), std::string::npos);
+    EXPECT_NE(u.fout.find("the name is longer than"), std::string::npos) << u.fout;
+}
 
 TEST_F(NetworkCommand, HerberekentVanDeBronNaarBeneden) {
     const Uitvoer u = draai({"network"}, voorbeeldNet().toJson().dump());

@@ -90,7 +90,7 @@ public:
 
 private:
     // From this many keys on, the hash table.
-    static constexpr std::size_t kGroot = 32;
+    static constexpr std::size_t kGroot = 64;
 
     struct TekstHash {
         using is_transparent = void;
@@ -130,6 +130,7 @@ public:
     }
 
     bool bij(char c) const { return p_ < eind_ && *p_ == c; }
+    const char* plek() const { return p_; }
 
     void spaties() {
         while (p_ < eind_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
@@ -173,9 +174,9 @@ public:
         }
     }
 
-    // The elements of a top-level array, each handed over as soon as it is read, all read into the
-    // same value.
-    void elementen(const std::function<void(const Json&)>& element) {
+    // The elements of an array at depth `diepte`, each handed over as soon as it is read, all read
+    // into the same value.
+    void elementen(const std::function<void(const Json&)>& element, std::size_t diepte = 1) {
         verwacht('[');
         spaties();
         if (bij(']')) {
@@ -185,7 +186,7 @@ public:
         Json e;
         for (;;) {
             spaties();
-            waardeIn(e, 1);
+            waardeIn(e, diepte);
             element(e);
             spaties();
             if (bij(',')) {
@@ -195,6 +196,61 @@ public:
             verwacht(']');
             return;
         }
+    }
+
+    // A top-level object into `doel`; the array under `lijstSleutel` is handed over element by
+    // element and kept as an empty array. A text naming that key twice is declined.
+    void objectMetLijst(Json& doel, std::string_view lijstSleutel,
+                        const std::function<void(const Json&)>& element) {
+        verwacht('{');
+        auto& leden = kladblok_.leden[1];
+        leden.clear();
+        Sleutels sleutels;
+        bool lijstGezien = false;
+        spaties();
+        if (!bij('}')) {
+            for (;;) {
+                spaties();
+                std::string sleutel(tekstZicht(kladblok_.sleutels[1]));
+                sleutels.tel();
+                spaties();
+                verwacht(':');
+                spaties();
+                Json w;
+                if (sleutel == lijstSleutel) {
+                    if (lijstGezien) weiger();
+                    lijstGezien = true;
+                    if (bij('[')) {
+                        elementen(element, 2);
+                        w = Json::array();
+                    } else {
+                        w = waarde(1);
+                    }
+                } else {
+                    w = waarde(1);
+                }
+                const std::size_t eerder = sleutels.zoek(leden, leden.size(), sleutel);
+                if (eerder != Sleutels::kGeen) {
+                    leden[eerder].second = std::move(w);
+                } else {
+                    sleutels.voegToe(leden, leden.size(), sleutel);
+                    leden.emplace_back(std::move(sleutel), std::move(w));
+                }
+                spaties();
+                if (bij(',')) {
+                    ++p_;
+                    continue;
+                }
+                break;
+            }
+        }
+        verwacht('}');
+        doel = Json(Json::value_t::object);
+        auto& obj = doel.get_ref<Json::object_t&>();
+        obj.reserve(leden.size());
+        for (auto& [k, v] : leden)
+            obj.emplace_back(std::move(k), std::move(v));
+        laatLos(leden);
     }
 
 private:
@@ -617,6 +673,30 @@ bool leesSnel(std::string_view tekst, Json& doel) {
         Lezer lezer(tekst, kladblok());
         lezer.begin();
         lezer.waardeIn(doel, 0);
+        lezer.einde();
+        return true;
+    } catch (const Geweigerd&) {
+        return false;
+    }
+}
+
+std::optional<std::size_t> leesElementSnel(std::string_view tekst, Json& doel) {
+    try {
+        Lezer lezer(tekst, kladblok());
+        lezer.waardeIn(doel, 1);
+        return static_cast<std::size_t>(lezer.plek() - tekst.data());
+    } catch (const Geweigerd&) {
+        return std::nullopt;
+    }
+}
+
+bool leesObjectSnel(std::string_view tekst, std::string_view sleutel, Json& object,
+                    const std::function<void(const Json&)>& element) {
+    try {
+        Lezer lezer(tekst, kladblok());
+        lezer.begin();
+        if (!lezer.bij('{')) return false;
+        lezer.objectMetLijst(object, sleutel, element);
         lezer.einde();
         return true;
     } catch (const Geweigerd&) {

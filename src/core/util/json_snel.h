@@ -23,6 +23,20 @@ std::optional<Json> leesSnel(std::string_view tekst);
 // other value.
 bool leesSnel(std::string_view tekst, Json& doel);
 
+// For the text of an array element and what follows it: the element into `doel` (as leesSnel, nested
+// one level as inside the array) and the length of its text; nothing when it is declined or the text
+// ends before it does. A number or literal that reaches the end of the text may go on past it.
+std::optional<std::size_t> leesElementSnel(std::string_view tekst, Json& doel);
+
+// For a text that is one JSON object: its members into `object`, as leesSnel reads them, but the
+// elements of the array under `sleutel` are handed to `element` one by one as they are read (valid
+// during the call only) and the member holds an empty array, so that a large list needs no room of
+// its own. Returns false when the text is not an object, is declined, or names `sleutel` twice,
+// possibly after elements were handed over; so no element's outcome may be shown before the call
+// returned true.
+bool leesObjectSnel(std::string_view tekst, std::string_view sleutel, Json& object,
+                    const std::function<void(const Json&)>& element);
+
 // For a text that is one JSON array: hands each element to `element` as soon as it is read, in
 // order, and returns true. The element is valid during the call only (the next is read into it).
 // Returns false when the text is not an array or is declined, possibly after the elements before

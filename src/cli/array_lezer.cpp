@@ -1,0 +1,186 @@
+#include "array_lezer.h"
+
+#include "gedeeld.h"
+#include "invoer_lezer.h"
+#include "util/json_snel.h"
+#include "util/json_tekst.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace veltrano::cli {
+
+namespace {
+
+bool wit(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Text after an element looked at when a fault is named, so that a token right after it is read
+// whole.
+constexpr std::size_t kNaTekst = 4096;
+
+// The length of a UTF-8 byte order mark at the start of the input (nothing taken yet).
+std::size_t bomLengte(InvoerLezer& lezer) {
+    while (lezer.gebufferd().size() < 3 && lezer.leesMeer()) {
+    }
+    return lezer.gebufferd().starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
+} // namespace
+
+bool ArrayLezer::begintMetArray(InvoerLezer& lezer) {
+    std::size_t i = bomLengte(lezer);
+    for (;;) {
+        const std::string_view b = lezer.gebufferd();
+        for (; i < b.size(); ++i)
+            if (!wit(b[i])) return b[i] == '[';
+        // Past what is read whole it is not looked at further: reading it whole says so.
+        if (b.size() > kMaxGeheelBytes || !lezer.leesMeer()) return false;
+    }
+}
+
+ArrayLezer::ArrayLezer(InvoerLezer& lezer) : lezer_(lezer) {
+    const std::size_t i = nietWit(bomLengte(lezer_));
+    if (i == std::string::npos || lezer_.gebufferd()[i] != '[') weiger();
+    na_ = i + 1;
+}
+
+void ArrayLezer::neem(std::size_t n) {
+    const char* p = lezer_.gebufferd().data();
+    const char* const eind = p + n;
+    const char* naLaatste = nullptr; // after the last line break
+    while (const void* r = std::memchr(p, '\n', static_cast<std::size_t>(eind - p))) {
+        ++regel_;
+        p = naLaatste = static_cast<const char*>(r) + 1;
+    }
+    kolom_ = naLaatste ? static_cast<std::size_t>(eind - naLaatste) + 1 : kolom_ + n;
+    lezer_.neem(n);
+}
+
+bool ArrayLezer::meer(std::size_t tot) {
+    do {
+        if (!lezer_.leesMeer()) {
+            einde_ = true;
+            return false;
+        }
+    } while (lezer_.gebufferd().size() < tot);
+    return true;
+}
+
+std::size_t ArrayLezer::nietWit(std::size_t van) {
+    for (;;) {
+        const std::string_view b = lezer_.gebufferd();
+        for (; van < b.size(); ++van)
+            if (!wit(b[van])) return van;
+        // White space looked at stays in the buffer, to be taken with what follows it.
+        if (!meer(0)) return std::string::npos;
+    }
+}
+
+std::size_t ArrayLezer::elementLengte(std::size_t van) {
+    std::size_t i = van;
+    std::size_t diepte = 0;
+    bool inTekst = false, escape = false;
+    const char eerste = lezer_.gebufferd()[van];
+    const bool samengesteld = eerste == '{' || eerste == '[' || eerste == '"';
+    for (;;) {
+        const std::string_view b = lezer_.gebufferd();
+        for (; i < b.size(); ++i) {
+            const char c = b[i];
+            if (inTekst) {
+                if (escape) {
+                    escape = false;
+                } else if (c == '\\') {
+                    escape = true;
+                } else if (c == '"') {
+                    inTekst = false;
+                    if (diepte == 0) return i + 1 - van;
+                }
+            } else if (!samengesteld) {
+                // A number or a literal: up to the next separator.
+                if (c == ',' || c == ']' || c == '}' || c == '"' || wit(c)) return i - van;
+            } else if (c == '"') {
+                inTekst = true;
+            } else if (c == '{' || c == '[') {
+                ++diepte;
+            } else if ((c == '}' || c == ']') && --diepte == 0) {
+                return i + 1 - van;
+            }
+            if (i - van >= kMaxRegelBytes) {
+                throw GebruiksFout(lezer_.naam() + ": element " + std::to_string(nummer_) +
+                                   " of the array (line " + std::to_string(regel_) + ") is larger than " +
+                                   alsGrootte(kMaxRegelBytes) + ", the most an element may hold");
+            }
+        }
+        if (!meer(0)) return lezer_.gebufferd().size() - van;
+    }
+}
+
+bool ArrayLezer::volgende(Json& element) {
+    if (klaar_) return false;
+    std::size_t i = nietWit(na_);
+    if (i == std::string::npos) weiger();
+    const char c = lezer_.gebufferd()[i];
+    if (c == ']') {
+        // Nothing but white space may follow the array.
+        if (nietWit(i + 1) != std::string::npos) weiger();
+        klaar_ = true;
+        return false;
+    }
+    if (!eerste_) {
+        if (c != ',') weiger();
+        i = nietWit(i + 1);
+        if (i == std::string::npos) weiger();
+    }
+    // Read where it stands; when the buffer ends before the element does (or a number might go on),
+    // with twice as much of the input.
+    std::size_t lengte;
+    for (;;) {
+        const std::string_view tekst = lezer_.gebufferd().substr(i);
+        const auto gelezen = json::leesElementSnel(tekst, element);
+        if (gelezen && (*gelezen < tekst.size() || einde_)) {
+            lengte = *gelezen;
+            break;
+        }
+        if (tekst.size() > kMaxRegelBytes) {
+            (void)elementLengte(i); // throws for an element that is too large
+            weiger();
+        }
+        if (!meer(2 * tekst.size())) {
+            if (!gelezen) weiger();
+        }
+    }
+    // The buffer keeps the element, to name a fault after it as the whole text would.
+    neem(i);
+    na_ = lengte;
+    eerste_ = false;
+    ++nummer_;
+    return true;
+}
+
+void ArrayLezer::weiger() {
+    // The text read again from the previous element on, as the element of an array just begun (from
+    // the start of the input when there is none): it goes wrong where the whole text does, and says
+    // so as leesTekst would.
+    const std::string_view rest = lezer_.gebufferd();
+    const std::string voor = eerste_ ? "" : "[";
+    std::string tekst = voor;
+    tekst.append(rest.substr(0, std::min(rest.size(), 2 * kMaxRegelBytes + kNaTekst)));
+    // Columns counted so that the text's own first character has its column in the whole; unsigned
+    // arithmetic wraps back for the character put before it.
+    const std::size_t kolom = kolom_ - voor.size();
+    try {
+        (void)json::leesRegel(tekst, regel_, kolom);
+    } catch (const JsonTekstFout& e) {
+        if (e.soort() == JsonTekstFout::Soort::geenJson)
+            throw GebruiksFout(lezer_.naam() + " is not JSON: " + e.what());
+        throw GebruiksFout(lezer_.naam() + " cannot be read: " + e.what());
+    }
+    // Read after all (the fault lies past what was looked at): said without a place.
+    throw GebruiksFout(lezer_.naam() + " is not JSON: the array does not go on as JSON after element " +
+                       std::to_string(nummer_));
+}
+
+} // namespace veltrano::cli
