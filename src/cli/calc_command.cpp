@@ -42,9 +42,12 @@ constexpr const char* kVoettekst = R"(Input:
   (stroomA, lengteM, legging, ...) and an optional column naam, the circuit's name; a key that is not
   a column, and an empty cell, take the value of the default circuit, so a schedule holds only what
   differs (examples/kabelstaat.csv). Numbers are written with a decimal point or comma, booleans as
-  true or false in any case, cyclischProfiel as its numbers separated by semicolons or blanks, a
-  bundle in the columns bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm. Cells are
-  quoted as RFC 4180 says; a UTF-8 byte order mark, CRLF or LF line ends and empty rows are accepted.
+  true or false, or WAAR or ONWAAR, in any case, cyclischProfiel as its numbers separated by
+  semicolons or blanks, a bundle in the columns bundel.nHorizontaal, bundel.nVerticaal and
+  bundel.hartOpHartMm. Cells are separated by commas, semicolons or tabs: whichever the header row
+  holds most (a spreadsheet set to Dutch writes semicolons); a header row that cannot be read is
+  named with the separator it was read with. Cells are quoted as RFC 4180 says; a UTF-8 byte order
+  mark, CRLF or LF line ends and empty rows are accepted.
 
 Output:
   json     one result object for an object, an array of result objects for an array or NDJSON; the
@@ -56,7 +59,10 @@ Output:
            (the naam column of CSV input, else empty), the chosen cable, I_z (A) per cable, ΔU (%),
            the conductor temperature (°C), the short-circuit check (passes, fails or not performed),
            the verdict and the messages: the errors, then the warnings, one per line within the cell.
-           The titles and the words follow --lang; numbers are written as in json.
+           The titles and the words follow --lang; numbers are written as in json. With
+           --csv-locale nl, for a spreadsheet set to Dutch: cells separated by semicolons, numbers
+           with a decimal comma, and a UTF-8 byte order mark first, so that it opens with numbers
+           as numbers and ° and Δ intact.
   For a cable schedule with a naam column, json and ndjson give each result object, and each error
   entry, the key "naam" after its other keys: the row's naam cell ("" when it is empty); report
   writes the line "Naam: <naam>" ("Name: " with --lang en) before the report of a row with a name.
@@ -92,6 +98,7 @@ Examples:
   cat circuits.json | veltrano-cli calc --format ndjson --catalog my-cables.json
   producer | veltrano-cli calc --input-format ndjson --format ndjson | consumer
   veltrano-cli calc --format csv --lang en examples/kabelstaat.csv > results.csv
+  veltrano-cli calc --format csv --csv-locale nl kabelstaat.csv > resultaten.csv
 )";
 
 // An input element as read: the input, or the reason why it could not be read.
@@ -137,10 +144,14 @@ public:
 class Uitvoer {
 public:
     Uitvoer(const CalcOpties& opties, CliStromen stromen, bool lijst)
-        : formaat_(opties.formaat), stromen_(stromen), lijst_(lijst), teksten_(opties.taal),
+        : formaat_(opties.formaat), dialect_(opties.csvDialect), stromen_(stromen), lijst_(lijst),
+          teksten_(opties.taal),
           moment_(opties.moment ? *opties.moment : systeemTijd().lokaal) {
         buffer_.reserve(kBlok + kBlok / 2);
-        if (formaat_ == UitvoerFormaat::csv) schrijfCsvKop(buffer_, teksten_);
+        if (formaat_ == UitvoerFormaat::csv) {
+            if (dialect_.byteOrderMark) buffer_ += "\xEF\xBB\xBF";
+            schrijfCsvKop(buffer_, teksten_, dialect_);
+        }
     }
 
     // `naam`, a circuit's name from a cable schedule with a naam column: the first cell in the csv
@@ -187,9 +198,10 @@ public:
         case UitvoerFormaat::csv: {
             const std::string_view cel = naam ? std::string_view(*naam) : std::string_view();
             if (invoer) {
-                schrijfCsvResultaat(buffer_, cel, KabelOntwerper(*invoer, catalogus).bereken(), teksten_);
+                schrijfCsvResultaat(buffer_, cel, KabelOntwerper(*invoer, catalogus).bereken(), teksten_,
+                                    dialect_);
             } else {
-                schrijfCsvFout(buffer_, cel, std::get<std::string>(g));
+                schrijfCsvFout(buffer_, cel, std::get<std::string>(g), dialect_);
             }
             break;
         }
@@ -250,6 +262,7 @@ private:
     }
 
     UitvoerFormaat formaat_;
+    CsvDialect dialect_;
     CliStromen stromen_;
     bool lijst_;
     AppLocalizations teksten_;
@@ -400,6 +413,7 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
         ->check(CLI::IsMember({"auto", "json", "ndjson", "csv"}))
         ->type_name("FORMAT");
     voegRapportOptiesToe(*calc, opties.taal, opties.moment);
+    voegCsvLocaleOptieToe(*calc, opties.csvDialect);
     voegCatalogusOptieToe(*calc, opties.catalogusBestand);
     calc->add_option(
             "FILE", opties.invoerBestand,

@@ -6,10 +6,14 @@
 
 namespace veltrano::cli {
 
+CsvSchrijver::CsvSchrijver(std::string& uit, const CsvDialect& dialect)
+    : uit_(uit), scheiding_(dialect.scheiding), decimaalteken_(dialect.decimaalteken),
+      citeerBij_{dialect.scheiding, '"', '\r', '\n', '\0'} {}
+
 void CsvSchrijver::cel(std::string_view tekst) {
-    if (!eerste_) uit_ += ',';
+    if (!eerste_) uit_ += scheiding_;
     eerste_ = false;
-    if (tekst.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (tekst.find_first_of(std::string_view(citeerBij_, 4)) == std::string_view::npos) {
         uit_ += tekst;
         return;
     }
@@ -26,9 +30,14 @@ void CsvSchrijver::getal(double waarde) {
         leeg();
         return;
     }
-    if (!eerste_) uit_ += ',';
+    if (!eerste_) uit_ += scheiding_;
     eerste_ = false;
+    const std::size_t begin = uit_.size();
     JsonSchrijver(uit_, -1).reeel(waarde);
+    if (decimaalteken_ != '.') {
+        const std::size_t punt = uit_.find('.', begin);
+        if (punt != std::string::npos) uit_[punt] = decimaalteken_;
+    }
 }
 
 void CsvSchrijver::eindeRij() {

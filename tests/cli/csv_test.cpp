@@ -1,5 +1,6 @@
 // CSV as RFC 4180 writes it, read back record by record, and written for a spreadsheet.
 
+#include "csv_dialect.h"
 #include "csv_lezer.h"
 #include "csv_schrijver.h"
 #include "invoer_lezer.h"
@@ -31,10 +32,12 @@ std::ostream& operator<<(std::ostream& o, const Record& r) {
     return o << " vorm " << static_cast<int>(r.vorm) << " cel " << r.foutCel << "}";
 }
 
-std::vector<Record> lees(const std::string& tekst) {
+// The records of a text; with `herken`, the separator taken from the first record.
+std::vector<Record> lees(const std::string& tekst, bool herken = false) {
     std::istringstream in(tekst);
     InvoerLezer lezer("-", in);
     CsvLezer csv(lezer);
+    if (herken) csv.scheidingUitKop();
     std::vector<Record> uit;
     while (csv.volgende()) {
         EXPECT_EQ(csv.nummer(), uit.size() + 1);
@@ -117,4 +120,69 @@ TEST(CsvSchrijver, NumbersAsJsonWritesThemEmptyWhenNotFinite) {
         s.getal(w);
     s.eindeRij();
     EXPECT_EQ(uit, "400.0,0.1,0.3333333333333333,-2.5,1e+21,5e-324,,,7.0\r\n");
+}
+
+TEST(CsvLezer, SeparatorTakenFromTheFirstRecord) {
+    struct Geval {
+        const char* naam;
+        std::string tekst;
+        std::vector<Record> verwacht;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const Geval gevallen[] = {
+        {"comma", "a,b\n1;2,3\n", {{{"a", "b"}}, {{"1;2", "3"}}}},
+        {"semicolon, after a byte order mark",
+         bom + "a;b\r\n\"1,5\";\"x;\"\"y\"\"\"\r\n2,5;z\r\n",
+         {{{"a", "b"}}, {{"1,5", "x;\"y\""}}, {{"2,5", "z"}}}},
+        {"tab", "a\tb\n1,5\t\"t\tu\"\n", {{{"a", "b"}}, {{"1,5", "t\tu"}}}},
+        {"one column: comma", "a\n1,2\n", {{{"a"}}, {{"1", "2"}}}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(lees(g.tekst, true), g.verwacht);
+    }
+    // Without asking, a semicolon is no separator.
+    EXPECT_EQ(lees("a;b\n", false), (std::vector<Record>{{{"a;b"}}}));
+}
+
+TEST(CsvDialect, ScheidingIsDieDeKopHetMeestHeeft) {
+    struct Geval {
+        std::string kop;
+        char scheiding;
+    };
+    const Geval gevallen[] = {
+        {"naam,stroomA", ','},        {"naam;stroomA;lengteM", ';'}, {"naam\tstroomA", '\t'},
+        {"naam", ','},                {"", ','},                     {"a;b,c;d", ';'},
+        {"a;b,c", ','},               {"a;b\tc", ';'},               {"\"a,b,c\";d", ';'},
+        {"\"a\"\"\t\t\";b", ';'},      {"a\tb\tc;d,e", '\t'},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.kop);
+        EXPECT_EQ(scheidingVanKop(g.kop), g.scheiding);
+    }
+    EXPECT_EQ(scheidingNaam(','), "comma");
+    EXPECT_EQ(scheidingNaam(';'), "semicolon");
+    EXPECT_EQ(scheidingNaam('\t'), "tab");
+}
+
+// The Dutch dialect: semicolons, quoted only for a semicolon, a decimal comma in every number.
+TEST(CsvSchrijver, NederlandsDialect) {
+    std::string uit;
+    CsvSchrijver s(uit, CsvDialect::nederlands());
+    s.cel("a,b");
+    s.cel("a;b");
+    s.getal(400.0);
+    s.getal(-2.5);
+    s.getal(1e21);
+    s.getal(1.5e-7);
+    s.getal(std::numeric_limits<double>::quiet_NaN());
+    s.cel("1.5");
+    s.eindeRij();
+    EXPECT_EQ(uit, "a,b;\"a;b\";400,0;-2,5;1e+21;1,5e-07;;1.5\r\n");
+    std::istringstream in(uit);
+    InvoerLezer lezer("-", in);
+    CsvLezer csv(lezer, ';');
+    ASSERT_TRUE(csv.volgende());
+    EXPECT_EQ(std::vector<std::string>(csv.cellen().begin(), csv.cellen().end()),
+              (std::vector<std::string>{"a,b", "a;b", "400,0", "-2,5", "1e+21", "1,5e-07", "", "1.5"}));
 }
