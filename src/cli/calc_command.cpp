@@ -1,6 +1,7 @@
 #include "calc_command.h"
 
 #include "berekening/ontwerper.h"
+#include "codering.h"
 #include "gedeeld.h"
 #include "invoer_lezer.h"
 #include "json_schrijver.h"
@@ -13,6 +14,7 @@
 #include "resultaat_json.h"
 #include "util/json_snel.h"
 #include "util/json_tekst.h"
+#include "util/tekst_codering.h"
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -74,6 +76,13 @@ Output:
   starts with its row number (the header is row 1) and names the column at fault.
   A --catalog element that cannot be read as a cable is skipped with a note on stderr.
 
+Encoding:
+  Input is read as UTF-8; text that is not is never copied into the output. A CSV row, NDJSON line or
+  array element with a byte that is not UTF-8 gives an error entry naming its row and column (or line
+  and column), and the others are still calculated; a single object or a CSV header row with one is
+  refused (status 2), a --catalog element with one skipped with a note. A file saved in Windows-1252
+  (an older spreadsheet's CSV, with ° as the byte 0xB0) is read with --encoding windows-1252.
+
 Limits:
   A line of NDJSON and a CSV row (its lines together) hold at most 1 MiB, a JSON text that is read
   whole (a single object, a --catalog file) at most 256 MiB, and a JSON object at most 10000 keys;
@@ -116,7 +125,13 @@ Gelezen leesElement(const Json& element) {
 // not JSON gives its reason, with the line's number, like an element that is not an input.
 Gelezen leesNdjsonRegel(std::string_view regel, std::size_t nummer, Json& element) {
     if (!json::leesSnel(regel, element)) {
-        // Declined by the fast reader: leesRegel reads it or says what is wrong with it.
+        // Declined by the fast reader: leesRegel reads it or says what is wrong with it; a line that
+        // is not UTF-8 is named with its place first.
+        if (const std::size_t fout = ongeldigeUtf8(regel); fout != std::string_view::npos) {
+            const TekstPlek plek = PlekZoeker(regel).plek(fout);
+            return "line " + std::to_string(nummer) + ", column " + std::to_string(plek.kolom) + ": " +
+                   nietUtf8(regel, fout);
+        }
         try {
             element = json::leesRegel(regel, nummer);
         } catch (const JsonTekstFout& e) {
@@ -293,7 +308,17 @@ bool rekenDocument(InvoerLezer& lezer, const CalcOpties& opties, CliStromen stro
         const bool snel =
             begin != std::string::npos && tekst[begin] == '[' &&
             json::leesElementenSnel(tekst, [&](const Json& e) { gelezen.push_back(leesElement(e)); });
-        if (!snel) {
+        if (!snel && ongeldigeUtf8(tekst) != std::string::npos) {
+            // Text that is not UTF-8: in an array, only the elements that hold it are refused.
+            gelezen.clear();
+            for (auto& e : leesArrayMetOngeldigeUtf8(tekst, lezer.naam())) {
+                if (auto* element = std::get_if<Json>(&e)) {
+                    gelezen.push_back(leesElement(*element));
+                } else {
+                    gelezen.push_back(std::move(std::get<std::string>(e)));
+                }
+            }
+        } else if (!snel) {
             // Whatever the fast reader declines: leesJson reads it, or says what is wrong with it.
             gelezen.clear();
             const Json invoer = leesJson(tekst, lezer.naam());
@@ -414,6 +439,7 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
         ->type_name("FORMAT");
     voegRapportOptiesToe(*calc, opties.taal, opties.moment);
     voegCsvLocaleOptieToe(*calc, opties.csvDialect);
+    voegCoderingOptieToe(*calc, opties.codering);
     voegCatalogusOptieToe(*calc, opties.catalogusBestand);
     calc->add_option(
             "FILE", opties.invoerBestand,
@@ -427,6 +453,7 @@ int voerCalcUit(const CalcOpties& opties, CliStromen stromen) {
     int status;
     try {
         InvoerLezer lezer(opties.invoerBestand, stromen.in);
+        lezer.codering(opties.codering);
         const bool automatisch = opties.invoerFormaat == InvoerFormaat::automatisch;
         bool alleGelezen;
         if (opties.invoerFormaat == InvoerFormaat::csv || (automatisch && csvNaam(opties.invoerBestand))) {

@@ -1,11 +1,13 @@
 #include "kabelstaat.h"
 
+#include "codering.h"
 #include "csv_dialect.h"
 #include "gedeeld.h"
 #include "invoer_lezer.h"
 #include "models/invoer.h"
 #include "util/getal_invoer.h"
 #include "util/naam_lengte.h"
+#include "util/tekst_codering.h"
 
 #include <algorithm>
 #include <charconv>
@@ -137,6 +139,8 @@ Kabelstaat::Kabelstaat(InvoerLezer& lezer) : csv_(lezer), bron_(lezer.naam()), r
     const Json& volledig = volledigeInvoer();
     const std::vector<std::string> bekend = kolomNamen();
     for (std::size_t k = 0; k < kop().size(); ++k) {
+        if (const std::size_t fout = ongeldigeUtf8(kop()[k]); fout != std::string_view::npos)
+            throw kopFout("column " + std::to_string(k + 1) + " of the header row is " + nietUtf8(kop()[k], fout));
         const std::string naam(zonderBlanco(kop()[k]));
         if (naam.empty())
             throw kopFout("column " + std::to_string(k + 1) + " of the header row has no name");
@@ -201,6 +205,12 @@ void Kabelstaat::vulRij() {
                                              ? ": text after the closing quote"
                                              : ": a quoted cell is not closed before the end of the input");
     }
+    // Text that is not UTF-8 spoils the row; its name is kept with the bad bytes replaced.
+    for (std::size_t k = 0; k < cellen.size() && fout_.empty(); ++k) {
+        const std::size_t fout = ongeldigeUtf8(cellen[k]);
+        if (fout == std::string_view::npos) continue;
+        fout_ = waar(k) + ": " + nietUtf8(cellen[k], fout);
+    }
     for (std::size_t k = kolommen_.size(); k < cellen.size() && fout_.empty(); ++k) {
         if (!zonderBlanco(cellen[k]).empty()) {
             fout_ = std::to_string(cellen.size()) + " cells, but the header row names " +
@@ -214,6 +224,7 @@ void Kabelstaat::vulRij() {
         switch (kolom.soort) {
         case Soort::naam:
             naam_ = cel;
+            if (!fout_.empty()) naam_ = geldigeUtf8(naam_);
             naamGekort_ = kortNaamIn(naam_);
             break;
         case Soort::bundel:
