@@ -64,7 +64,10 @@ Output:
            The titles and the words follow --lang; numbers are written as in json. With
            --csv-locale nl, for a spreadsheet set to Dutch: cells separated by semicolons, numbers
            with a decimal comma, and a UTF-8 byte order mark first, so that it opens with numbers
-           as numbers and ° and Δ intact.
+           as numbers and ° and Δ intact. A text cell (a name, a cable, a message; never a number)
+           that starts with =, +, -, @, a tab or a carriage return gets an apostrophe in front, so
+           that a spreadsheet shows it as text instead of running it as a formula; json, ndjson and
+           report give such a text as it is.
   For a cable schedule with a naam column, json and ndjson give each result object, and each error
   entry, the key "naam" after its other keys: the row's naam cell ("" when it is empty); report
   writes the line "Naam: <naam>" ("Name: " with --lang en) before the report of a row with a name.

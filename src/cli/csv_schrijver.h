@@ -14,6 +14,9 @@ class CsvSchrijver {
 public:
     explicit CsvSchrijver(std::string& uit, const CsvDialect& dialect = {});
 
+    // A text cell. One that starts with =, +, -, @, tab or CR, which a spreadsheet would run as a
+    // formula, is written with an apostrophe in front, so that it shows as the text it is. Numbers
+    // go through getal and are never changed so.
     void cel(std::string_view tekst);
     // A real as JSON writes it: the shortest text that reads back as the same value, with the
     // dialect's decimal sign; an empty cell when it is not finite.

@@ -177,6 +177,61 @@ TEST_F(CliTest, NederlandseCsvLeestTerugAlsDeStandaard) {
     EXPECT_GT(getallen, 150u) << "many rows have a cable";
 }
 
+// Names and cable names that a spreadsheet would run as a formula get an apostrophe in the csv output
+// only; a negative number (here a conductor temperature below zero) stays a number. JSON, NDJSON and
+// the report keep every text as it is.
+TEST_F(CliTest, CsvUitvoerNeutraliseertFormules) {
+    KabelSpec eigen = *standaardCatalogus().zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 1.5, 5});
+    eigen.naam = "-Eigen 1,5";
+    TijdelijkBestand catalogus(Json::array({eigen.toJson()}).dump());
+    const std::string schema = "naam,omgevingstempC,stroomA,lengteM\n"
+                               "-5,-25,1,1\n"
+                               "\"=HYPERLINK(\"\"http://x\"\")\",,,\n"
+                               "+31,,veel,\n"
+                               "@A1,,,\n";
+    const Invoer koud = Invoer{}.copyWith({.stroomA = 1, .lengteM = 1, .omgevingstempC = -25});
+    const Resultaten r = bereken(koud);
+    ASSERT_LT(r.tGeleider, 0);
+    const std::vector<std::string> a{"calc", "--input-format", "csv", "--catalog", catalogus.pad(), "--format"};
+    auto met = [&](const char* formaat) {
+        std::vector<std::string> b = a;
+        b.push_back(formaat);
+        return draai(b, schema);
+    };
+    const Uitvoer csv = met("csv");
+    EXPECT_EQ(csv.status, 1);
+    const auto rijen = records(csv.uit);
+    ASSERT_EQ(rijen.size(), 5u);
+    EXPECT_EQ(rijen[1][0], "'-5");
+    EXPECT_EQ(rijen[1][1], "'-Eigen 1,5");
+    EXPECT_EQ(rijen[1][4], Json(r.tGeleider).dump()) << "a number, not neutralised";
+    EXPECT_EQ(rijen[1][4].front(), '-');
+    EXPECT_EQ(rijen[2][0], "'=HYPERLINK(\"http://x\")");
+    EXPECT_EQ(rijen[3][0], "'+31");
+    EXPECT_EQ(rijen[3][7], "row 4: key \"stroomA\" must be a number");
+    EXPECT_EQ(rijen[4][0], "'@A1");
+    EXPECT_NE(draai({"calc", "--input-format", "csv", "--catalog", catalogus.pad(), "--format", "csv",
+                     "--csv-locale", "nl"},
+                    schema)
+                  .uit.find("\r\n'-5;'-Eigen 1,5;"),
+              std::string::npos);
+
+    const Uitvoer ndjson = met("ndjson");
+    const auto regelsNdjson = regels(ndjson.uit);
+    ASSERT_EQ(regelsNdjson.size(), 4u);
+    EXPECT_EQ(Json::parse(regelsNdjson[0])["naam"], "-5");
+    EXPECT_EQ(Json::parse(regelsNdjson[0])["kabel"]["naam"], "-Eigen 1,5");
+    EXPECT_EQ(Json::parse(regelsNdjson[1])["naam"], "=HYPERLINK(\"http://x\")");
+    const Json json = Json::parse(met("json").uit);
+    EXPECT_EQ(json[2]["naam"], "+31");
+    EXPECT_EQ(json[3]["naam"], "@A1");
+    const std::string rapport = met("report").uit;
+    EXPECT_NE(rapport.find("Naam: -5\n"), std::string::npos);
+    EXPECT_NE(rapport.find("Naam: =HYPERLINK(\"http://x\")\n"), std::string::npos);
+    for (const char* geneutraliseerd : {"'-5", "'=", "'+", "'@", "'-Eigen"})
+        EXPECT_EQ(rapport.find(geneutraliseerd), std::string::npos) << geneutraliseerd;
+}
+
 // Messages, names, cable names and reasons with commas, quotes and line breaks are quoted; several
 // messages share one cell, a line each, errors before warnings.
 TEST_F(CliTest, CsvUitvoerCiteertMeldingenEnNamen) {

@@ -112,6 +112,39 @@ TEST(CsvSchrijver, QuotesOnlyWhatMustBeQuoted) {
     }
 }
 
+// A text cell that a spreadsheet would run as a formula gets an apostrophe, quoted or not; a number
+// never does, a negative one included.
+TEST(CsvSchrijver, FormuleWordtTekst) {
+    struct Geval {
+        std::string cel;
+        std::string verwacht;
+    };
+    const Geval gevallen[] = {
+        {"=1+1", "'=1+1"},
+        {"+31 20 123", "'+31 20 123"},
+        {"-5", "'-5"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "\"'\r=1\""},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"a=b", "a=b"},
+        {" =1", " =1"},
+        {"'=1", "'=1"},
+        {"", ""},
+    };
+    for (const CsvDialect& d : {CsvDialect{}, CsvDialect::nederlands()}) {
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(g.cel);
+            std::string uit;
+            CsvSchrijver s(uit, d);
+            s.cel(g.cel);
+            s.getal(-2.5);
+            s.eindeRij();
+            EXPECT_EQ(uit, g.verwacht + d.scheiding + (d.decimaalteken == ',' ? "-2,5" : "-2.5") + "\r\n");
+        }
+    }
+}
+
 TEST(CsvSchrijver, NumbersAsJsonWritesThemEmptyWhenNotFinite) {
     std::string uit;
     CsvSchrijver s(uit);
