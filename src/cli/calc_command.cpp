@@ -130,11 +130,8 @@ Gelezen leesNdjsonRegel(std::string_view regel, std::size_t nummer, Json& elemen
     if (!json::leesSnel(regel, element)) {
         // Declined by the fast reader: leesRegel reads it or says what is wrong with it; a line that
         // is not UTF-8 is named with its place first.
-        if (const std::size_t fout = ongeldigeUtf8(regel); fout != std::string_view::npos) {
-            const TekstPlek plek = PlekZoeker(regel).plek(fout);
-            return "line " + std::to_string(nummer) + ", column " + std::to_string(plek.kolom) + ": " +
-                   nietUtf8(regel, fout);
-        }
+        if (const std::size_t fout = ongeldigeUtf8(regel); fout != std::string_view::npos)
+            return nietUtf8OpPlek({nummer, PlekZoeker(regel).plek(fout).kolom}, regel, fout);
         try {
             element = json::leesRegel(regel, nummer);
         } catch (const JsonTekstFout& e) {

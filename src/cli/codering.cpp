@@ -109,10 +109,13 @@ std::string nietUtf8(std::string_view tekst, std::size_t positie, bool hint) {
     return "not valid UTF-8 (byte " + std::string(byte) + ")" + std::string(hint ? kHint : "");
 }
 
-std::string nietUtf8MetPlek(std::string_view tekst, std::size_t positie, bool hint) {
-    const TekstPlek plek = PlekZoeker(tekst).plek(positie);
+std::string nietUtf8OpPlek(TekstPlek plek, std::string_view tekst, std::size_t positie, bool hint) {
     return "line " + std::to_string(plek.regel) + ", column " + std::to_string(plek.kolom) + ": " +
            nietUtf8(tekst, positie, hint);
+}
+
+std::string nietUtf8MetPlek(std::string_view tekst, std::size_t positie, bool hint) {
+    return nietUtf8OpPlek(PlekZoeker(tekst).plek(positie), tekst, positie, hint);
 }
 
 void eisUtf8(std::string_view tekst, std::string_view bron, bool hint) {
@@ -145,8 +148,7 @@ std::vector<std::variant<Json, std::string>> leesArrayMetOngeldigeUtf8(const std
             } catch (const JsonTekstFout&) {
                 return geheel();
             }
-            uit.emplace_back("line " + std::to_string(plek.regel) + ", column " + std::to_string(plek.kolom) +
-                             ": " + nietUtf8(element, fout, hint));
+            uit.emplace_back(nietUtf8OpPlek(plek, element, fout, hint));
             continue;
         }
         try {

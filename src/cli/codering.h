@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/json.h"
+#include "util/tekst_codering.h"
 
 #include <cstddef>
 #include <string>
@@ -31,6 +32,8 @@ void naarUtf8Vanaf(std::string& tekst, std::size_t van);
 std::string nietUtf8(std::string_view tekst, std::size_t positie, bool hint = true);
 // The same, with the line and column of the byte: "line 3, column 17: not valid UTF-8 (byte 0xB0)...".
 std::string nietUtf8MetPlek(std::string_view tekst, std::size_t positie, bool hint = true);
+// The same for a byte whose place is known.
+std::string nietUtf8OpPlek(TekstPlek plek, std::string_view tekst, std::size_t positie, bool hint = true);
 
 // Throws GebruiksFout "<bron>: line 3, column 17: not valid UTF-8 (byte 0xB0)..." when the text is not
 // all well-formed UTF-8.

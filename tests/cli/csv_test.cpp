@@ -55,6 +55,7 @@ TEST(CsvLezer, RecordsAsRfc4180WritesThem) {
         const char* naam;
         std::string tekst;
         std::vector<Record> verwacht;
+        bool herken = false; // the separator taken from the first record
     };
     const std::string bom = "\xEF\xBB\xBF";
     const Geval gevallen[] = {
@@ -78,10 +79,18 @@ TEST(CsvLezer, RecordsAsRfc4180WritesThem) {
          "a\n\"b,c\nd\n",
          {{{"a"}}, {{"b,c\nd"}, Vorm::nietGesloten, 0}}},
         {"nothing", "", {}},
+        {"a semicolon is no separator unless taken from the first record", "a;b\n", {{{"a;b"}}}},
+        {"taken: comma", "a,b\n1;2,3\n", {{{"a", "b"}}, {{"1;2", "3"}}}, true},
+        {"taken: semicolon, after a byte order mark",
+         bom + "a;b\r\n\"1,5\";\"x;\"\"y\"\"\"\r\n2,5;z\r\n",
+         {{{"a", "b"}}, {{"1,5", "x;\"y\""}}, {{"2,5", "z"}}},
+         true},
+        {"taken: tab", "a\tb\n1,5\t\"t\tu\"\n", {{{"a", "b"}}, {{"1,5", "t\tu"}}}, true},
+        {"taken: one column gives a comma", "a\n1,2\n", {{{"a"}}, {{"1", "2"}}}, true},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        EXPECT_EQ(lees(g.tekst), g.verwacht);
+        EXPECT_EQ(lees(g.tekst, g.herken), g.verwacht);
     }
 }
 
@@ -153,29 +162,6 @@ TEST(CsvSchrijver, NumbersAsJsonWritesThemEmptyWhenNotFinite) {
         s.getal(w);
     s.eindeRij();
     EXPECT_EQ(uit, "400.0,0.1,0.3333333333333333,-2.5,1e+21,5e-324,,,7.0\r\n");
-}
-
-TEST(CsvLezer, SeparatorTakenFromTheFirstRecord) {
-    struct Geval {
-        const char* naam;
-        std::string tekst;
-        std::vector<Record> verwacht;
-    };
-    const std::string bom = "\xEF\xBB\xBF";
-    const Geval gevallen[] = {
-        {"comma", "a,b\n1;2,3\n", {{{"a", "b"}}, {{"1;2", "3"}}}},
-        {"semicolon, after a byte order mark",
-         bom + "a;b\r\n\"1,5\";\"x;\"\"y\"\"\"\r\n2,5;z\r\n",
-         {{{"a", "b"}}, {{"1,5", "x;\"y\""}}, {{"2,5", "z"}}}},
-        {"tab", "a\tb\n1,5\t\"t\tu\"\n", {{{"a", "b"}}, {{"1,5", "t\tu"}}}},
-        {"one column: comma", "a\n1,2\n", {{{"a"}}, {{"1", "2"}}}},
-    };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        EXPECT_EQ(lees(g.tekst, true), g.verwacht);
-    }
-    // Without asking, a semicolon is no separator.
-    EXPECT_EQ(lees("a;b\n", false), (std::vector<Record>{{{"a;b"}}}));
 }
 
 TEST(CsvDialect, ScheidingIsDieDeKopHetMeestHeeft) {
