@@ -1,5 +1,7 @@
 #include "array_lezer.h"
 
+#include "codering.h"
+
 #include "gedeeld.h"
 #include "invoer_lezer.h"
 #include "util/json_snel.h"
@@ -119,6 +121,7 @@ std::size_t ArrayLezer::elementLengte(std::size_t van) {
 }
 
 bool ArrayLezer::volgende(Json& element) {
+    geweigerd_.reset();
     if (klaar_) return false;
     std::size_t i = nietWit(na_);
     if (i == std::string::npos) weiger();
@@ -148,12 +151,41 @@ bool ArrayLezer::volgende(Json& element) {
             (void)elementLengte(i); // throws for an element that is too large
             weiger();
         }
+        if (!gelezen && ongeldigeUtf8(tekst) != std::string_view::npos) {
+            // A byte that is not UTF-8 in what is read: when it is in this element, the element is
+            // refused for it. Read again when looking for the element's end read more.
+            const std::size_t gebufferd = lezer_.gebufferd().size();
+            if (weigerOngeldigeUtf8(i)) return true;
+            if (lezer_.gebufferd().size() != gebufferd) continue;
+        }
         if (!meer(2 * tekst.size())) {
             if (!gelezen) weiger();
         }
     }
     // The buffer keeps the element, to name a fault after it as the whole text would.
     neem(i);
+    na_ = lengte;
+    eerste_ = false;
+    ++nummer_;
+    return true;
+}
+
+bool ArrayLezer::weigerOngeldigeUtf8(std::size_t i) {
+    const std::size_t lengte = elementLengte(i);
+    std::string_view element = lezer_.gebufferd().substr(i, lengte);
+    const std::size_t fout = ongeldigeUtf8(element);
+    if (fout == std::string_view::npos) return false;
+    // Refused for its bytes only when it is JSON apart from them; a text that is not is named as such.
+    try {
+        (void)json::leesRegel(geldigeUtf8(element), 1, 1);
+    } catch (const JsonTekstFout&) {
+        return false;
+    }
+    const TekstPlek binnen = PlekZoeker(element).plek(fout);
+    neem(i);
+    element = lezer_.gebufferd().substr(0, lengte);
+    const TekstPlek plek{regel_ + binnen.regel - 1, binnen.regel == 1 ? kolom_ + binnen.kolom - 1 : binnen.kolom};
+    geweigerd_ = nietUtf8OpPlek(plek, element, fout);
     na_ = lengte;
     eerste_ = false;
     ++nummer_;

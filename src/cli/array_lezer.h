@@ -3,6 +3,8 @@
 #include "util/json.h"
 
 #include <cstddef>
+#include <optional>
+#include <string>
 
 namespace veltrano::cli {
 
@@ -26,6 +28,10 @@ public:
     // the input for text that is not JSON, an element larger than kMaxRegelBytes, or input that
     // cannot be read.
     bool volgende(Json& element);
+    // Why the element just read was refused, or nothing: an element that is JSON but holds a byte
+    // that is not UTF-8 is refused with its line and column (`element` then holds nothing of use),
+    // and the elements after it are still read.
+    const std::optional<std::string>& geweigerd() const { return geweigerd_; }
 
 private:
     // The length of the element that starts at `van` in the buffer, reading more as needed; the end
@@ -41,11 +47,15 @@ private:
     // Refuses the text, with the message leesTekst gives for its first fault; the buffer starts at
     // the previous element (or at the start of the input), which is read again for that.
     [[noreturn]] void weiger();
+    // When the element at `i` in the buffer is JSON but for a byte that is not UTF-8: takes it, with
+    // the reason it is refused, and true.
+    bool weigerOngeldigeUtf8(std::size_t i);
 
     InvoerLezer& lezer_;
     bool eerste_ = true;     // no element read yet: the buffer starts at the start of the input
     std::size_t na_ = 0;     // where in the buffer the text after the previous element (or '[') starts
     bool klaar_ = false;
+    std::optional<std::string> geweigerd_;
     bool einde_ = false; // the whole input is in the buffer
     std::size_t nummer_ = 0; // elements read
     // Where the buffer starts in the whole text.

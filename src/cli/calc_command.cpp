@@ -2,6 +2,7 @@
 
 #include "array_lezer.h"
 #include "berekening/ontwerper.h"
+#include "codering.h"
 #include "gedeeld.h"
 #include "invoer_lezer.h"
 #include "json_schrijver.h"
@@ -14,6 +15,7 @@
 #include "resultaat_json.h"
 #include "util/json_snel.h"
 #include "util/json_tekst.h"
+#include "util/tekst_codering.h"
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -43,9 +45,12 @@ constexpr const char* kVoettekst = R"(Input:
   (stroomA, lengteM, legging, ...) and an optional column naam, the circuit's name; a key that is not
   a column, and an empty cell, take the value of the default circuit, so a schedule holds only what
   differs (examples/kabelstaat.csv). Numbers are written with a decimal point or comma, booleans as
-  true or false in any case, cyclischProfiel as its numbers separated by semicolons or blanks, a
-  bundle in the columns bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm. Cells are
-  quoted as RFC 4180 says; a UTF-8 byte order mark, CRLF or LF line ends and empty rows are accepted.
+  true or false, or WAAR or ONWAAR, in any case, cyclischProfiel as its numbers separated by
+  semicolons or blanks, a bundle in the columns bundel.nHorizontaal, bundel.nVerticaal and
+  bundel.hartOpHartMm. Cells are separated by commas, semicolons or tabs: whichever the header row
+  holds most (a spreadsheet set to Dutch writes semicolons); a header row that cannot be read is
+  named with the separator it was read with. Cells are quoted as RFC 4180 says; a UTF-8 byte order
+  mark, CRLF or LF line ends and empty rows are accepted.
 
 Output:
   json     one result object for an object, an array of result objects for an array or NDJSON; the
@@ -57,7 +62,13 @@ Output:
            (the naam column of CSV input, else empty), the chosen cable, I_z (A) per cable, ΔU (%),
            the conductor temperature (°C), the short-circuit check (passes, fails or not performed),
            the verdict and the messages: the errors, then the warnings, one per line within the cell.
-           The titles and the words follow --lang; numbers are written as in json.
+           The titles and the words follow --lang; numbers are written as in json. With
+           --csv-locale nl, for a spreadsheet set to Dutch: cells separated by semicolons, numbers
+           with a decimal comma, and a UTF-8 byte order mark first, so that it opens with numbers
+           as numbers and ° and Δ intact. A text cell (a name, a cable, a message; never a number)
+           that starts with =, +, -, @, a tab or a carriage return gets an apostrophe in front, so
+           that a spreadsheet shows it as text instead of running it as a formula; json, ndjson and
+           report give such a text as it is.
   For a cable schedule with a naam column, json and ndjson give each result object, and each error
   entry, the key "naam" after its other keys: the row's naam cell ("" when it is empty); report
   writes the line "Naam: <naam>" ("Name: " with --lang en) before the report of a row with a name.
@@ -68,6 +79,13 @@ Output:
   calculated. The reason for a line that is not JSON names its line number; the reason for a CSV row
   starts with its row number (the header is row 1) and names the column at fault.
   A --catalog element that cannot be read as a cable is skipped with a note on stderr.
+
+Encoding:
+  Input is read as UTF-8; text that is not is never copied into the output. A CSV row, NDJSON line or
+  array element with a byte that is not UTF-8 gives an error entry naming its row and column (or line
+  and column), and the others are still calculated; a single object or a CSV header row with one is
+  refused (status 2), a --catalog element with one skipped with a note. A file saved in Windows-1252
+  (an older spreadsheet's CSV, with ° as the byte 0xB0) is read with --encoding windows-1252.
 
 Limits:
   A line of NDJSON, an element of a JSON array and a CSV row (its lines together) hold at most
@@ -94,6 +112,7 @@ Examples:
   cat circuits.json | veltrano-cli calc --format ndjson --catalog my-cables.json
   producer | veltrano-cli calc --input-format ndjson --format ndjson | consumer
   veltrano-cli calc --format csv --lang en examples/kabelstaat.csv > results.csv
+  veltrano-cli calc --format csv --csv-locale nl kabelstaat.csv > resultaten.csv
 )";
 
 // An input element as read: the input, or the reason why it could not be read.
@@ -111,7 +130,10 @@ Gelezen leesElement(const Json& element) {
 // not JSON gives its reason, with the line's number, like an element that is not an input.
 Gelezen leesNdjsonRegel(std::string_view regel, std::size_t nummer, Json& element) {
     if (!json::leesSnel(regel, element)) {
-        // Declined by the fast reader: leesRegel reads it or says what is wrong with it.
+        // Declined by the fast reader: leesRegel reads it or says what is wrong with it; a line that
+        // is not UTF-8 is named with its place first.
+        if (const std::size_t fout = ongeldigeUtf8(regel); fout != std::string_view::npos)
+            return nietUtf8OpPlek({nummer, PlekZoeker(regel).plek(fout).kolom}, regel, fout);
         try {
             element = json::leesRegel(regel, nummer);
         } catch (const JsonTekstFout& e) {
@@ -139,10 +161,14 @@ public:
 class Uitvoer {
 public:
     Uitvoer(const CalcOpties& opties, CliStromen stromen, bool lijst)
-        : formaat_(opties.formaat), stromen_(stromen), lijst_(lijst), teksten_(opties.taal),
+        : formaat_(opties.formaat), dialect_(opties.csvDialect), stromen_(stromen), lijst_(lijst),
+          teksten_(opties.taal),
           moment_(opties.moment ? *opties.moment : systeemTijd().lokaal) {
         buffer_.reserve(kBlok + kBlok / 2);
-        if (formaat_ == UitvoerFormaat::csv) schrijfCsvKop(buffer_, teksten_);
+        if (formaat_ == UitvoerFormaat::csv) {
+            if (dialect_.byteOrderMark) buffer_ += "\xEF\xBB\xBF";
+            schrijfCsvKop(buffer_, teksten_, dialect_);
+        }
     }
 
     // `naam`, a circuit's name from a cable schedule with a naam column: the first cell in the csv
@@ -189,9 +215,10 @@ public:
         case UitvoerFormaat::csv: {
             const std::string_view cel = naam ? std::string_view(*naam) : std::string_view();
             if (invoer) {
-                schrijfCsvResultaat(buffer_, cel, KabelOntwerper(*invoer, catalogus).bereken(), teksten_);
+                schrijfCsvResultaat(buffer_, cel, KabelOntwerper(*invoer, catalogus).bereken(), teksten_,
+                                    dialect_);
             } else {
-                schrijfCsvFout(buffer_, cel, std::get<std::string>(g));
+                schrijfCsvFout(buffer_, cel, std::get<std::string>(g), dialect_);
             }
             break;
         }
@@ -252,6 +279,7 @@ private:
     }
 
     UitvoerFormaat formaat_;
+    CsvDialect dialect_;
     CliStromen stromen_;
     bool lijst_;
     AppLocalizations teksten_;
@@ -273,7 +301,14 @@ const KabelCatalogus& catalogus(const std::optional<EigenCatalogus>& eigen) {
 // that a fault in the input is the one reported when both have one.
 bool rekenDocument(InvoerLezer& lezer, const CalcOpties& opties, CliStromen stromen,
                    std::optional<EigenCatalogus>& eigen) {
-    const Json invoer = leesJson(lezer.restJson(), lezer.naam());
+    const std::string tekst = lezer.restJson();
+    if (ongeldigeUtf8(tekst) != std::string::npos) {
+        // A text that is not JSON apart from its bytes is named for that, as any other; else the
+        // place of its first bad byte.
+        (void)leesJson(geldigeUtf8(tekst), lezer.naam());
+        eisUtf8(tekst, lezer.naam());
+    }
+    const Json invoer = leesJson(tekst, lezer.naam());
     if (!invoer.is_object()) throw GebruiksFout("the input must be a JSON object or an array of objects");
     const Gelezen gelezen = leesElement(invoer);
     if (const auto* reden = std::get_if<std::string>(&gelezen))
@@ -298,7 +333,8 @@ bool rekenArray(InvoerLezer& lezer, const CalcOpties& opties, CliStromen stromen
     lezer.voorWachten([&uitvoer] { uitvoer.geefDoor(); });
     try {
         for (; meer; meer = array.volgende(element))
-            uitvoer.voegToe(leesElement(element), catalogus(eigen));
+            uitvoer.voegToe(array.geweigerd() ? Gelezen(*array.geweigerd()) : leesElement(element),
+                            catalogus(eigen));
     } catch (const GebruiksFout&) {
         // The input broke off: the results so far stay written.
         try {
@@ -402,6 +438,8 @@ CLI::App& voegCalcToe(CLI::App& app, CalcOpties& opties) {
         ->check(CLI::IsMember({"auto", "json", "ndjson", "csv"}))
         ->type_name("FORMAT");
     voegRapportOptiesToe(*calc, opties.taal, opties.moment);
+    voegCsvLocaleOptieToe(*calc, opties.csvDialect);
+    voegCoderingOptieToe(*calc, opties.codering);
     voegCatalogusOptieToe(*calc, opties.catalogusBestand);
     calc->add_option(
             "FILE", opties.invoerBestand,
@@ -415,6 +453,7 @@ int voerCalcUit(const CalcOpties& opties, CliStromen stromen) {
     int status;
     try {
         InvoerLezer lezer(opties.invoerBestand, stromen.in);
+        lezer.codering(opties.codering);
         const bool automatisch = opties.invoerFormaat == InvoerFormaat::automatisch;
         bool alleGelezen;
         if (opties.invoerFormaat == InvoerFormaat::csv || (automatisch && csvNaam(opties.invoerBestand))) {

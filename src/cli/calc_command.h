@@ -2,6 +2,8 @@
 
 #include "berekening/rapport.h"
 #include "cli_stromen.h"
+#include "codering.h"
+#include "csv_dialect.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +25,8 @@ struct CalcOpties {
     std::optional<LokaleTijd> moment; // date line of the report; the local clock when absent
     std::string catalogusBestand;     // JSON array of custom cables; none when empty
     std::string invoerBestand = "-";  // "-" or empty: standard input
+    CsvDialect csvDialect;            // of --format csv
+    Codering codering = Codering::utf8; // of the input
 };
 
 // Adds the subcommand "calc" to the application; parsing fills `opties`, which must outlive `app`'s parse.

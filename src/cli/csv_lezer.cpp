@@ -1,5 +1,6 @@
 #include "csv_lezer.h"
 
+#include "csv_dialect.h"
 #include "gedeeld.h"
 #include "invoer_lezer.h"
 
@@ -38,7 +39,10 @@ bool CsvLezer::volgende() {
     aantal_ = 0;
     vorm_ = Vorm::goed;
     std::string_view r = *regel;
-    if (nummer_ == 1 && r.starts_with("\xEF\xBB\xBF")) r.remove_prefix(3);
+    if (nummer_ == 1) {
+        if (r.starts_with("\xEF\xBB\xBF")) r.remove_prefix(3);
+        if (scheidingUitKop_) scheiding_ = scheidingVanKop(r);
+    }
 
     std::string* cel = &nieuweCel();
     bool geciteerd = false; // inside a quoted cell
@@ -75,7 +79,7 @@ bool CsvLezer::volgende() {
         }
         if (i == r.size()) return true;
         const char c = r[i];
-        if (c == ',') {
+        if (c == scheiding_) {
             cel = &nieuweCel();
             naCitaat = false;
             ++i;
@@ -93,7 +97,7 @@ bool CsvLezer::volgende() {
             geciteerd = true;
             ++i;
         } else {
-            std::size_t eind = r.find(',', i);
+            std::size_t eind = r.find(scheiding_, i);
             if (eind == std::string_view::npos) {
                 eind = r.size();
                 if (r.back() == '\r') --eind;

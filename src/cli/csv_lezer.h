@@ -11,13 +11,17 @@ namespace veltrano::cli {
 
 class InvoerLezer;
 
-// The records of a CSV text (RFC 4180), read one at a time: cells separated by commas, a cell in
-// double quotes may hold commas, line breaks and quotes (doubled), records end with CRLF or LF. A
-// UTF-8 byte order mark at the start is skipped. A quote inside a cell that does not start with one
-// is taken as it is.
+// The records of a CSV text (RFC 4180), read one at a time: cells separated by commas (or another
+// separator), a cell in double quotes may hold separators, line breaks and quotes (doubled), records
+// end with CRLF or LF. A UTF-8 byte order mark at the start is skipped. A quote inside a cell that
+// does not start with one is taken as it is.
 class CsvLezer {
 public:
-    explicit CsvLezer(InvoerLezer& lezer) : lezer_(lezer) {}
+    explicit CsvLezer(InvoerLezer& lezer, char scheiding = ',') : lezer_(lezer), scheiding_(scheiding) {}
+
+    // The separator is taken from the first record (see scheidingVanKop) instead; call before it is read.
+    void scheidingUitKop() { scheidingUitKop_ = true; }
+    char scheiding() const { return scheiding_; }
 
     // Reads the next record; false at the end of the input. Throws GebruiksFout when the input cannot
     // be read or the record is longer than kMaxRegelBytes (its lines together).
@@ -40,6 +44,8 @@ private:
     [[noreturn]] void teLang() const;
 
     InvoerLezer& lezer_;
+    char scheiding_;
+    bool scheidingUitKop_ = false;
     std::vector<std::string> cellen_; // kept with their storage from record to record
     std::size_t aantal_ = 0;
     std::size_t nummer_ = 0;

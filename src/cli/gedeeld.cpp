@@ -1,9 +1,11 @@
 #include "gedeeld.h"
 
+#include "codering.h"
 #include "data/catalogus.h"
 #include "invoer_lezer.h"
 #include "util/json_tekst.h"
 #include "util/naam_lengte.h"
+#include "util/tekst_codering.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,14 +18,16 @@
 namespace veltrano::cli {
 
 void meldFout(std::ostream& fout, std::string_view melding) {
-    std::string regel(melding);
+    // Never a byte that is not UTF-8 on the terminal, whatever the message quotes.
+    std::string regel = geldigeUtf8(melding);
     std::replace(regel.begin(), regel.end(), '\n', ' ');
     std::replace(regel.begin(), regel.end(), '\r', ' ');
     fout << "veltrano-cli: " << regel << '\n' << std::flush;
 }
 
-std::string leesBestandOfInvoer(const std::string& bestand, std::istream& in) {
+std::string leesBestandOfInvoer(const std::string& bestand, std::istream& in, Codering codering) {
     InvoerLezer lezer(bestand, in);
+    lezer.codering(codering);
     return lezer.restJson();
 }
 
@@ -90,9 +94,29 @@ void voegCatalogusOptieToe(CLI::App& app, std::string& bestand) {
 
 std::optional<EigenCatalogus> leesEigenCatalogus(const std::string& bestand) {
     if (bestand.empty()) return std::nullopt;
-    Json kabels = leesJson(leesBestand(bestand), bestand);
-    if (!kabels.is_array()) throw GebruiksFout(bestand + " is not a JSON array of cables");
-    return metEigenKabels(std::move(kabels));
+    const std::string tekst = leesBestand(bestand);
+    if (ongeldigeUtf8(tekst) == std::string::npos) {
+        Json kabels = leesJson(tekst, bestand);
+        if (!kabels.is_array()) throw GebruiksFout(bestand + " is not a JSON array of cables");
+        return metEigenKabels(std::move(kabels));
+    }
+    // An element with text that is not UTF-8 is skipped like any other that is not a cable.
+    Json kabels = Json::array();
+    std::vector<OvergeslagenKabel> nietUtf8;
+    for (auto& e : leesArrayMetOngeldigeUtf8(tekst, bestand, false)) {
+        if (auto* kabel = std::get_if<Json>(&e)) {
+            kabels.push_back(std::move(*kabel));
+        } else {
+            nietUtf8.push_back({kabels.size(), std::move(std::get<std::string>(e))});
+            kabels.push_back(nullptr);
+        }
+    }
+    EigenCatalogus uit = metEigenKabels(std::move(kabels));
+    for (OvergeslagenKabel& o : uit.overgeslagen) {
+        for (const OvergeslagenKabel& n : nietUtf8)
+            if (n.positie == o.positie) o.reden = n.reden;
+    }
+    return uit;
 }
 
 void meldNaamGekort(std::ostream& fout, std::string_view wat) {

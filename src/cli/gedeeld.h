@@ -2,6 +2,7 @@
 
 #include "berekening/rapport.h"
 #include "cli_stromen.h"
+#include "codering.h"
 #include "data/catalogus.h"
 #include "data/eigen_kabels.h"
 #include "models/kabel_spec.h"
@@ -35,8 +36,9 @@ void meldFout(std::ostream& fout, std::string_view melding);
 // cannot be JSON is read only that far (see InvoerLezer::restJson).
 std::string leesBestand(const std::string& bestand);
 
-// The same for a file, or for `in` when the name is empty or "-".
-std::string leesBestandOfInvoer(const std::string& bestand, std::istream& in);
+// The same for a file, or for `in` when the name is empty or "-", in the given encoding.
+std::string leesBestandOfInvoer(const std::string& bestand, std::istream& in,
+                                Codering codering = Codering::utf8);
 
 // Writes the output of a command and flushes it. When that fails (a full disk, an I/O error) says so
 // on `stromen.fout` and returns kStatusSchrijffout; otherwise returns `status`.
@@ -65,7 +67,8 @@ EigenCatalogus metEigenKabels(Json kabels);
 // Adds the option --catalog, filling `bestand`, to a subcommand.
 void voegCatalogusOptieToe(CLI::App& app, std::string& bestand);
 // The catalogue of the file given with --catalog, or nothing when none was given; GebruiksFout naming
-// the file when it cannot be read or is not an array.
+// the file when it cannot be read or is not an array. An element with text that is not UTF-8 is
+// skipped, its reason naming the place of the first bad byte.
 std::optional<EigenCatalogus> leesEigenCatalogus(const std::string& bestand);
 // The note that the name of `wat` ("row 7", "section 3") was longer than a name may be and was cut.
 void meldNaamGekort(std::ostream& fout, std::string_view wat);

@@ -99,6 +99,7 @@ bool InvoerLezer::vul() {
         if (n == 0) einde_ = true;
     }
     buffer_.resize(oud + gelezen);
+    if (codering_ == Codering::windows1252) naarUtf8Vanaf(buffer_, oud);
     return gelezen > 0;
 }
 

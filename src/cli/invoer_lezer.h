@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codering.h"
 #include "gedeeld.h"
 
 #include <cstddef>
@@ -39,6 +40,10 @@ public:
     ~InvoerLezer();
     InvoerLezer(const InvoerLezer&) = delete;
     InvoerLezer& operator=(const InvoerLezer&) = delete;
+
+    // The input's encoding: Windows-1252 is converted to UTF-8 as it is read (the limits count the
+    // converted text). Set before anything is read.
+    void codering(Codering c) { codering_ = c; }
 
     // "standard input" or the file's name, for messages.
     const std::string& naam() const { return naam_; }
@@ -101,6 +106,7 @@ private:
     std::size_t gezocht_ = 0; // up to where buffer_ holds no line break after begin_
     bool einde_ = false;
     std::size_t regelNummer_ = 0;
+    Codering codering_ = Codering::utf8;
 };
 
 } // namespace veltrano::cli

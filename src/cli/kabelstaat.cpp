@@ -1,10 +1,13 @@
 #include "kabelstaat.h"
 
+#include "codering.h"
+#include "csv_dialect.h"
 #include "gedeeld.h"
 #include "invoer_lezer.h"
 #include "models/invoer.h"
 #include "util/getal_invoer.h"
 #include "util/naam_lengte.h"
+#include "util/tekst_codering.h"
 
 #include <algorithm>
 #include <charconv>
@@ -74,8 +77,9 @@ Json alsGetal(std::string_view t) {
 }
 
 Json alsWaarheid(std::string_view t) {
-    if (gelijkBehalveHoofdletters(t, "true")) return true;
-    if (gelijkBehalveHoofdletters(t, "false")) return false;
+    // WAAR and ONWAAR as a spreadsheet set to Dutch writes them.
+    if (gelijkBehalveHoofdletters(t, "true") || gelijkBehalveHoofdletters(t, "waar")) return true;
+    if (gelijkBehalveHoofdletters(t, "false") || gelijkBehalveHoofdletters(t, "onwaar")) return false;
     return Json(std::string(t));
 }
 
@@ -113,42 +117,48 @@ std::vector<std::string> Kabelstaat::kolomNamen() {
 }
 
 Kabelstaat::Kabelstaat(InvoerLezer& lezer) : csv_(lezer), bron_(lezer.naam()), rij_(standaardInvoer()) {
+    csv_.scheidingUitKop();
     const auto kop = [this] { return csv_.cellen(); };
     if (!csv_.volgende() || std::all_of(kop().begin(), kop().end(),
                                         [](const std::string& c) { return zonderBlanco(c).empty(); })) {
         throw GebruiksFout(bron_ + " has no header row (its first row names the columns)");
     }
+    // A header that cannot be read says which separator it was read with.
+    const auto kopFout = [this](const std::string& melding) {
+        return GebruiksFout(bron_ + ": " + melding + "; the header row was read with the " +
+                            std::string(scheidingNaam(csv_.scheiding())) +
+                            " as separator");
+    };
     if (csv_.vorm() != CsvLezer::Vorm::goed) {
-        throw GebruiksFout(bron_ + ": the header row is not well-formed CSV: " +
-                           (csv_.vorm() == CsvLezer::Vorm::tekstNaCitaat
-                                ? "text after the closing quote of column "
-                                : "a quoted cell is not closed before the end of the input, in column ") +
-                           std::to_string(csv_.foutCel() + 1));
+        throw kopFout(std::string("the header row is not well-formed CSV: ") +
+                      (csv_.vorm() == CsvLezer::Vorm::tekstNaCitaat
+                           ? "text after the closing quote of column "
+                           : "a quoted cell is not closed before the end of the input, in column ") +
+                      std::to_string(csv_.foutCel() + 1));
     }
     const Json& volledig = volledigeInvoer();
     const std::vector<std::string> bekend = kolomNamen();
     for (std::size_t k = 0; k < kop().size(); ++k) {
+        if (const std::size_t fout = ongeldigeUtf8(kop()[k]); fout != std::string_view::npos)
+            throw kopFout("column " + std::to_string(k + 1) + " of the header row is " + nietUtf8(kop()[k], fout));
         const std::string naam(zonderBlanco(kop()[k]));
         if (naam.empty())
-            throw GebruiksFout(bron_ + ": column " + std::to_string(k + 1) +
-                               " of the header row has no name");
+            throw kopFout("column " + std::to_string(k + 1) + " of the header row has no name");
         const std::string getoond = "\"" + json::ingekort(naam) + "\"";
         if (std::any_of(kolommen_.begin(), kolommen_.end(), [&](const Kolom& c) { return c.naam == naam; }))
-            throw GebruiksFout(bron_ + ": the header row names the column " + getoond + " twice");
+            throw kopFout("the header row names the column " + getoond + " twice");
         Kolom kolom{naam, Soort::naam};
         if (naam == kBundel) {
-            throw GebruiksFout(bron_ +
-                               ": the header row names the column \"bundel\"; a bundle is given in the "
-                               "columns bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm");
+            throw kopFout("the header row names the column \"bundel\"; a bundle is given in the columns "
+                          "bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm");
         }
         if (std::find(bekend.begin(), bekend.end(), naam) == bekend.end()) {
             const auto zo = std::find_if(bekend.begin(), bekend.end(), [&](const std::string& b) {
                 return gelijkBehalveHoofdletters(b, naam);
             });
-            throw GebruiksFout(bron_ + ": unknown column " + getoond + " in the header row" +
-                               (zo != bekend.end()
-                                    ? " (did you mean \"" + *zo + "\"?)"
-                                    : " (its columns are naam and keys of the input, such as stroomA)"));
+            throw kopFout("unknown column " + getoond + " in the header row" +
+                          (zo != bekend.end() ? " (did you mean \"" + *zo + "\"?)"
+                                              : " (its columns are naam and keys of the input, such as stroomA)"));
         }
         if (naam == "naam") {
             kolom.soort = Soort::naam;
@@ -187,13 +197,19 @@ void Kabelstaat::vulRij() {
     naam_.clear();
     naamGekort_ = false;
     fout_.clear();
+    const auto waar = [this](std::size_t k) {
+        return k < kolommen_.size() ? "column \"" + kolommen_[k].naam + "\"" : "cell " + std::to_string(k + 1);
+    };
     if (csv_.vorm() != CsvLezer::Vorm::goed) {
-        const std::size_t k = csv_.foutCel();
-        const std::string waar =
-            k < kolommen_.size() ? "column \"" + kolommen_[k].naam + "\"" : "cell " + std::to_string(k + 1);
-        fout_ = csv_.vorm() == CsvLezer::Vorm::tekstNaCitaat
-                    ? waar + ": text after the closing quote"
-                    : waar + ": a quoted cell is not closed before the end of the input";
+        fout_ = waar(csv_.foutCel()) + (csv_.vorm() == CsvLezer::Vorm::tekstNaCitaat
+                                             ? ": text after the closing quote"
+                                             : ": a quoted cell is not closed before the end of the input");
+    }
+    // Text that is not UTF-8 spoils the row; its name is kept with the bad bytes replaced.
+    for (std::size_t k = 0; k < cellen.size() && fout_.empty(); ++k) {
+        const std::size_t fout = ongeldigeUtf8(cellen[k]);
+        if (fout == std::string_view::npos) continue;
+        fout_ = waar(k) + ": " + nietUtf8(cellen[k], fout);
     }
     for (std::size_t k = kolommen_.size(); k < cellen.size() && fout_.empty(); ++k) {
         if (!zonderBlanco(cellen[k]).empty()) {
@@ -208,6 +224,7 @@ void Kabelstaat::vulRij() {
         switch (kolom.soort) {
         case Soort::naam:
             naam_ = cel;
+            if (!fout_.empty()) naam_ = geldigeUtf8(naam_);
             naamGekort_ = kortNaamIn(naam_);
             break;
         case Soort::bundel:

@@ -20,10 +20,12 @@ class InvoerLezer;
 // separated by semicolons or blanks; the bundle is given in the columns "bundel.nHorizontaal",
 // "bundel.nVerticaal" and "bundel.hartOpHartMm". A cell that is not of its kind goes in as text, for
 // the reader to name. An empty cell takes the default input's value (for an optional key: absent).
+// Booleans may also be WAAR and ONWAAR, in any case, as a spreadsheet set to Dutch writes them; the
+// separator (comma, semicolon or tab) is the one the header row holds most.
 class Kabelstaat {
 public:
     // Reads the header row; throws GebruiksFout, naming the input, when there is none or a column
-    // name is unknown, given twice or empty.
+    // name is unknown, given twice or empty (naming the separator it was read with).
     explicit Kabelstaat(InvoerLezer& lezer);
     // The columns point into the row object.
     Kabelstaat(const Kabelstaat&) = delete;

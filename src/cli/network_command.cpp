@@ -1,6 +1,7 @@
 #include "network_command.h"
 
 #include "berekening/boom_berekening.h"
+#include "codering.h"
 #include "gedeeld.h"
 #include "json_schrijver.h"
 #include "models/kabel_boom.h"
@@ -35,6 +36,10 @@ Output:
   its parents, or hangs below such a loop, is not calculated either, with a note on stderr naming
   its position.
   A section's name longer than 200 characters is cut to its first 200, with a note on stderr.
+
+Encoding:
+  The file is read as UTF-8: a byte that is not UTF-8 ends the run (status 2) with a message naming
+  its line and column. A file saved in Windows-1252 is read with --encoding windows-1252.
 
 Exit status:
   0  the network was read and recalculated
@@ -207,6 +212,7 @@ CLI::App& voegNetwerkToe(CLI::App& app, NetwerkOpties& opties) {
     CLI::App* netwerk = app.add_subcommand("network", "Recalculate every section of a cable network.");
     netwerk->footer(kVoettekst);
     voegCatalogusOptieToe(*netwerk, opties.catalogusBestand);
+    voegCoderingOptieToe(*netwerk, opties.codering);
     netwerk
         ->add_option(
             "FILE", opties.bestand,
@@ -220,7 +226,9 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
     try {
         const bool vanInvoer = opties.bestand.empty() || opties.bestand == "-";
         const std::string bron = vanInvoer ? "standard input" : opties.bestand;
-        KabelBoom boom = leesNetwerk(leesBestandOfInvoer(opties.bestand, stromen.in), bron);
+        std::string tekst = leesBestandOfInvoer(opties.bestand, stromen.in, opties.codering);
+        eisUtf8(tekst, bron);
+        KabelBoom boom = leesNetwerk(std::move(tekst), bron);
 
         std::vector<std::size_t> gekort;
         for (std::size_t i = 0; i < boom.nodes.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli_stromen.h"
+#include "codering.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ namespace veltrano::cli {
 struct NetwerkOpties {
     std::string catalogusBestand; // JSON array of custom cables; none when empty
     std::string bestand = "-";    // "-" or empty: standard input
+    Codering codering = Codering::utf8; // of the network file
 };
 
 // Adds the subcommand "network" to the application; parsing fills `opties`.

@@ -1,6 +1,7 @@
 #include "project_command.h"
 
 #include "berekening/project_rapport.h"
+#include "codering.h"
 #include "gedeeld.h"
 #include "klok.h"
 #include "l10n/app_localizations.h"
@@ -27,6 +28,10 @@ Output:
   and the report goes on with the next. A name longer than 200 characters (the project's, a
   calculation's) is cut to its first 200, with a note on stderr.
 
+Encoding:
+  The file is read as UTF-8: a byte that is not UTF-8 ends the run (status 2) with a message naming
+  its line and column. A file saved in Windows-1252 is read with --encoding windows-1252.
+
 Exit status:
   0  the project was read and its report written
   2  bad command line, a file (or --catalog file) that cannot be opened or read, text that is not
@@ -47,6 +52,7 @@ CLI::App& voegProjectToe(CLI::App& app, ProjectOpties& opties) {
     project->footer(kVoettekst);
     voegRapportOptiesToe(*project, opties.taal, opties.moment);
     voegCatalogusOptieToe(*project, opties.catalogusBestand);
+    voegCoderingOptieToe(*project, opties.codering);
     project
         ->add_option("FILE", opties.bestand,
                      "Project file; standard input when absent or \"-\". Example: veltrano-cli project "
@@ -61,7 +67,8 @@ int voerProjectUit(const ProjectOpties& opties, CliStromen stromen) {
     Project project;
     std::optional<EigenCatalogus> eigen;
     try {
-        const std::string tekst = leesBestandOfInvoer(opties.bestand, stromen.in);
+        const std::string tekst = leesBestandOfInvoer(opties.bestand, stromen.in, opties.codering);
+        eisUtf8(tekst, bron);
         try {
             project = leesProjectBestand(tekst);
         } catch (const JsonLeesFout& e) {

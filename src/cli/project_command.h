@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli_stromen.h"
+#include "codering.h"
 #include "util/datum_tijd.h"
 
 #include <optional>
@@ -18,6 +19,7 @@ struct ProjectOpties {
     std::string taal = "nl";          // language of the report: "nl" or "en"
     std::optional<LokaleTijd> moment; // date line of the report; the local clock when absent
     std::string catalogusBestand;     // custom cables that join the catalogue; none when empty
+    Codering codering = Codering::utf8; // of the project file
 };
 
 // Adds the subcommand "project" to the application; parsing fills `opties`.

@@ -4,8 +4,8 @@
 
 namespace veltrano::cli {
 
-void schrijfCsvKop(std::string& uit, const AppLocalizations& t) {
-    CsvSchrijver s(uit);
+void schrijfCsvKop(std::string& uit, const AppLocalizations& t, const CsvDialect& d) {
+    CsvSchrijver s(uit, d);
     for (const std::string_view titel :
          {t.csvNaam(), t.csvKabel(), t.csvIz(), t.csvSpanningsval(), t.csvGeleidertemperatuur(),
           t.csvKortsluiting(), t.csvOordeel(), t.csvMeldingen()})
@@ -14,8 +14,8 @@ void schrijfCsvKop(std::string& uit, const AppLocalizations& t) {
 }
 
 void schrijfCsvResultaat(std::string& uit, std::string_view naam, const Resultaten& r,
-                         const AppLocalizations& t) {
-    CsvSchrijver s(uit);
+                         const AppLocalizations& t, const CsvDialect& d) {
+    CsvSchrijver s(uit, d);
     s.cel(naam);
     if (r.kabel) {
         s.cel(r.nParallel >= 2 ? std::to_string(r.nParallel) + " × " + r.kabel->naam : r.kabel->naam);
@@ -41,8 +41,8 @@ void schrijfCsvResultaat(std::string& uit, std::string_view naam, const Resultat
     s.eindeRij();
 }
 
-void schrijfCsvFout(std::string& uit, std::string_view naam, std::string_view reden) {
-    CsvSchrijver s(uit);
+void schrijfCsvFout(std::string& uit, std::string_view naam, std::string_view reden, const CsvDialect& d) {
+    CsvSchrijver s(uit, d);
     s.cel(naam);
     for (int i = 0; i < 6; ++i)
         s.leeg();

@@ -14,6 +14,7 @@
 #include "models/invoer.h"
 #include "resultaat_csv.h"
 #include "resultaat_json.h"
+#include "util/getal_invoer.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -56,11 +57,12 @@ Json metNaam(Json j, const std::string& naam) {
     return j;
 }
 
-// The records of a CSV text.
+// The records of a CSV text, separated by what its first record holds most.
 std::vector<std::vector<std::string>> records(const std::string& tekst) {
     std::istringstream in(tekst);
     cli::InvoerLezer lezer("-", in);
     cli::CsvLezer csv(lezer);
+    csv.scheidingUitKop();
     std::vector<std::vector<std::string>> uit;
     while (csv.volgende()) {
         EXPECT_EQ(csv.vorm(), cli::CsvLezer::Vorm::goed);
@@ -111,6 +113,123 @@ TEST_F(CliTest, CsvUitvoerVanDeStandaardInvoer) {
         EXPECT_EQ(u.fout, "");
         EXPECT_EQ(u.uit, g.verwacht);
     }
+}
+
+// --csv-locale nl: a byte order mark, semicolons and decimal commas; en is the default, byte for byte.
+TEST_F(CliTest, CsvUitvoerVoorEenNederlandseSpreadsheet) {
+    const std::string object = Invoer{}.toJson().dump();
+    const Uitvoer nl = draai({"calc", "--format", "csv", "--csv-locale", "nl"}, object);
+    EXPECT_EQ(nl.status, 0);
+    EXPECT_EQ(nl.fout, "");
+    EXPECT_EQ(nl.uit, "\xEF\xBB\xBF"
+                      "Naam;Kabel;I_z (A);ΔU (%);Geleidertemperatuur (°C);Kortsluiting;Oordeel;Meldingen\r\n"
+                      ";4 mm² Cu PVC 5×;32,0;1,9577443862375334;42,73477617380218;niet uitgevoerd;VOLDOET;\r\n");
+    const Uitvoer standaard = draai({"calc", "--format", "csv"}, object);
+    EXPECT_EQ(draai({"calc", "--format", "csv", "--csv-locale", "en"}, object).uit, standaard.uit);
+    EXPECT_EQ(standaard.uit.rfind(kKopNl, 0), 0u) << "no byte order mark by default";
+    // Other formats do not change.
+    for (const char* formaat : {"json", "ndjson", "report"}) {
+        SCOPED_TRACE(formaat);
+        const std::vector<std::string> a{"calc", "--format", formaat, "--at", "2025-03-08T14:05"};
+        std::vector<std::string> metNl = a;
+        metNl.insert(metNl.end(), {"--csv-locale", "nl"});
+        EXPECT_EQ(draai(metNl, object).uit, draai(a, object).uit);
+    }
+    const Uitvoer fout = draai({"calc", "--format", "csv", "--csv-locale", "de"}, object);
+    EXPECT_EQ(fout.status, 2);
+    EXPECT_NE(fout.fout.find("--csv-locale"), std::string::npos) << fout.fout;
+}
+
+// A varied batch written for a Dutch spreadsheet reads back, with the project's own reader, as the
+// same cells as the default output: the numbers with a comma and the same value, the texts equal.
+TEST_F(CliTest, NederlandseCsvLeestTerugAlsDeStandaard) {
+    bench::Toeval t(30);
+    Json array = Json::array();
+    for (int i = 0; i < 150; ++i)
+        array.push_back(bench::gevarieerdeInvoer(t));
+    const Uitvoer en = draai({"calc", "--format", "csv"}, array.dump());
+    const Uitvoer nl = draai({"calc", "--format", "csv", "--csv-locale", "nl"}, array.dump());
+    const Uitvoer json = draai({"calc"}, array.dump());
+    const auto rijenEn = records(en.uit);
+    const auto rijenNl = records(nl.uit);
+    const Json resultaten = Json::parse(json.uit);
+    ASSERT_EQ(rijenEn.size(), 151u);
+    ASSERT_EQ(rijenNl.size(), rijenEn.size());
+    EXPECT_EQ(rijenNl[0], rijenEn[0]);
+    std::size_t getallen = 0;
+    for (std::size_t r = 1; r < rijenEn.size(); ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_EQ(rijenNl[r].size(), 8u);
+        const Json& j = resultaten[r - 1];
+        for (std::size_t k = 0; k < 8; ++k) {
+            const bool getal = k >= 2 && k <= 4 && !rijenEn[r][k].empty();
+            if (!getal) {
+                EXPECT_EQ(rijenNl[r][k], rijenEn[r][k]);
+                continue;
+            }
+            ++getallen;
+            EXPECT_EQ(rijenNl[r][k].find('.'), std::string::npos) << rijenNl[r][k];
+            const auto w = leesGetal(rijenNl[r][k]);
+            ASSERT_TRUE(w.has_value()) << rijenNl[r][k];
+            EXPECT_EQ(*w, j[k == 2 ? "iz" : k == 3 ? "deltaUPct" : "tGeleider"].get<double>());
+        }
+    }
+    EXPECT_GT(getallen, 150u) << "many rows have a cable";
+}
+
+// Names and cable names that a spreadsheet would run as a formula get an apostrophe in the csv output
+// only; a negative number (here a conductor temperature below zero) stays a number. JSON, NDJSON and
+// the report keep every text as it is.
+TEST_F(CliTest, CsvUitvoerNeutraliseertFormules) {
+    KabelSpec eigen = *standaardCatalogus().zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 1.5, 5});
+    eigen.naam = "-Eigen 1,5";
+    TijdelijkBestand catalogus(Json::array({eigen.toJson()}).dump());
+    const std::string schema = "naam,omgevingstempC,stroomA,lengteM\n"
+                               "-5,-25,1,1\n"
+                               "\"=HYPERLINK(\"\"http://x\"\")\",,,\n"
+                               "+31,,veel,\n"
+                               "@A1,,,\n";
+    const Invoer koud = Invoer{}.copyWith({.stroomA = 1, .lengteM = 1, .omgevingstempC = -25});
+    const Resultaten r = bereken(koud);
+    ASSERT_LT(r.tGeleider, 0);
+    const std::vector<std::string> a{"calc", "--input-format", "csv", "--catalog", catalogus.pad(), "--format"};
+    auto met = [&](const char* formaat) {
+        std::vector<std::string> b = a;
+        b.push_back(formaat);
+        return draai(b, schema);
+    };
+    const Uitvoer csv = met("csv");
+    EXPECT_EQ(csv.status, 1);
+    const auto rijen = records(csv.uit);
+    ASSERT_EQ(rijen.size(), 5u);
+    EXPECT_EQ(rijen[1][0], "'-5");
+    EXPECT_EQ(rijen[1][1], "'-Eigen 1,5");
+    EXPECT_EQ(rijen[1][4], Json(r.tGeleider).dump()) << "a number, not neutralised";
+    EXPECT_EQ(rijen[1][4].front(), '-');
+    EXPECT_EQ(rijen[2][0], "'=HYPERLINK(\"http://x\")");
+    EXPECT_EQ(rijen[3][0], "'+31");
+    EXPECT_EQ(rijen[3][7], "row 4: key \"stroomA\" must be a number");
+    EXPECT_EQ(rijen[4][0], "'@A1");
+    EXPECT_NE(draai({"calc", "--input-format", "csv", "--catalog", catalogus.pad(), "--format", "csv",
+                     "--csv-locale", "nl"},
+                    schema)
+                  .uit.find("\r\n'-5;'-Eigen 1,5;"),
+              std::string::npos);
+
+    const Uitvoer ndjson = met("ndjson");
+    const auto regelsNdjson = regels(ndjson.uit);
+    ASSERT_EQ(regelsNdjson.size(), 4u);
+    EXPECT_EQ(Json::parse(regelsNdjson[0])["naam"], "-5");
+    EXPECT_EQ(Json::parse(regelsNdjson[0])["kabel"]["naam"], "-Eigen 1,5");
+    EXPECT_EQ(Json::parse(regelsNdjson[1])["naam"], "=HYPERLINK(\"http://x\")");
+    const Json json = Json::parse(met("json").uit);
+    EXPECT_EQ(json[2]["naam"], "+31");
+    EXPECT_EQ(json[3]["naam"], "@A1");
+    const std::string rapport = met("report").uit;
+    EXPECT_NE(rapport.find("Naam: -5\n"), std::string::npos);
+    EXPECT_NE(rapport.find("Naam: =HYPERLINK(\"http://x\")\n"), std::string::npos);
+    for (const char* geneutraliseerd : {"'-5", "'=", "'+", "'@", "'-Eigen"})
+        EXPECT_EQ(rapport.find(geneutraliseerd), std::string::npos) << geneutraliseerd;
 }
 
 // Messages, names, cable names and reasons with commas, quotes and line breaks are quoted; several
@@ -236,6 +355,7 @@ TEST_F(CliTest, KabelstaatHoudtDeNaamInElkFormaat) {
 
 TEST_F(CliTest, KabelstaatMetOnbruikbareKopIsEenGebruiksfout) {
     TijdelijkBestand bestand("naam,stroom\nA,1\n", ".csv");
+    const std::string komma = "; the header row was read with the comma as separator";
     struct Geval {
         std::vector<std::string> argumenten;
         std::string invoer;
@@ -245,17 +365,22 @@ TEST_F(CliTest, KabelstaatMetOnbruikbareKopIsEenGebruiksfout) {
         {{"--input-format", "csv"},
          "naam,stroom\nA,1\n",
          "standard input: unknown column \"stroom\" in the header row (its columns are naam and keys of the "
-         "input, such as stroomA)"},
+         "input, such as stroomA)" + komma},
         {{bestand.pad()},
          "",
          bestand.pad() +
              ": unknown column \"stroom\" in the header row (its columns are naam and keys of the "
-             "input, such as stroomA)"},
+             "input, such as stroomA)" + komma},
+        // The message of a Dutch header names its separator.
+        {{"--input-format", "csv"},
+         "naam;stroomA;Lengte\n",
+         "standard input: unknown column \"Lengte\" in the header row (its columns are naam and keys of the "
+         "input, such as stroomA); the header row was read with the semicolon as separator"},
         {{"--input-format", "csv"}, "", "standard input has no header row (its first row names the columns)"},
         // The header is judged before the catalog is read.
         {{"--input-format", "csv", "--catalog", "/nonexistent/cables.json"},
          "naam,naam\n",
-         "standard input: the header row names the column \"naam\" twice"},
+         "standard input: the header row names the column \"naam\" twice" + komma},
         {{"--input-format", "csv", "--catalog", "/nonexistent/cables.json"},
          "naam\nA\n",
          "cannot open /nonexistent/cables.json: No such file or directory"},

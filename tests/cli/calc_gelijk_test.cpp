@@ -304,7 +304,9 @@ TEST(CalcGelijk, AnArrayThatBreaksOffKeepsTheResultsBeforeTheFault) {
         {"[1, tru]", "[1]"},
         {"[1, -]", "[1]"},
         {"[1, 2.]", "[1]"},
-        {"[\"\xC3\"]", "[]"},
+        // A byte that is not UTF-8 in an element that is not JSON either (an element that is JSON apart
+        // from such a byte is refused alone, and the array goes on).
+        {"[1, \"\xC3", "[1]"},
         {"[" + a + ",\n\t[[[" + std::string(600, '[') + std::string(603, ']') + "]", "[" + a + "]"},
         {"[" + a + ",\n  {\"stroomA\": 1e999}]", "[" + a + "]"},
         {"[" + a + ",\n" + veleSleutels + "]", "[" + a + "]"},

@@ -141,6 +141,20 @@ TEST(Kabelstaat, ElkeRijIsDeStandaardInvoerMetZijnCellen) {
           {4, "Cx", "column \"naam\": text after the closing quote"},
           {5, "D", "column \"stroomA\": a quoted cell is not closed before the end of the input"}}},
         {"only a header", "naam,stroomA\r\n", {}},
+        {"a Dutch spreadsheet: semicolons, WAAR and ONWAAR in any case, decimal commas unquoted",
+         "naam;stroomA;lengteM;cyclischAanliggend;bronimpedantieActief\r\n"
+         "\"Keuken; oost\";40;2,5;ONWAAR;waar\r\n"
+         "Hal, west;;;Waar;onWAAR\r\n",
+         {{2, "Keuken; oost",
+           Invoer{}.copyWith(
+               {.stroomA = 40, .lengteM = 2.5, .cyclischAanliggend = false, .bronimpedantieActief = true})},
+          {3, "Hal, west", Invoer{}.copyWith({.cyclischAanliggend = true, .bronimpedantieActief = false})}}},
+        {"tabs", "naam\tstroomA\tlegging\nA, b;c\t16\te\n",
+         {{2, "A, b;c", Invoer{}.copyWith({.stroomA = 16, .legging = Leggingswijze::e})}}},
+        {"WAAR and ONWAAR only as whole words",
+         "naam,cyclischAanliggend\nA,WAARD\nB,niet waar\n",
+         {{2, "A", "key \"cyclischAanliggend\" must be true or false"},
+          {3, "B", "key \"cyclischAanliggend\" must be true or false"}}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -153,30 +167,44 @@ TEST(Kabelstaat, KopMetOnbekendeOfDubbeleKolomIsEenGebruiksfout) {
         std::string tekst;
         std::string melding;
     };
+    const std::string komma = "; the header row was read with the comma as separator";
     const Geval gevallen[] = {
         {"naam,stroom\nA,1\n",
          "standard input: unknown column \"stroom\" in the header row (its columns are naam and keys of the "
-         "input, such as stroomA)"},
+         "input, such as stroomA)" + komma},
         {"naam,Strooma\n",
-         "standard input: unknown column \"Strooma\" in the header row (did you mean \"stroomA\"?)"},
-        {"Naam\n", "standard input: unknown column \"Naam\" in the header row (did you mean \"naam\"?)"},
+         "standard input: unknown column \"Strooma\" in the header row (did you mean \"stroomA\"?)" + komma},
+        {"Naam\n", "standard input: unknown column \"Naam\" in the header row (did you mean \"naam\"?)" + komma},
         {"bundel\n3\n",
          "standard input: the header row names the column \"bundel\"; a bundle is given in the columns "
-         "bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm"},
+         "bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm" + komma},
         {"bundel.nDiep\n",
          "standard input: unknown column \"bundel.nDiep\" in the header row (its columns are "
-         "naam and keys of the input, such as stroomA)"},
-        {"stroomA,lengteM, stroomA\n", "standard input: the header row names the column \"stroomA\" twice"},
-        {"naam,,lengteM\n", "standard input: column 2 of the header row has no name"},
+         "naam and keys of the input, such as stroomA)" + komma},
+        {"stroomA,lengteM, stroomA\n", "standard input: the header row names the column \"stroomA\" twice" + komma},
+        {"naam,,lengteM\n", "standard input: column 2 of the header row has no name" + komma},
         {"", "standard input has no header row (its first row names the columns)"},
         {"\n", "standard input has no header row (its first row names the columns)"},
         {" , \nA,1\n", "standard input has no header row (its first row names the columns)"},
         {"naam,\"stroomA\n",
          "standard input: the header row is not well-formed CSV: a quoted cell is not closed before the end "
-         "of the input, in column 2"},
+         "of the input, in column 2" + komma},
         {"\"naam\"x\n",
          "standard input: the header row is not well-formed CSV: text after the closing quote of "
-         "column 1"},
+         "column 1" + komma},
+        // Each separator is named; the one the header holds most is taken, a quoted one not counted.
+        {"naam;stroom\n",
+         "standard input: unknown column \"stroom\" in the header row (its columns are naam and keys of the "
+         "input, such as stroomA); the header row was read with the semicolon as separator"},
+        {"naam\tstroomA\tlengteM;x\n",
+         "standard input: unknown column \"lengteM;x\" in the header row (its columns are naam and keys of "
+         "the input, such as stroomA); the header row was read with the tab as separator"},
+        {"naam;stroomA,lengteM\n",
+         "standard input: unknown column \"naam;stroomA\" in the header row (its columns are naam and keys of "
+         "the input, such as stroomA)" + komma},
+        {"\"naam,stroomA\";lengteM\n",
+         "standard input: unknown column \"naam,stroomA\" in the header row (its columns are naam and keys of "
+         "the input, such as stroomA); the header row was read with the semicolon as separator"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.tekst);
