@@ -14,12 +14,15 @@ namespace veltrano {
 // synchronous=FULL, so that a write that has returned survives a crash or power loss. Each write is
 // one transaction.
 //
-// A file that cannot be opened, that is not an SQLite database, or that is a database of some other
-// program or of a newer version is refused with an OpslagFout naming the file; it is never changed.
+// A file that cannot be opened, that is not an SQLite database, that is a database of some other
+// program or of a newer version, or ours with a table of another shape (damaged) is refused with an
+// OpslagFout naming the file; it is never changed.
 class SqliteOpslag : public VoorkeurOpslag {
 public:
     // `alleenLezen`: the file must exist and be ours; nothing in it or beside it is set up or changed,
-    // and every write fails. For a look-up while another process owns the file.
+    // and every write fails. For a look-up while another process owns the file. The one exception: a
+    // transaction left unfinished by a writer that was killed is rolled back, as any writer would do
+    // first, so that the look-up finds what was last committed.
     enum class Toegang { lezenEnSchrijven, alleenLezen };
 
     explicit SqliteOpslag(std::filesystem::path bestand, Toegang toegang = Toegang::lezenEnSchrijven);
@@ -45,8 +48,11 @@ private:
     [[noreturn]] void fout(const std::string& wat) const;
     void voerUit(const std::string& sql, const char* wat);
     long long getal(const char* sql, const char* wat);
+    void open(int vlaggen);
+    void openAlleenLezen();
     void controleerOfRichtIn();
     void controleerAlleenLezen();
+    void controleerTabel();
     Opdracht bereid(const char* sql);
     void bindSleutel(sqlite3_stmt* opdracht, const std::string& sleutel);
     void stap(sqlite3_stmt* opdracht, const char* wat);
