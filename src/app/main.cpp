@@ -32,8 +32,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const auto opdrachtregel = leesOpdrachtregel(QApplication::arguments());
     if (const int* status = std::get_if<int>(&opdrachtregel)) return *status;
-    // The application name stays the program's file name: the instance lock recognises a running
-    // instance by it.
+    // The application name stays the program's file name: earlier versions recognised a running
+    // instance by it in the lock file.
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrano"));
     // The installed desktop entry and icon; under Wayland the window is matched to the entry by it.
     QApplication::setDesktopFileName(QStringLiteral("nl.halvera.Veltrano"));
@@ -57,6 +57,10 @@ int main(int argc, char* argv[]) {
             toonFout(qs(t.alGeopendTitel()), qs(t.alGeopend()));
             return 2;
         }
+    } catch (const SlotFout& fout) {
+        const AppLocalizations t(opgeslagenTaal(map));
+        toonFout(qs(t.startMisluktTitel()), qs(t.slotInDeWeg(fout.bestand().string(), fout.reden())));
+        return 1;
     } catch (const OpslagFout& fout) {
         const AppLocalizations t(opgeslagenTaal(map));
         toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(fout.what())));

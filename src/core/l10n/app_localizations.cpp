@@ -277,6 +277,17 @@ std::string AppLocalizations::startMislukt(std::string_view detail) const {
          detail});
 }
 
+std::string AppLocalizations::slotInDeWeg(std::string_view bestand, std::string_view reden) const {
+    if (isNL_) {
+        return samen({"Het slotbestand \"", bestand, "\" staat in de weg en kan niet worden weggehaald (", reden,
+                      ").\n\nVerwijder het, zorg dat Veltrano nergens anders met deze gegevens open is, en start "
+                      "Veltrano opnieuw."});
+    }
+    return samen({"The lock file \"", bestand, "\" is in the way and cannot be removed (", reden,
+                  ").\n\nRemove it, make sure Veltrano is not open with this data anywhere else, and start "
+                  "Veltrano again."});
+}
+
 std::string AppLocalizations::opslaanMislukt(std::string_view detail) const {
     return samen({isNL_ ? "Opslaan mislukt: " : "Saving failed: ", detail});
 }

@@ -73,6 +73,9 @@ public:
     std::string cyclischProfielOmschrijving() const;
     // "Veltrano kan zijn gegevens niet openen.\n\n{detail}" / "Veltrano cannot open its data.\n\n{detail}".
     std::string startMislukt(std::string_view detail) const;
+    // The lock file of the data folder is in the way and cannot be taken over: names it, the reason
+    // and what to do.
+    std::string slotInDeWeg(std::string_view bestand, std::string_view reden) const;
     // "Opslaan mislukt: {detail}" / "Saving failed: {detail}".
     std::string opslaanMislukt(std::string_view detail) const;
     // "Opgeslagen invoer onleesbaar: {reden}" / "Stored input unreadable: {reden}".

@@ -305,6 +305,12 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
          "3 loaded cores (3-phase)  ·  Source: IEC 60364-5-52 B.52.4/B.52.5"},
         {"gegevensOnleesbaar", [](auto& t) { return t.gegevensOnleesbaar("key \"naam\" missing"); },
          "Gegevens onleesbaar: key \"naam\" missing", "Data unreadable: key \"naam\" missing"},
+        {"slotInDeWeg", [](auto& t) { return t.slotInDeWeg("/d/veltrano.lock", "Directory not empty"); },
+         "Het slotbestand \"/d/veltrano.lock\" staat in de weg en kan niet worden weggehaald (Directory not "
+         "empty).\n\nVerwijder het, zorg dat Veltrano nergens anders met deze gegevens open is, en start "
+         "Veltrano opnieuw.",
+         "The lock file \"/d/veltrano.lock\" is in the way and cannot be removed (Directory not empty).\n\n"
+         "Remove it, make sure Veltrano is not open with this data anywhere else, and start Veltrano again."},
         {"onverwachteFout", [](auto& t) { return t.onverwachteFout("bad_alloc"); },
          "Er ging iets mis: bad_alloc", "Something went wrong: bad_alloc"},
         {"nulpuntsstroomInfo", [](auto& t) { return t.nulpuntsstroomInfo(20, 100, 60); },
