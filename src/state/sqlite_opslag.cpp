@@ -36,7 +36,8 @@ void SqliteOpslag::Sluiter::operator()(sqlite3_stmt* stmt) const {
     sqlite3_finalize(stmt);
 }
 
-SqliteOpslag::SqliteOpslag(std::filesystem::path bestand, Toegang toegang) : bestand_(std::move(bestand)) {
+SqliteOpslag::SqliteOpslag(std::filesystem::path bestand, Toegang toegang, std::string vfs)
+    : bestand_(std::move(bestand)), vfs_(std::move(vfs)) {
     if (toegang == Toegang::alleenLezen) {
         openAlleenLezen();
         return;
@@ -68,7 +69,7 @@ void SqliteOpslag::open(int vlaggen) {
     lees_.reset();
     db_.reset();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(bestand_.c_str(), &db, vlaggen, nullptr);
+    int rc = sqlite3_open_v2(bestand_.c_str(), &db, vlaggen, vfs_.empty() ? nullptr : vfs_.c_str());
     db_.reset(db);
     if (rc != SQLITE_OK) fout("Cannot open the data file " + genoemd(bestand_));
     sqlite3_extended_result_codes(db, 1);

@@ -25,7 +25,10 @@ public:
     // first, so that the look-up finds what was last committed.
     enum class Toegang { lezenEnSchrijven, alleenLezen };
 
-    explicit SqliteOpslag(std::filesystem::path bestand, Toegang toegang = Toegang::lezenEnSchrijven);
+    // `vfs`: the name of the SQLite file system layer to go through; empty for the system's own. Tests
+    // pass one that fails as a full disk or a file that may not be written fails.
+    explicit SqliteOpslag(std::filesystem::path bestand, Toegang toegang = Toegang::lezenEnSchrijven,
+                          std::string vfs = {});
     ~SqliteOpslag() override;
 
     SqliteOpslag(const SqliteOpslag&) = delete;
@@ -58,6 +61,7 @@ private:
     void stap(sqlite3_stmt* opdracht, const char* wat);
 
     std::filesystem::path bestand_;
+    std::string vfs_;
     Verbinding db_; // declared before the statements, so it is closed after them
     Opdracht lees_;
     Opdracht schrijf_;

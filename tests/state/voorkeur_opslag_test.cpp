@@ -285,6 +285,78 @@ TEST(SqliteOpslag, RefusesAFileItMayNotWrite) {
     fs::permissions(bestand, fs::perms::owner_all);
 }
 
+// The same refusal whoever runs the test: the file is opened through a layer that may not write it.
+TEST(SqliteOpslag, RefusesAFileItMayNotWriteWhoeverRunsTheTest) {
+    TijdelijkeMap map;
+    test::ProefSchijf schijf;
+    const fs::path bestand = map.pad() / "veltrano.db";
+    SqliteOpslag(bestand).schrijf("app_language", "nl");
+    const std::string voor = inhoudVan(bestand);
+    schijf.alleenLezen = true;
+    try {
+        SqliteOpslag opslag(bestand, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam());
+        ADD_FAILURE() << "opened for writing";
+    } catch (const OpslagFout& e) {
+        EXPECT_NE(std::string(e.what()).find("\"" + bestand.string() + "\" for writing"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(inhoudVan(bestand) == voor);
+    // Nor is a missing file created.
+    const fs::path nieuw = map.pad() / "nieuw.db";
+    EXPECT_THROW(SqliteOpslag(nieuw, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam()), OpslagFout);
+    EXPECT_FALSE(fs::exists(nieuw));
+}
+
+void verwachtVol(const std::function<void()>& actie, const fs::path& bestand, const char* wat) {
+    try {
+        actie();
+        ADD_FAILURE() << wat << ": no error on a full disk";
+    } catch (const OpslagFout& e) {
+        const std::string melding = e.what();
+        EXPECT_NE(melding.find("\"" + bestand.string() + "\""), std::string::npos) << wat << ": " << melding;
+        EXPECT_NE(melding.find("database or disk is full"), std::string::npos) << wat << ": " << melding;
+    }
+}
+
+// A write that fails because the disk is full is an error naming the file; what was stored before
+// stays, and once there is room again the store works on.
+TEST(SqliteOpslag, AFullDiskFailsTheWriteNamesTheFileAndLosesNothing) {
+    TijdelijkeMap map;
+    test::ProefSchijf schijf;
+    const fs::path bestand = map.pad() / "veltrano.db";
+    {
+        SqliteOpslag opslag(bestand, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam());
+        opslag.schrijf("app_language", "en");
+        opslag.schrijf("gebruikers", "[1]");
+
+        schijf.vol = true;
+        verwachtVol([&] { opslag.schrijf("gebruikers", std::string(100000, 'g')); }, bestand, "a large write");
+        verwachtVol([&] { opslag.schrijf("gebruikers", "[2]"); }, bestand, "a small write");
+        verwachtVol([&] { opslag.schrijf("nieuw", "x"); }, bestand, "a new key");
+        verwachtVol([&] { opslag.verwijder("app_language"); }, bestand, "a removal");
+        EXPECT_GT(schijf.geweigerd, 0);
+        EXPECT_EQ(opslag.lees("gebruikers"), "[1]");
+        EXPECT_EQ(opslag.lees("app_language"), "en");
+        EXPECT_EQ(opslag.lees("nieuw"), std::nullopt);
+
+        schijf.vol = false;
+        opslag.schrijf("gebruikers", "[3]");
+    }
+    SqliteOpslag opnieuw(bestand);
+    EXPECT_EQ(opnieuw.lees("gebruikers"), "[3]");
+    EXPECT_EQ(opnieuw.lees("app_language"), "en");
+    EXPECT_EQ(pragma(bestand, "integrity_check"), "ok");
+
+    // A data file that cannot be set up on a full disk is refused, and set up once there is room.
+    const fs::path tweede = map.pad() / "tweede.db";
+    schijf.vol = true;
+    verwachtVol([&] { SqliteOpslag(tweede, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam()); }, tweede,
+                "setting up");
+    schijf.vol = false;
+    SqliteOpslag(tweede, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam()).schrijf("app_language", "en");
+    EXPECT_EQ(SqliteOpslag(tweede).lees("app_language"), "en");
+}
+
 // Sets or clears environment variables for one test and puts the old values back afterwards.
 class Omgeving {
 public:
