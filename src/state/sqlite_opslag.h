@@ -39,6 +39,7 @@ public:
     void verwijder(const std::string& sleutel) override;
 
     const std::filesystem::path& bestand() const { return bestand_; }
+    std::string plaats() const override { return bestand_.string(); }
 
 private:
     struct Sluiter {

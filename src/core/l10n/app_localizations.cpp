@@ -292,6 +292,28 @@ std::string AppLocalizations::opslaanMislukt(std::string_view detail) const {
     return samen({isNL_ ? "Opslaan mislukt: " : "Saving failed: ", detail});
 }
 
+std::string AppLocalizations::apartGezet(std::string_view wat, std::string_view bewaardOnder,
+                                         std::string_view plaats) const {
+    const std::string waar = plaats.empty() ? "" : samen({" in ", plaats});
+    if (isNL_) {
+        return samen({"Niet alles van ", wat, " kon worden gelezen. De volledige opgeslagen tekst is apart bewaard als \"",
+                      bewaardOnder, "\"", waar, "."});
+    }
+    return samen({"Not all of ", wat, " could be read. The whole stored text was kept aside as \"", bewaardOnder,
+                  "\"", waar, "."});
+}
+
+std::string AppLocalizations::nietApartGezet(std::string_view wat, std::string_view plaats,
+                                             std::string_view reden) const {
+    const std::string waar = plaats.empty() ? "" : samen({" in ", plaats});
+    if (isNL_) {
+        return samen({"Niet alles van ", wat, " kon worden gelezen. De opgeslagen tekst blijft ongewijzigd", waar,
+                      " en wordt niet overschreven (", reden, ")."});
+    }
+    return samen({"Not all of ", wat, " could be read. The stored text stays unchanged", waar,
+                  " and is not overwritten (", reden, ")."});
+}
+
 std::string AppLocalizations::onleesbareInvoer(std::string_view reden) const {
     return samen({isNL_ ? "Opgeslagen invoer onleesbaar: " : "Stored input unreadable: ", reden});
 }

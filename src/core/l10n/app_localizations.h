@@ -78,6 +78,13 @@ public:
     std::string slotInDeWeg(std::string_view bestand, std::string_view reden) const;
     // "Opslaan mislukt: {detail}" / "Saving failed: {detail}".
     std::string opslaanMislukt(std::string_view detail) const;
+    // A stored text that could not be read in full and was saved aside whole under the key
+    // `bewaardOnder` in `plaats` (the data file; left out when empty). `wat` is one of the
+    // gegevens... texts.
+    std::string apartGezet(std::string_view wat, std::string_view bewaardOnder, std::string_view plaats) const;
+    // The same when the text could not be saved aside, for `reden`: it stays as it is, never
+    // overwritten.
+    std::string nietApartGezet(std::string_view wat, std::string_view plaats, std::string_view reden) const;
     // "Opgeslagen invoer onleesbaar: {reden}" / "Stored input unreadable: {reden}".
     std::string onleesbareInvoer(std::string_view reden) const;
     // "1 dag geleden", "3 dagen geleden" / "1 day ago", "3 days ago".
