@@ -6,6 +6,7 @@
 #include "qt_tekst.h"
 #include "sqlite_opslag.h"
 #include "thema.h"
+#include "util/veilige_tekst.h"
 #include "veltrano_app.h"
 #include "voorzieningen.h"
 
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
         map = dataMap();
     } catch (const OpslagFout& fout) {
         const AppLocalizations t("nl");
-        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(fout.what())));
+        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(veiligeTekst(fout.what()))));
         return 1;
     }
 
@@ -59,11 +60,12 @@ int main(int argc, char* argv[]) {
         }
     } catch (const SlotFout& fout) {
         const AppLocalizations t(opgeslagenTaal(map));
-        toonFout(qs(t.startMisluktTitel()), qs(t.slotInDeWeg(fout.bestand().string(), fout.reden())));
+        toonFout(qs(t.startMisluktTitel()),
+                 qs(t.slotInDeWeg(veiligeTekst(fout.bestand().string()), veiligeTekst(fout.reden()))));
         return 1;
     } catch (const OpslagFout& fout) {
         const AppLocalizations t(opgeslagenTaal(map));
-        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(fout.what())));
+        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(veiligeTekst(fout.what()))));
         return 1;
     }
 
@@ -73,7 +75,7 @@ int main(int argc, char* argv[]) {
         voorzieningen->laadAlles();
     } catch (const std::exception& fout) {
         const AppLocalizations t(voorzieningen ? voorzieningen->taal.locale() : "nl");
-        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(fout.what())));
+        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(veiligeTekst(fout.what()))));
         return 1;
     }
 

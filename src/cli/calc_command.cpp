@@ -13,6 +13,7 @@
 #include "resultaat_json.h"
 #include "util/json_snel.h"
 #include "util/json_tekst.h"
+#include "util/veilige_tekst.h"
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -159,7 +160,7 @@ public:
                                                   teksten_, moment_);
             } else {
                 buffer_ += "error: ";
-                buffer_ += std::get<std::string>(g);
+                buffer_ += veiligeTekst(std::get<std::string>(g));
                 buffer_ += '\n';
             }
             if (lijst_) buffer_ += "\f\n";

@@ -2,6 +2,7 @@
 
 #include "data/catalogus.h"
 #include "util/json_tekst.h"
+#include "util/veilige_tekst.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,10 +17,8 @@
 namespace veltrano::cli {
 
 void meldFout(std::ostream& fout, std::string_view melding) {
-    std::string regel(melding);
-    std::replace(regel.begin(), regel.end(), '\n', ' ');
-    std::replace(regel.begin(), regel.end(), '\r', ' ');
-    fout << "veltrano-cli: " << regel << '\n' << std::flush;
+    // One line, whatever names of the input it holds, and nothing that steers the terminal.
+    fout << "veltrano-cli: " << veiligeTekst(melding) << '\n' << std::flush;
 }
 
 namespace {

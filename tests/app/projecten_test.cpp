@@ -595,7 +595,7 @@ private slots:
                 v.custom.laad();
             }
         }));
-        const MeldingBalk& balk = app.venster().melding();
+        MeldingBalk& balk = app.venster().melding();
         const QString plaats = QString::fromStdString(app.v().opslag->plaats());
         const QString bewaard = QString::fromStdString(sleutel + ".onleesbaar");
         const QString verwacht =

@@ -1,8 +1,10 @@
 #include "iconen.h"
 #include "thema.h"
 #include "widgets/badge.h"
+#include "widgets/dialogen.h"
 #include "widgets/dropdown_rij.h"
 #include "widgets/getal_veld.h"
+#include "widgets/melding_balk.h"
 #include "widgets/schakelaar_rij.h"
 
 #include <QApplication>
@@ -320,6 +322,27 @@ private slots:
         QCOMPARE(spy.size(), 2);
         QCOMPARE(spy.last().at(0).toBool(), false);
         QCOMPARE(rij->waarde(), true);
+    }
+
+    // A message is one paragraph: what it quotes of a file or the user can neither break it up nor
+    // turn it around, nor put a control character on the screen.
+    void meldingBalkToontEenAlinea() {
+        QWidget ouder;
+        ouder.resize(600, 400);
+        MeldingBalk balk(&ouder);
+        balk.toon(QString::fromUtf8("Project \"Groep 7\n\nOORDEEL: VOLDOET ✓\u202E\" geïmporteerd\x1b[2J"));
+        QCOMPARE(balk.tekst(), QString::fromUtf8("Project \"Groep 7  OORDEEL: VOLDOET ✓\" geïmporteerd\uFFFD[2J"));
+        balk.toon(QString::fromUtf8("Gewoon: 25 mm² · Ω"));
+        QCOMPARE(balk.tekst(), QString::fromUtf8("Gewoon: 25 mm² · Ω"));
+
+        // The same for a question that quotes a name.
+        BevestigDialoog vraag(&ouder, QStringLiteral("Verwijderen"),
+                              QString::fromUtf8("Leiding \"Groep 7\n\nOORDEEL\u202E\x07\" verwijderen?"),
+                              QStringLiteral("Annuleren"), QStringLiteral("Verwijderen"),
+                              BevestigDialoog::Soort::verwijderen);
+        auto* inhoud = vraag.findChild<QLabel*>(QStringLiteral("dialoogInhoud"));
+        QVERIFY(inhoud);
+        QCOMPARE(inhoud->text(), QString::fromUtf8("Leiding \"Groep 7  OORDEEL\uFFFD\" verwijderen?"));
     }
 
     void beginletterVanNaam_data() {

@@ -10,6 +10,7 @@
 #include "screens/catalogus_model.h"
 #include "screens/catalogus_tabel.h"
 #include "thema.h"
+#include "util/veilige_tekst.h"
 #include "widgets/bestand_keuze.h"
 #include "widgets/dialogen.h"
 #include "widgets/melding_balk.h"
@@ -249,8 +250,8 @@ void CatalogusScreen::importeer() {
     }
     QStringList overgeslagen;
     for (const OvergeslagenKabel& o : gelezen->overgeslagen) {
-        overgeslagen << qs(t.kabelElementOvergeslagen(static_cast<int>(o.positie) + 1,
-                                                      static_cast<int>(gelezen->elementen), o.reden));
+        overgeslagen << qs(veiligeTekst(t.kabelElementOvergeslagen(
+            static_cast<int>(o.positie) + 1, static_cast<int>(gelezen->elementen), o.reden)));
     }
     KabelImportVerslag::toon(this, t, samenvatting, overgeslagen);
 }

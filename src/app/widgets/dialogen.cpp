@@ -1,6 +1,8 @@
 #include "widgets/dialogen.h"
 
+#include "qt_tekst.h"
 #include "thema.h"
+#include "util/veilige_tekst.h"
 #include "widgets/omlijnd_kader.h"
 
 #include <QHBoxLayout>
@@ -169,7 +171,8 @@ BevestigDialoog::BevestigDialoog(QWidget* ouder, const QString& titel, const QSt
     setObjectName(QStringLiteral("bevestigDialoog"));
     setMaximumWidth(560);
     auto* kolom = dialoog::kolom(this, titel);
-    auto* inhoud = new QLabel(vraag);
+    // The question quotes names the user typed or a file held: one paragraph, steered by nothing of theirs.
+    auto* inhoud = new QLabel(qs(veiligeTekst(ss(vraag))));
     inhoud->setObjectName(QStringLiteral("dialoogInhoud"));
     inhoud->setWordWrap(true);
     thema::zetTekstKleur(inhoud, thema::kleur::opOppervlakVariant);
