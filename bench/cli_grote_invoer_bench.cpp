@@ -1,5 +1,6 @@
 // Input a user can make large: a --catalog of many cables, a network in which many sections share
-// ids, and a catalogue emptied one cable at a time. Each must stay linear in the input's size.
+// ids, a catalogue emptied one cable at a time, objects of many keys. Each must stay linear in the
+// input's size.
 
 #include "cli.h"
 #include "data/catalogus.h"
@@ -84,6 +85,53 @@ BENCHMARK(NetwerkMetGedeeldeIds)
     ->Args({10'000, 2})
     ->Args({20'000, 2})
     ->Args({20'000, 20'000})
+    ->Unit(benchmark::kMillisecond);
+
+// veltrano-cli calc on one input object with n unknown keys besides its own (within the limit of
+// keys per object), and on texts of n keys that are refused: past the limit, or with a syntax error
+// at the very end (200 objects of n / 200 keys each, so that each object is within the limit).
+std::string metSleutels(std::size_t n, std::size_t van = 0) {
+    std::string t;
+    for (std::size_t i = van; i < van + n; ++i)
+        t += ",\"extra" + std::to_string(i) + "\":" + std::to_string(i);
+    return t;
+}
+
+void CalcObjectMetVeleSleutels(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::string invoer = Invoer{}.toJson().dump();
+    invoer.insert(invoer.size() - 1, metSleutels(n));
+    for (auto _ : state)
+        draai({"calc", "--format", "ndjson"}, invoer);
+    state.SetComplexityN(static_cast<std::int64_t>(n));
+}
+BENCHMARK(CalcObjectMetVeleSleutels)->Arg(2'500)->Arg(5'000)->Arg(9'900)->Unit(benchmark::kMillisecond)->Complexity();
+
+void CalcWeigertVeleSleutels(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const bool syntaxfout = state.range(1) != 0;
+    std::string invoer;
+    if (syntaxfout) {
+        invoer = "[";
+        for (std::size_t deel = 0; deel < 200; ++deel)
+            invoer += "{\"a\":0" + metSleutels(n / 200, deel * n) + "},";
+        invoer += "x]";
+    } else {
+        invoer = "{\"a\":0" + metSleutels(n) + "}";
+    }
+    for (auto _ : state) {
+        std::istringstream in(invoer);
+        std::ostringstream uit, fout;
+        if (cli::voerCliUit({"calc", "--format", "ndjson"}, {in, uit, fout}) != 2)
+            throw std::runtime_error("expected a usage error");
+    }
+    state.SetComplexityN(static_cast<std::int64_t>(n));
+}
+BENCHMARK(CalcWeigertVeleSleutels)
+    ->Args({50'000, 0})
+    ->Args({200'000, 0})
+    ->Args({50'000, 1})
+    ->Args({200'000, 1})
     ->Unit(benchmark::kMillisecond);
 
 // A catalogue of n cables emptied one cable at a time, first to last.

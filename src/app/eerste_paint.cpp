@@ -4,12 +4,20 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
+#if defined(__linux__)
 #include <unistd.h>
+#elif defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 namespace veltrano {
 
@@ -39,6 +47,8 @@ private:
 
 } // namespace
 
+#if defined(__linux__)
+
 double msSindsProcesStart() {
     // Field 22 of /proc/self/stat is the start time in clock ticks since boot; the command name (field
     // 2) may hold blanks, so fields are counted from its closing parenthesis.
@@ -61,6 +71,32 @@ double msSindsProcesStart() {
     const double nuMs = static_cast<double>(nu.tv_sec) * 1000 + static_cast<double>(nu.tv_nsec) / 1e6;
     return nuMs - static_cast<double>(startTikken) / tikkenPerSeconde * 1000;
 }
+
+#elif defined(_WIN32)
+
+double msSindsProcesStart() {
+    // The process's creation time and the time now, both in 100 ns since 1601.
+    FILETIME aangemaakt{}, beeindigd{}, kernel{}, gebruiker{}, nu{};
+    if (!GetProcessTimes(GetCurrentProcess(), &aangemaakt, &beeindigd, &kernel, &gebruiker)) return -1;
+    GetSystemTimeAsFileTime(&nu);
+    const auto getal = [](FILETIME t) {
+        return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
+    return static_cast<double>(getal(nu) - getal(aangemaakt)) / 1e4;
+}
+
+#else
+
+namespace {
+// Elsewhere the moment this program was loaded, just before main, stands for its start.
+const auto geladen = std::chrono::steady_clock::now();
+} // namespace
+
+double msSindsProcesStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - geladen).count();
+}
+
+#endif
 
 void stopNaEerstePaint(QWidget& venster) {
     venster.installEventFilter(new PaintWachter(&venster));

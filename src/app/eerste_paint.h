@@ -4,8 +4,9 @@ class QWidget;
 
 namespace veltrano {
 
-// Milliseconds from the start of this process (the kernel's record of it, so loading the libraries
-// counts) to now. The kernel keeps that moment in clock ticks, usually 10 ms.
+// Milliseconds from the start of this process to now: on Linux and Windows the system's record of that
+// start, so loading the libraries counts (Linux keeps it in clock ticks, usually 10 ms); elsewhere from
+// the moment the program was loaded.
 double msSindsProcesStart();
 
 // For `--smoke` and the start-up benchmark: once `venster` has been painted for the first time, prints

@@ -8,6 +8,7 @@
 #include "thema.h"
 #include "util/veilige_tekst.h"
 #include "veltrano_app.h"
+#include "versie.h"
 #include "voorzieningen.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
     // instance by it in the lock file.
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrano"));
     // The installed desktop entry and icon; under Wayland the window is matched to the entry by it.
-    QApplication::setDesktopFileName(QStringLiteral("nl.halvera.Veltrano"));
+    QApplication::setDesktopFileName(QStringLiteral(VELTRANO_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("veltrano")));
     thema::pasToeZonderStijlblad(app);
     iconen::laadFont();

@@ -13,10 +13,6 @@ AppLocalizations Omgeving::t() const {
     return AppLocalizations(taal.locale());
 }
 
-bool Omgeving::isNL() const {
-    return taal.isNL();
-}
-
 bool Omgeving::veilig(const std::function<void()>& actie) const {
     // How long a message stays: long enough to read a file name in it.
     constexpr int duurMs = 8000;
@@ -26,7 +22,7 @@ bool Omgeving::veilig(const std::function<void()>& actie) const {
     } catch (const OpslagFout& fout) {
         melding.toon(qs(t().opslaanMislukt(fout.what())), duurMs);
     } catch (const BoomFout& fout) {
-        melding.toon(qs(fout.what()), duurMs);
+        melding.toon(qs(fout.bericht(t())), duurMs);
     } catch (const JsonLeesFout& fout) {
         melding.toon(qs(t().gegevensOnleesbaar(fout.what())), duurMs);
     } catch (const std::exception& fout) {

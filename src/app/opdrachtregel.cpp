@@ -16,11 +16,24 @@ const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
 const QString kSmoke = QStringLiteral("smoke");
 
+#if defined(_WIN32)
+const char* const kOmgeving = R"(
+Environment:
+  VELTRANO_DATA_DIR  Folder of the data file veltrano.db; default %APPDATA%\Veltrano.
+)";
+#elif defined(__APPLE__)
+const char* const kOmgeving = R"(
+Environment:
+  VELTRANO_DATA_DIR  Folder of the data file veltrano.db; default
+                     ~/Library/Application Support/Veltrano.
+)";
+#else
 const char* const kOmgeving = R"(
 Environment:
   VELTRANO_DATA_DIR  Folder of the data file veltrano.db; default $XDG_DATA_HOME/veltrano, or
                      ~/.local/share/veltrano when XDG_DATA_HOME is not set.
 )";
+#endif
 
 void maakOpties(QCommandLineParser& parser) {
     // Qt's own options are single-dash words (-platform, -reverse); read as compacted short options

@@ -58,7 +58,7 @@ void drukAf(QWidget* ouder, const Omgeving& omg, const Rapport& rapport) {
     afdruk::zetPapier(printer);
     printer.setDocName(rapport.naam);
     printer.setCreator(qs(t.afdrukAppNaam()));
-    if (!printer::kies(ouder, printer, qs(t.afdrukTitel()))) return;
+    if (!printer::kies(ouder, omg, printer, qs(t.afdrukTitel()))) return;
     if (!afdruk::drukAf(printer, rapport.tekst, rapport.kop, t)) {
         omg.melding.toon(qs(t.afdrukMislukt()), 8000);
         return;

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <optional>
 
 namespace veltrano::thema {
 
@@ -242,10 +243,15 @@ void zetTekstKleur(QWidget* widget, const QColor& kleur) {
     // The style sheet gives a widget back the palette it had when it was polished whenever it polishes
     // it again (as when a screen built beforehand is put into the window): a colour set after the
     // first polish is polished in, so that it stays.
+    // Unpolishing also gives back the font the widget had at its last polish: a font set since then
+    // (a value that turns bold) is set again.
     const bool gepolijst = widget->testAttribute(Qt::WA_WState_Polished);
+    const std::optional<QFont> eigenFont =
+        widget->testAttribute(Qt::WA_SetFont) ? std::optional(widget->font()) : std::nullopt;
     if (gepolijst) widget->style()->unpolish(widget);
     widget->setPalette(p);
     if (gepolijst) widget->style()->polish(widget);
+    if (eigenFont && widget->font() != *eigenFont) widget->setFont(*eigenFont);
 }
 
 } // namespace veltrano::thema

@@ -31,10 +31,6 @@ QString stroom(double ampere) {
     return getal(ampere, 0) + QStringLiteral(" A");
 }
 
-bool isLageFoutstroom(double ampere) {
-    return ampere < 100;
-}
-
 QString doorsnede(double mm2) {
     return qs(kaal(mm2)) + QStringLiteral(" mm²");
 }

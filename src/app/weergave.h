@@ -27,10 +27,6 @@ QString impedantie(double ohm);
 // without decimals. 4510.5 -> "4.51 kA", 850.4 -> "850 A".
 QString stroom(double ampere);
 
-// A fault current at the cable end below 100 A may not trip the protective device in time: it is shown
-// in the warning colour with a warning line.
-bool isLageFoutstroom(double ampere);
-
 // A cross-section in its shortest exact form with at least one decimal, then " mm²": "2.5 mm²",
 // "16.0 mm²".
 QString doorsnede(double mm2);

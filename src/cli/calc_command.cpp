@@ -58,6 +58,10 @@ Output:
            the conductor temperature (°C), the short-circuit check (passes, fails or not performed),
            the verdict and the messages: the errors, then the warnings, one per line within the cell.
            The titles and the words follow --lang; numbers are written as in json.
+  For a cable schedule with a naam column, json and ndjson give each result object, and each error
+  entry, the key "naam" after its other keys: the row's naam cell ("" when it is empty); report
+  writes the line "Naam: <naam>" ("Name: " with --lang en) before the report of a row with a name.
+  Other input gives no name: its json, ndjson and report output is as it always was.
   An array element, NDJSON line or CSV row that cannot be read as an input gives {"error": "<reason>"}
   in its place (json and ndjson), the line "error: <reason>" followed by the form feed line (report),
   or a row with its name and the reason as its messages (csv); the other elements are still
@@ -65,12 +69,20 @@ Output:
   starts with its row number (the header is row 1) and names the column at fault.
   A --catalog element that cannot be read as a cable is skipped with a note on stderr.
 
+Limits:
+  A line of NDJSON and a CSV row (its lines together) hold at most 1 MiB, a JSON text that is read
+  whole (a single object, a --catalog file) at most 256 MiB, and a JSON object at most 10000 keys;
+  past a limit the run ends with status 2 and a message naming the line, row or position. A name
+  (the naam column, or a --catalog cable's) longer than 200 characters is cut to its first 200,
+  with a note on stderr naming the row or element.
+
 Exit status:
   0  every input was read, whatever the verdicts
   1  some array elements, NDJSON lines or CSV rows could not be read
   2  bad command line, a file that cannot be opened or read, text that is not JSON (or nested deeper
-     than 512 levels, or with a number too large for a double), a single object or a catalog that
-     cannot be used, a CSV header row that is missing or names an unknown column; a one-line message
+     than 512 levels, or with a number too large for a double), an input past a limit above, a
+     single object or a catalog that cannot be used, a CSV header row that is missing or names an
+     unknown column, not enough memory for the input; a one-line message
      on stderr naming the file and nothing on stdout (for NDJSON and CSV, the results written before a
      read error stay)
   4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
@@ -132,8 +144,10 @@ public:
         if (formaat_ == UitvoerFormaat::csv) schrijfCsvKop(buffer_, teksten_);
     }
 
-    // `naam` names the circuit in the csv format.
-    void voegToe(const Gelezen& g, const KabelCatalogus& catalogus, std::string_view naam = {}) {
+    // `naam`, a circuit's name from a cable schedule with a naam column: the first cell in the csv
+    // format, the key "naam" after the fields in json and ndjson, a line before the report; nullptr
+    // for other input, whose output has no name (the csv cell stays empty).
+    void voegToe(const Gelezen& g, const KabelCatalogus& catalogus, const std::string* naam = nullptr) {
         const Invoer* invoer = std::get_if<Invoer>(&g);
         if (!invoer) alleGelezen_ = false;
         switch (formaat_) {
@@ -144,17 +158,23 @@ public:
                 niveau = 1;
             }
             JsonSchrijver s(buffer_, 2, niveau);
-            schrijfJson(s, g, invoer, catalogus);
+            schrijfJson(s, g, invoer, catalogus, naam);
             if (!lijst_) buffer_ += '\n';
             break;
         }
         case UitvoerFormaat::ndjson: {
             JsonSchrijver s(buffer_, -1);
-            schrijfJson(s, g, invoer, catalogus);
+            schrijfJson(s, g, invoer, catalogus, naam);
             buffer_ += '\n';
             break;
         }
         case UitvoerFormaat::rapport:
+            if (naam && !naam->empty()) {
+                buffer_ += teksten_.csvNaam();
+                buffer_ += ": ";
+                buffer_ += opEenRegel(*naam);
+                buffer_ += '\n';
+            }
             if (invoer) {
                 buffer_ += berekeningRapportTekst(*invoer, KabelOntwerper(*invoer, catalogus).bereken(),
                                                   teksten_, moment_);
@@ -165,13 +185,15 @@ public:
             }
             if (lijst_) buffer_ += "\f\n";
             break;
-        case UitvoerFormaat::csv:
+        case UitvoerFormaat::csv: {
+            const std::string_view cel = naam ? std::string_view(*naam) : std::string_view();
             if (invoer) {
-                schrijfCsvResultaat(buffer_, naam, KabelOntwerper(*invoer, catalogus).bereken(), teksten_);
+                schrijfCsvResultaat(buffer_, cel, KabelOntwerper(*invoer, catalogus).bereken(), teksten_);
             } else {
-                schrijfCsvFout(buffer_, naam, std::get<std::string>(g));
+                schrijfCsvFout(buffer_, cel, std::get<std::string>(g));
             }
             break;
+        }
         }
         ++aantal_;
         if (buffer_.size() >= kBlok) schrijf(false);
@@ -193,15 +215,28 @@ private:
     static constexpr std::size_t kBlok = 64 * 1024;
 
     static void schrijfJson(JsonSchrijver& s, const Gelezen& g, const Invoer* invoer,
-                            const KabelCatalogus& catalogus) {
+                            const KabelCatalogus& catalogus, const std::string* naam) {
         if (invoer) {
-            schrijfResultaat(s, KabelOntwerper(*invoer, catalogus).bereken());
+            schrijfResultaat(s, KabelOntwerper(*invoer, catalogus).bereken(), naam);
         } else {
             s.beginObject();
             s.vasteSleutel("error");
             s.tekst(std::get<std::string>(g));
+            if (naam) {
+                s.vasteSleutel("naam");
+                s.tekst(*naam);
+            }
             s.eindObject();
         }
+    }
+
+    // A name on one line of the report: line breaks and other control characters become blanks.
+    static std::string opEenRegel(std::string_view naam) {
+        std::string uit(naam);
+        for (char& c : uit) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+        }
+        return uit;
     }
 
     void schrijf(bool flush) {
@@ -241,7 +276,7 @@ bool rekenDocument(InvoerLezer& lezer, const CalcOpties& opties, CliStromen stro
     std::deque<Gelezen> gelezen; // grows without moving what it holds
     bool lijst = true;
     {
-        const std::string tekst = lezer.rest();
+        const std::string tekst = lezer.restJson();
         const auto begin = tekst.find_first_not_of(" \t\n\r");
         const bool snel =
             begin != std::string::npos && tekst[begin] == '[' &&
@@ -313,7 +348,8 @@ bool rekenKabelstaat(InvoerLezer& lezer, const CalcOpties& opties, CliStromen st
             Gelezen g = staat.invoer() ? leesElement(*staat.invoer()) : Gelezen(staat.fout());
             if (auto* reden = std::get_if<std::string>(&g))
                 *reden = "row " + std::to_string(staat.rij()) + ": " + *reden;
-            uitvoer.voegToe(g, catalogus(eigen), staat.naam());
+            if (staat.naamGekort()) meldNaamGekort(stromen.fout, "row " + std::to_string(staat.rij()));
+            uitvoer.voegToe(g, catalogus(eigen), staat.heeftNaam() ? &staat.naam() : nullptr);
         }
     } catch (const GebruiksFout&) {
         // The input broke off: the results so far stay written.

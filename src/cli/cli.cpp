@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
+#include <new>
 #include <sstream>
 
 namespace veltrano::cli {
@@ -59,9 +60,16 @@ int voerCliUit(const std::vector<std::string>& argumenten, CliStromen stromen) {
         return kStatusGebruiksfout;
     }
 
-    if (calc.parsed()) return voerCalcUit(calcOpties, stromen);
-    if (netwerk.parsed()) return voerNetwerkUit(netwerkOpties, stromen);
-    if (project.parsed()) return voerProjectUit(projectOpties, stromen);
+    try {
+        if (calc.parsed()) return voerCalcUit(calcOpties, stromen);
+        if (netwerk.parsed()) return voerNetwerkUit(netwerkOpties, stromen);
+        if (project.parsed()) return voerProjectUit(projectOpties, stromen);
+    } catch (const std::bad_alloc&) {
+        // The readers' limits keep the memory of a large input within bounds; a machine with less
+        // still gets a usage error, not an internal one.
+        meldFout(stromen.fout, "not enough memory for this input");
+        return kStatusGebruiksfout;
+    }
     meldFout(stromen.fout, "no command given (see --help)");
     return kStatusGebruiksfout;
 }

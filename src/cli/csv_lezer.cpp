@@ -1,5 +1,6 @@
 #include "csv_lezer.h"
 
+#include "gedeeld.h"
 #include "invoer_lezer.h"
 
 #include <string_view>
@@ -13,10 +14,27 @@ std::string& CsvLezer::nieuweCel() {
     return cel;
 }
 
+[[noreturn]] void CsvLezer::teLang() const {
+    throw GebruiksFout(lezer_.naam() + ": row " + std::to_string(nummer_) + " is longer than " +
+                       alsGrootte(kMaxRegelBytes) + ", the most a row may hold");
+}
+
+std::optional<std::string_view> CsvLezer::regel() {
+    try {
+        return lezer_.volgendeRegel();
+    } catch (const RegelTeLang&) {
+        teLang();
+    }
+}
+
 bool CsvLezer::volgende() {
-    auto regel = lezer_.volgendeRegel();
-    if (!regel) return false;
     ++nummer_;
+    auto regel = this->regel();
+    if (!regel) {
+        --nummer_;
+        return false;
+    }
+    std::size_t lengte = regel->size();
     aantal_ = 0;
     vorm_ = Vorm::goed;
     std::string_view r = *regel;
@@ -32,7 +50,8 @@ bool CsvLezer::volgende() {
             if (quote == std::string_view::npos) {
                 // The cell goes on on the next line; the line break is part of it.
                 cel->append(r.substr(i));
-                regel = lezer_.volgendeRegel();
+                regel = this->regel();
+                if (regel && (lengte += regel->size() + 1) > kMaxRegelBytes) teLang();
                 if (!regel) {
                     vorm_ = Vorm::nietGesloten;
                     foutCel_ = aantal_ - 1;

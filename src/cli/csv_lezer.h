@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veltrano::cli {
@@ -18,7 +20,7 @@ public:
     explicit CsvLezer(InvoerLezer& lezer) : lezer_(lezer) {}
 
     // Reads the next record; false at the end of the input. Throws GebruiksFout when the input cannot
-    // be read.
+    // be read or the record is longer than kMaxRegelBytes (its lines together).
     bool volgende();
 
     // The cells of the record read last, valid until the next call. A line break inside a quoted
@@ -34,6 +36,8 @@ public:
 
 private:
     std::string& nieuweCel();
+    std::optional<std::string_view> regel();
+    [[noreturn]] void teLang() const;
 
     InvoerLezer& lezer_;
     std::vector<std::string> cellen_; // kept with their storage from record to record

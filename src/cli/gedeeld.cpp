@@ -1,18 +1,18 @@
 #include "gedeeld.h"
 
 #include "data/catalogus.h"
+#include "invoer_lezer.h"
 #include "util/json_tekst.h"
+#include "util/naam_lengte.h"
 #include "util/veilige_tekst.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <iterator>
-#include <memory>
+#include <sstream>
 
 namespace veltrano::cli {
 
@@ -21,39 +21,15 @@ void meldFout(std::ostream& fout, std::string_view melding) {
     fout << "veltrano-cli: " << veiligeTekst(melding) << '\n' << std::flush;
 }
 
-namespace {
-
-// Everything left in the stream; the stream's error (with its errno) names `naam`.
-std::string leesStroom(std::FILE* f, const std::string& naam) {
-    std::string tekst;
-    char blok[65536];
-    std::size_t n;
-    while ((n = std::fread(blok, 1, sizeof blok, f)) > 0)
-        tekst.append(blok, n);
-    if (std::ferror(f)) throw GebruiksFout("cannot read " + naam + ": " + std::strerror(errno));
-    return tekst;
-}
-
-} // namespace
-
 std::string leesBestandOfInvoer(const std::string& bestand, std::istream& in) {
-    if (!bestand.empty() && bestand != "-") return leesBestand(bestand);
-    // The process's own standard input is read as a file, so that its read errors have a reason
-    // (standard input redirected from a folder).
-    if (&in == &std::cin) return leesStroom(stdin, "standard input");
-    try {
-        std::string tekst{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) throw GebruiksFout("cannot read standard input");
-        return tekst;
-    } catch (const std::ios_base::failure& e) {
-        throw GebruiksFout(std::string("cannot read standard input: ") + e.what());
-    }
+    InvoerLezer lezer(bestand, in);
+    return lezer.restJson();
 }
 
 std::string leesBestand(const std::string& bestand) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(bestand.c_str(), "rb"), &std::fclose);
-    if (!f) throw GebruiksFout("cannot open " + bestand + ": " + std::strerror(errno));
-    return leesStroom(f.get(), bestand);
+    std::istringstream niets;
+    InvoerLezer lezer(bestand.empty() || bestand == "-" ? "./" + bestand : bestand, niets);
+    return lezer.restJson();
 }
 
 int schrijfUitvoer(CliStromen stromen, std::string_view tekst, int status) {
@@ -82,10 +58,18 @@ std::optional<LokaleTijd> leesMoment(std::string_view t) {
     return leesIsoTekst(t);
 }
 
-EigenCatalogus metEigenKabels(const Json& kabels) {
+EigenCatalogus metEigenKabels(Json kabels) {
     if (!kabels.is_array()) throw GebruiksFout("the catalog must be a JSON array of cables");
+    std::vector<std::size_t> gekort;
+    for (std::size_t i = 0; i < kabels.size(); ++i) {
+        Json& kabel = kabels[i];
+        if (!kabel.is_object()) continue;
+        const auto naam = kabel.find("naam");
+        if (naam != kabel.end() && naam->is_string() && kortNaamIn(naam->get_ref<std::string&>()))
+            gekort.push_back(i);
+    }
     GelezenKabels gelezen = leesEigenKabels(kabels);
-    EigenCatalogus uit{standaardCatalogus(), std::move(gelezen.overgeslagen)};
+    EigenCatalogus uit{standaardCatalogus(), std::move(gelezen.overgeslagen), std::move(gekort)};
     for (KabelSpec& kabel : gelezen.kabels) {
         const CatalogusSleutel sleutel = catalogusSleutel(kabel);
         uit.catalogus.zet(sleutel, std::move(kabel));
@@ -105,15 +89,22 @@ void voegCatalogusOptieToe(CLI::App& app, std::string& bestand) {
 
 std::optional<EigenCatalogus> leesEigenCatalogus(const std::string& bestand) {
     if (bestand.empty()) return std::nullopt;
-    const Json kabels = leesJson(leesBestand(bestand), bestand);
+    Json kabels = leesJson(leesBestand(bestand), bestand);
     if (!kabels.is_array()) throw GebruiksFout(bestand + " is not a JSON array of cables");
-    return metEigenKabels(kabels);
+    return metEigenKabels(std::move(kabels));
+}
+
+void meldNaamGekort(std::ostream& fout, std::string_view wat) {
+    meldFout(fout, "note: " + std::string(wat) + ": the name is longer than " + std::to_string(kMaxNaamTekens) +
+                       " characters; its first " + std::to_string(kMaxNaamTekens) + " are kept");
 }
 
 void meldOvergeslagen(std::ostream& fout, const std::optional<EigenCatalogus>& eigen) {
     if (!eigen) return;
     for (const auto& [positie, reden] : eigen->overgeslagen)
         meldFout(fout, "note: catalog element " + std::to_string(positie) + " skipped: " + reden);
+    for (const std::size_t positie : eigen->gekort)
+        meldNaamGekort(fout, "catalog element " + std::to_string(positie));
 }
 
 } // namespace veltrano::cli

@@ -30,11 +30,12 @@ public:
 // Prints "veltrano-cli: <message>" as exactly one line (line breaks in the message become spaces).
 void meldFout(std::ostream& fout, std::string_view melding);
 
-// The whole text of a file; throws GebruiksFout naming the file when it cannot be opened or read
-// (a folder, a read error part way).
+// The whole JSON text of a file; throws GebruiksFout naming the file when it cannot be opened or read
+// (a folder, a read error part way) or is larger than what is read at once. A text whose start
+// cannot be JSON is read only that far (see InvoerLezer::restJson).
 std::string leesBestand(const std::string& bestand);
 
-// The whole text of a file, or of `in` when the name is empty or "-".
+// The same for a file, or for `in` when the name is empty or "-".
 std::string leesBestandOfInvoer(const std::string& bestand, std::istream& in);
 
 // Writes the output of a command and flushes it. When that fails (a full disk, an I/O error) says so
@@ -54,16 +55,22 @@ struct EigenCatalogus {
     KabelCatalogus catalogus;
     // Position in the array and reason of every element that was skipped.
     std::vector<OvergeslagenKabel> overgeslagen;
+    // Positions in the array of the cables whose name was cut.
+    std::vector<std::size_t> gekort;
 };
-// `kabels` must be a JSON array (else GebruiksFout).
-EigenCatalogus metEigenKabels(const Json& kabels);
+// `kabels` must be a JSON array (else GebruiksFout). A cable's name longer than kMaxNaamTekens
+// characters is cut.
+EigenCatalogus metEigenKabels(Json kabels);
 
 // Adds the option --catalog, filling `bestand`, to a subcommand.
 void voegCatalogusOptieToe(CLI::App& app, std::string& bestand);
 // The catalogue of the file given with --catalog, or nothing when none was given; GebruiksFout naming
 // the file when it cannot be read or is not an array.
 std::optional<EigenCatalogus> leesEigenCatalogus(const std::string& bestand);
-// A note on `fout` for every catalog element that was skipped.
+// The note that the name of `wat` ("row 7", "section 3") was longer than a name may be and was cut.
+void meldNaamGekort(std::ostream& fout, std::string_view wat);
+
+// A note on `fout` for every catalog element that was skipped, or whose name was cut.
 void meldOvergeslagen(std::ostream& fout, const std::optional<EigenCatalogus>& eigen);
 
 } // namespace veltrano::cli

@@ -1,14 +1,11 @@
 #include "invoer_lezer.h"
 
 #include "gedeeld.h"
+#include "ruwe_invoer.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <iostream>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace veltrano::cli {
 
@@ -21,12 +18,29 @@ bool wit(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// Whether a JSON text may start with the character: a value, or a byte order mark.
+bool jsonBegin(char c) {
+    return c == '{' || c == '[' || c == '"' || c == '-' || (c >= '0' && c <= '9') || c == 't' || c == 'f' ||
+           c == 'n' || static_cast<unsigned char>(c) == 0xEF;
+}
+
 } // namespace
+
+std::string alsGrootte(std::size_t bytes) {
+    if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes % (std::size_t{1} << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+RegelTeLang::RegelTeLang(const std::string& bron, std::size_t regel)
+    : GebruiksFout(bron + ": line " + std::to_string(regel) + " is longer than " + alsGrootte(kMaxRegelBytes) +
+                   ", the most a line may hold"),
+      regel_(regel) {}
 
 InvoerLezer::InvoerLezer(const std::string& bestand, std::istream& in) {
     if (!bestand.empty() && bestand != "-") {
         naam_ = bestand;
-        fd_ = ::open(bestand.c_str(), O_RDONLY | O_CLOEXEC);
+        fd_ = openOmTeLezen(bestand);
         if (fd_ < 0) throw GebruiksFout("cannot open " + bestand + ": " + std::strerror(errno));
         eigenFd_ = true;
         return;
@@ -35,20 +49,19 @@ InvoerLezer::InvoerLezer(const std::string& bestand, std::istream& in) {
     // The process's own standard input is read as a file: its read errors have a reason (standard
     // input redirected from a folder), and a pipe gives what it has without waiting for a full block.
     if (&in == &std::cin) {
-        fd_ = STDIN_FILENO;
+        fd_ = kStandaardInvoerFd;
     } else {
         stroom_ = &in;
     }
 }
 
 InvoerLezer::~InvoerLezer() {
-    if (eigenFd_) ::close(fd_);
+    if (eigenFd_) sluit(fd_);
 }
 
 bool InvoerLezer::zouWachten() const {
     if (stroom_) return stroom_->rdbuf()->in_avail() <= 0;
-    pollfd p{fd_, POLLIN, 0};
-    return ::poll(&p, 1, 0) == 0;
+    return cli::zouWachten(fd_);
 }
 
 bool InvoerLezer::vul() {
@@ -76,10 +89,7 @@ bool InvoerLezer::vul() {
             throw GebruiksFout("cannot read " + naam_ + ": " + e.what());
         }
     } else {
-        ssize_t n;
-        do {
-            n = ::read(fd_, buffer_.data() + oud, kBlok);
-        } while (n < 0 && errno == EINTR);
+        const long long n = leesRuw(fd_, buffer_.data() + oud, kBlok);
         if (n < 0) {
             const int fout = errno;
             buffer_.resize(oud);
@@ -96,6 +106,7 @@ std::optional<std::string_view> InvoerLezer::volgendeRegel() {
     for (;;) {
         const std::size_t eind = buffer_.find('\n', gezocht_);
         if (eind != std::string::npos) {
+            if (eind - begin_ > kMaxRegelBytes) throw RegelTeLang(naam_, regelNummer_ + 1);
             const std::string_view regel(buffer_.data() + begin_, eind - begin_);
             begin_ = gezocht_ = eind + 1;
             ++regelNummer_;
@@ -108,9 +119,11 @@ std::optional<std::string_view> InvoerLezer::volgendeRegel() {
             gezocht_ -= begin_;
             begin_ = 0;
         }
+        if (buffer_.size() > kMaxRegelBytes) throw RegelTeLang(naam_, regelNummer_ + 1);
         if (!vul()) break;
     }
     if (begin_ == buffer_.size()) return std::nullopt;
+    if (buffer_.size() - begin_ > kMaxRegelBytes) throw RegelTeLang(naam_, regelNummer_ + 1);
     // The last line, without a line break.
     const std::string_view regel(buffer_.data() + begin_, buffer_.size() - begin_);
     begin_ = gezocht_ = buffer_.size();
@@ -118,19 +131,34 @@ std::optional<std::string_view> InvoerLezer::volgendeRegel() {
     return regel;
 }
 
+bool InvoerLezer::vulGeheel() {
+    if (buffer_.size() - begin_ > kMaxGeheelBytes) teGroot();
+    return vul();
+}
+
+void InvoerLezer::teGroot() const {
+    throw GebruiksFout(naam_ + " is larger than " + alsGrootte(kMaxGeheelBytes) +
+                       ", the most that is read at once");
+}
+
+std::size_t InvoerLezer::bekendOver() const {
+    if (fd_ >= 0) {
+        if (const auto over = restVanBestand(fd_)) return static_cast<std::size_t>(*over);
+        return 0;
+    }
+    const std::streamsize n = stroom_->rdbuf()->in_avail();
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
 std::string InvoerLezer::rest() {
     // What is known to be left (a regular file, a stream in memory) is read into room for all of it
     // at once.
-    if (fd_ >= 0) {
-        struct stat st {};
-        const off_t plek = ::lseek(fd_, 0, SEEK_CUR);
-        if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && plek >= 0 && st.st_size > plek)
-            buffer_.reserve(buffer_.size() + static_cast<std::size_t>(st.st_size - plek) + kBlok);
-    } else if (const std::streamsize over = stroom_->rdbuf()->in_avail(); over > 0) {
-        buffer_.reserve(buffer_.size() + static_cast<std::size_t>(over) + kBlok);
+    const std::size_t over = bekendOver();
+    if (buffer_.size() - begin_ + over > kMaxGeheelBytes) teGroot();
+    if (over > 0) buffer_.reserve(buffer_.size() + over + kBlok);
+    while (vulGeheel()) {
     }
-    while (vul()) {
-    }
+    if (buffer_.size() - begin_ > kMaxGeheelBytes) teGroot();
     std::string uit = std::move(buffer_);
     if (begin_ > 0) uit.erase(0, begin_);
     buffer_.clear();
@@ -138,11 +166,27 @@ std::string InvoerLezer::rest() {
     return uit;
 }
 
+std::string InvoerLezer::restJson() {
+    if (buffer_.size() - begin_ + bekendOver() > kMaxGeheelBytes) teGroot();
+    if (const auto c = eersteTeken(); c && !jsonBegin(*c)) {
+        std::string uit = buffer_.substr(begin_);
+        begin_ = gezocht_ = buffer_.size();
+        return uit;
+    }
+    return rest();
+}
+
+std::optional<char> InvoerLezer::eersteTeken() {
+    const std::size_t plek = nietWit(begin_);
+    if (plek == std::string::npos) return std::nullopt;
+    return buffer_[plek];
+}
+
 std::size_t InvoerLezer::nietWit(std::size_t van) {
     for (;;) {
         for (; van < buffer_.size(); ++van)
             if (!wit(buffer_[van])) return van;
-        if (!vul()) return std::string::npos;
+        if (!vulGeheel()) return std::string::npos;
     }
 }
 
@@ -155,7 +199,7 @@ bool InvoerLezer::lijktNdjson() {
     bool inTekst = false, escape = false;
     std::size_t i = begin;
     for (;; ++i) {
-        if (i == buffer_.size() && !vul()) return false;
+        if (i == buffer_.size() && !vulGeheel()) return false;
         const char c = buffer_[i];
         if (c == '\n') return false;
         if (inTekst) {
@@ -176,7 +220,7 @@ bool InvoerLezer::lijktNdjson() {
     }
     // Nothing but white space after it on its line, and more text on a later line.
     for (++i;; ++i) {
-        if (i == buffer_.size() && !vul()) return false;
+        if (i == buffer_.size() && !vulGeheel()) return false;
         const char c = buffer_[i];
         if (c == '\n') return nietWit(i + 1) != std::string::npos;
         if (!wit(c)) return false;

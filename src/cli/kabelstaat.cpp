@@ -4,6 +4,7 @@
 #include "invoer_lezer.h"
 #include "models/invoer.h"
 #include "util/getal_invoer.h"
+#include "util/naam_lengte.h"
 
 #include <algorithm>
 #include <charconv>
@@ -151,6 +152,7 @@ Kabelstaat::Kabelstaat(InvoerLezer& lezer) : csv_(lezer), bron_(lezer.naam()), r
         }
         if (naam == "naam") {
             kolom.soort = Soort::naam;
+            heeftNaam_ = true;
         } else if (naam.starts_with("bundel.")) {
             kolom.soort = Soort::bundel;
             kolom.bundelSleutel = naam.substr(kBundel.size() + 1);
@@ -183,6 +185,7 @@ bool Kabelstaat::volgende() {
 void Kabelstaat::vulRij() {
     const auto cellen = csv_.cellen();
     naam_.clear();
+    naamGekort_ = false;
     fout_.clear();
     if (csv_.vorm() != CsvLezer::Vorm::goed) {
         const std::size_t k = csv_.foutCel();
@@ -203,7 +206,10 @@ void Kabelstaat::vulRij() {
         const Kolom& kolom = kolommen_[k];
         const std::string_view cel = k < cellen.size() ? zonderBlanco(cellen[k]) : std::string_view();
         switch (kolom.soort) {
-        case Soort::naam: naam_ = cel; break;
+        case Soort::naam:
+            naam_ = cel;
+            naamGekort_ = kortNaamIn(naam_);
+            break;
         case Soort::bundel:
             if (!cel.empty()) bundel_[kolom.bundelSleutel] = alsGetal(cel);
             break;

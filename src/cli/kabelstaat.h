@@ -34,8 +34,13 @@ public:
 
     // The row's number in the file, the header being row 1.
     std::size_t rij() const { return csv_.nummer(); }
-    // The row's "naam" cell without surrounding blanks; empty without that column.
+    // The row's "naam" cell without surrounding blanks, cut to kMaxNaamTekens characters; empty
+    // without that column.
     const std::string& naam() const { return naam_; }
+    // Whether the name was longer and was cut.
+    bool naamGekort() const { return naamGekort_; }
+    // Whether the header names the column "naam".
+    bool heeftNaam() const { return heeftNaam_; }
     // The row as an input object, or nullptr when the row itself cannot be taken (not well-formed
     // CSV, more cells than columns); fout() then says why.
     const Json* invoer() const { return fout_.empty() ? &rij_ : nullptr; }
@@ -63,6 +68,8 @@ private:
     Json rij_;    // kept from row to row: every column's key is written anew for each row
     Json bundel_; // the bundle's keys given in the row
     std::string naam_;
+    bool naamGekort_ = false;
+    bool heeftNaam_ = false;
     std::string fout_;
 };
 

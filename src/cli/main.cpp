@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "ruwe_invoer.h"
 
 #include <exception>
 #include <iostream>
@@ -6,6 +7,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    veltrano::cli::standaardStromenBinair();
     try {
         const std::vector<std::string> argumenten(argv + 1, argv + argc);
         return veltrano::cli::voerCliUit(argumenten, {std::cin, std::cout, std::cerr});

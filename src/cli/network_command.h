@@ -12,13 +12,15 @@ namespace veltrano::cli {
 
 // The options of `veltrano-cli network`.
 struct NetwerkOpties {
-    std::string bestand = "-"; // "-" or empty: standard input
+    std::string catalogusBestand; // JSON array of custom cables; none when empty
+    std::string bestand = "-";    // "-" or empty: standard input
 };
 
 // Adds the subcommand "network" to the application; parsing fills `opties`.
 CLI::App& voegNetwerkToe(CLI::App& app, NetwerkOpties& opties);
 
-// Reads a cable network in its stored form, recalculates every section parents first and writes the
+// Reads a cable network in its stored form, recalculates every section parents first (with the
+// custom cables of --catalog, as the application calculates with the profile's) and writes the
 // source fault current and every section with its upstream impedance and result as one JSON object.
 // Returns kStatusGoed, or kStatusGebruiksfout with one line on `stromen.fout` and nothing on
 // `stromen.uit` when the document cannot be read.

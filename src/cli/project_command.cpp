@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "models/project_bestand.h"
 #include "rapport_opties.h"
+#include "util/naam_lengte.h"
 
 #include <CLI/CLI.hpp>
 
@@ -23,13 +24,15 @@ Output:
   saved calculation, then the full calculation report of each, every one calculated anew from its
   saved input with the built-in catalogue, joined by the custom cables of --catalog when given (the
   application uses the profile's custom cables). A saved input that cannot be read is named with the reason
-  and the report goes on with the next.
+  and the report goes on with the next. A name longer than 200 characters (the project's, a
+  calculation's) is cut to its first 200, with a note on stderr.
 
 Exit status:
   0  the project was read and its report written
-  2  bad command line, a file (or --catalog file) that cannot be opened or read, text that is not JSON, not a project
-     file, a file written by a newer version, or a project that cannot be read; a one-line message
-     on stderr naming the file and nothing on stdout
+  2  bad command line, a file (or --catalog file) that cannot be opened or read, text that is not
+     JSON (or past its limits: 512 levels, 10000 keys in an object, 256 MiB), not a project file, a
+     file written by a newer version, a project that cannot be read, or not enough memory; a
+     one-line message on stderr naming the file and nothing on stdout
   4  the output could not be written (a full disk, an I/O error); a one-line message on stderr
 
 Examples:
@@ -69,11 +72,18 @@ int voerProjectUit(const ProjectOpties& opties, CliStromen stromen) {
         meldFout(stromen.fout, e.what());
         return kStatusGebruiksfout;
     }
+    std::vector<std::string> gekort;
+    if (kortNaamIn(project.naam)) gekort.emplace_back("the project");
+    for (std::size_t i = 0; i < project.berekeningen.size(); ++i) {
+        if (kortNaamIn(project.berekeningen[i].naam)) gekort.push_back("calculation " + std::to_string(i + 1));
+    }
     const LokaleTijd moment = opties.moment ? *opties.moment : systeemTijd().lokaal;
     const KabelCatalogus& catalogus = eigen ? eigen->catalogus : standaardCatalogus();
     const int status = schrijfUitvoer(
         stromen, projectRapportTekst(project, catalogus, AppLocalizations(opties.taal), moment), kStatusGoed);
     meldOvergeslagen(stromen.fout, eigen);
+    for (const std::string& wat : gekort)
+        meldNaamGekort(stromen.fout, wat);
     return status;
 }
 

@@ -155,10 +155,14 @@ Json resultaatNaarJson(const Resultaten& r) {
     return j;
 }
 
-void schrijfResultaat(JsonSchrijver& schrijver, const Resultaten& r) {
+void schrijfResultaat(JsonSchrijver& schrijver, const Resultaten& r, const std::string* naam) {
     schrijver.beginObject();
     NaarTekst v{schrijver};
     velden(r, v);
+    if (naam) {
+        schrijver.vasteSleutel("naam");
+        schrijver.tekst(*naam);
+    }
     schrijver.eindObject();
 }
 

@@ -4,6 +4,8 @@
 #include "models/resultaten.h"
 #include "util/json.h"
 
+#include <string>
+
 namespace veltrano::cli {
 
 // The result of one calculation as a JSON object: the 49 fields in declaration order, keyed by field name.
@@ -13,7 +15,9 @@ namespace veltrano::cli {
 Json resultaatNaarJson(const Resultaten& resultaten);
 
 // The same object written as text, as the schrijver writes resultaatNaarJson(resultaten): both come
-// from one list of fields.
-void schrijfResultaat(JsonSchrijver& schrijver, const Resultaten& resultaten);
+// from one list of fields. With a name (a circuit of a cable schedule), the key "naam" follows the
+// fields.
+void schrijfResultaat(JsonSchrijver& schrijver, const Resultaten& resultaten,
+                      const std::string* naam = nullptr);
 
 } // namespace veltrano::cli

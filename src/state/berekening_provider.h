@@ -22,7 +22,8 @@ public:
     // Stores the input without a result (a loaded calculation is calculated anew) and notifies once.
     void updateInvoer(Invoer invoer);
     // Puts back an input record and its result as they were taken earlier (the home screen's
-    // calculation after the network screen worked on its sections) and notifies once.
+    // calculation after the network screen worked on its sections, or a section's calculation as the
+    // network keeps it) and notifies once.
     void herstel(std::shared_ptr<const Invoer> invoer, std::optional<Resultaten> resultaten);
     // Notifies only when the value changes.
     void setIsBoomModus(bool aan);

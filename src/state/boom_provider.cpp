@@ -1,9 +1,31 @@
 #include "boom_provider.h"
 
+#include "l10n/app_localizations.h"
 #include "naam.h"
 #include "util/json_tekst.h"
 
 namespace veltrano {
+
+namespace {
+
+std::string boomBericht(BoomFout::Soort soort, std::string_view nodeId, const AppLocalizations& t) {
+    switch (soort) {
+    case BoomFout::Soort::geenBoom: return std::string(t.boomGeenBoomActief());
+    case BoomFout::Soort::ouderNietGevonden: return std::string(t.boomOuderNietGevonden());
+    case BoomFout::Soort::nodeNietGevonden: break;
+    }
+    return t.boomNodeNietGevonden(nodeId);
+}
+
+} // namespace
+
+BoomFout::BoomFout(Soort soort, std::string nodeId)
+    : std::runtime_error(boomBericht(soort, nodeId, AppLocalizations("nl"))), soort_(soort),
+      nodeId_(std::move(nodeId)) {}
+
+std::string BoomFout::bericht(const AppLocalizations& t) const {
+    return boomBericht(soort_, nodeId_, t);
+}
 
 BoomProvider::BoomProvider(VoorkeurOpslag& opslag, const KabelCatalogus& catalogus, Klok klok)
     : opslag_(opslag), catalogus_(catalogus), reserve_(opslag, OpgeslagenGegevens::kabelnet), klok_(std::move(klok)) {}
@@ -48,7 +70,7 @@ void BoomProvider::verwijderBoom() {
 std::string BoomProvider::voegNodeToe(std::string_view naam, std::optional<std::string> parentId) {
     KabelBoom& boom = vereisBoom();
     // A section under a parent that does not exist could never be shown, calculated or deleted.
-    if (parentId && !index_.bevat(*parentId)) throw BoomFout("Ouder niet gevonden");
+    if (parentId && !index_.bevat(*parentId)) throw BoomFout(BoomFout::Soort::ouderNietGevonden);
     Tijdstip nu = klok_();
     LeidingNode node;
     node.id = vrijId(nu.epochMicros, [this](const std::string& id) { return index_.bevat(id); });
@@ -155,12 +177,17 @@ Invoer BoomProvider::invoerVoorNode(const std::string& nodeId) const {
     return veltrano::invoerVoorNode(vereisBoom(), index_, vereisPositie(nodeId));
 }
 
+std::optional<Invoer> BoomProvider::teBerekenenInvoer(const std::string& nodeId, const Invoer& invoer) const {
+    return veltrano::teBerekenenInvoer(vereisBoom(), index_, vereisPositie(nodeId), invoer);
+}
+
 void BoomProvider::herberekenAlles() {
     if (!boom_) return;
     auto berekend = veltrano::herberekenAlles(*boom_, index_, catalogus_);
     auto& nodes = boom_->nodes;
+    // A section not calculated now keeps no result from an earlier source.
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (berekend[i]) nodes[i].resultaten = std::move(berekend[i]->resultaten);
+        nodes[i].resultaten = berekend[i] ? std::optional(std::move(berekend[i]->resultaten)) : std::nullopt;
     }
     meldWijziging();
     if (!opgeslagen_) slaOp();
@@ -174,7 +201,7 @@ std::optional<std::size_t> BoomProvider::positie(const std::string& id) const {
 std::size_t BoomProvider::vereisPositie(const std::string& nodeId) const {
     vereisBoom();
     const auto i = index_.positie(nodeId);
-    if (!i) throw BoomFout("Node " + nodeId + " niet gevonden");
+    if (!i) throw BoomFout(BoomFout::Soort::nodeNietGevonden, nodeId);
     return *i;
 }
 
@@ -183,12 +210,12 @@ void BoomProvider::herindexeer() {
 }
 
 KabelBoom& BoomProvider::vereisBoom() {
-    if (!boom_) throw BoomFout("Geen boom actief");
+    if (!boom_) throw BoomFout(BoomFout::Soort::geenBoom);
     return *boom_;
 }
 
 const KabelBoom& BoomProvider::vereisBoom() const {
-    if (!boom_) throw BoomFout("Geen boom actief");
+    if (!boom_) throw BoomFout(BoomFout::Soort::geenBoom);
     return *boom_;
 }
 

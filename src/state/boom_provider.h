@@ -17,11 +17,26 @@
 
 namespace veltrano {
 
-// An operation on the cable network that cannot be carried out; nothing was changed. The message is
-// shown to the user as it is.
+class AppLocalizations;
+
+// An operation on the cable network that cannot be carried out; nothing was changed. what() is the
+// message in Dutch; bericht() gives it in the language of the interface.
 class BoomFout : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Soort {
+        geenBoom,          // "Geen boom actief"
+        ouderNietGevonden, // "Ouder niet gevonden"
+        nodeNietGevonden,  // "Node {id} niet gevonden"
+    };
+
+    explicit BoomFout(Soort soort, std::string nodeId = {});
+
+    Soort soort() const { return soort_; }
+    std::string bericht(const AppLocalizations& t) const;
+
+private:
+    Soort soort_;
+    std::string nodeId_;
 };
 
 // The one cable network of the application, shared by all profiles, with the section selected on
@@ -80,7 +95,12 @@ public:
     std::optional<double> upstreamMohm(const std::string& nodeId) const;
     // The section's stored input with the network's source applied; throws as upstreamMohm.
     Invoer invoerVoorNode(const std::string& nodeId) const;
-    // Recalculates every section reachable from a root, parents before children, in one linear pass.
+    // The input to calculate the section with now: `invoer` (its stored input, or an edited copy of
+    // it) with the network's source applied; nothing when the network gives the section no source
+    // (its parent has no usable fault current), and then it is not calculated. Throws as upstreamMohm.
+    std::optional<Invoer> teBerekenenInvoer(const std::string& nodeId, const Invoer& invoer) const;
+    // Recalculates every section reachable from a root, parents before children, in one linear pass;
+    // a section the network gives no source, and everything below it, is left without a result.
     // Only results change, and they are never written, so the network is written only when the
     // stored text is out of date (an earlier save failed).
     void herberekenAlles();

@@ -226,17 +226,46 @@ SqliteOpslag::Opdracht SqliteOpslag::bereid(const char* sql) {
     return Opdracht(o);
 }
 
-std::filesystem::path dataMap() {
-    if (const char* eigen = std::getenv("VELTRANO_DATA_DIR"); eigen && *eigen) return eigen;
-    // A relative XDG_DATA_HOME is invalid and is ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME");
-        xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
-        return std::filesystem::path(xdg) / "veltrano";
-    }
-    if (const char* thuis = std::getenv("HOME"); thuis && *thuis) {
-        return std::filesystem::path(thuis) / ".local" / "share" / "veltrano";
+std::filesystem::path dataMapOp(Systeem systeem, const Omgevingsvariabelen& omgeving) {
+    if (auto eigen = omgeving("VELTRANO_DATA_DIR"); !eigen.empty()) return eigen;
+    switch (systeem) {
+    case Systeem::windows:
+        if (auto appdata = omgeving("APPDATA"); !appdata.empty()) return appdata / "Veltrano";
+        throw OpslagFout("Cannot find a folder for the data: set VELTRANO_DATA_DIR or APPDATA");
+    case Systeem::macos:
+        if (auto thuis = omgeving("HOME"); !thuis.empty())
+            return thuis / "Library" / "Application Support" / "Veltrano";
+        break;
+    case Systeem::xdg:
+        // A relative XDG_DATA_HOME is invalid and is ignored.
+        if (auto xdg = omgeving("XDG_DATA_HOME"); !xdg.empty() && xdg.is_absolute()) return xdg / "veltrano";
+        if (auto thuis = omgeving("HOME"); !thuis.empty()) return thuis / ".local" / "share" / "veltrano";
+        break;
     }
     throw OpslagFout("Cannot find a folder for the data: set VELTRANO_DATA_DIR or HOME");
+}
+
+std::filesystem::path dataMap() {
+    // Windows's environment is read in UTF-16, so that a folder name outside the code page survives.
+#ifdef _WIN32
+    constexpr Systeem hier = Systeem::windows;
+    const auto omgeving = [](const char* naam) -> std::filesystem::path {
+        const std::wstring breed(naam, naam + std::char_traits<char>::length(naam));
+        const wchar_t* waarde = _wgetenv(breed.c_str());
+        return waarde ? std::filesystem::path(waarde) : std::filesystem::path();
+    };
+#else
+#ifdef __APPLE__
+    constexpr Systeem hier = Systeem::macos;
+#else
+    constexpr Systeem hier = Systeem::xdg;
+#endif
+    const auto omgeving = [](const char* naam) -> std::filesystem::path {
+        const char* waarde = std::getenv(naam);
+        return waarde ? std::filesystem::path(waarde) : std::filesystem::path();
+    };
+#endif
+    return dataMapOp(hier, omgeving);
 }
 
 std::unique_ptr<SqliteOpslag> openVoorkeurOpslag(const std::filesystem::path& map) {

@@ -3,6 +3,7 @@
 #include "voorkeur_opslag.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -69,8 +70,19 @@ private:
     Opdracht verwijder_;
 };
 
-// The folder for the user's data: $VELTRANO_DATA_DIR when set, else $XDG_DATA_HOME/veltrano, else
-// ~/.local/share/veltrano.
+// The systems whose folder for user data differs; xdg: Linux and other Unix systems, which follow the
+// XDG base directories.
+enum class Systeem { xdg, windows, macos };
+
+// Looks up an environment variable; an empty path when it is not set.
+using Omgevingsvariabelen = std::function<std::filesystem::path(const char* naam)>;
+
+// The folder for the user's data: $VELTRANO_DATA_DIR when set, else the system's folder for the data
+// of programs: $XDG_DATA_HOME/veltrano or ~/.local/share/veltrano on Linux and other Unix systems,
+// %APPDATA%\Veltrano on Windows, ~/Library/Application Support/Veltrano on macOS. Throws OpslagFout
+// when the environment names none.
+std::filesystem::path dataMapOp(Systeem systeem, const Omgevingsvariabelen& omgeving);
+// The same for the system this runs on, from the process's environment.
 std::filesystem::path dataMap();
 
 // The name of the data file inside the data folder.

@@ -12,7 +12,6 @@
 #include "widgets/bestand_keuze.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
-#include "widgets/printer_keuze.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -160,19 +159,22 @@ public:
               },
               maat) {
         venster().omgeving().klok = [] { return Tijdstip{0, nu}; };
+        // No test ever opens a real file or print dialog.
+        omg().bestandKeuze = [](bestand::Richting, const QString&) { return QString(); };
+        omg().printerKeuze = [](QPrinter&) { return false; };
     }
 
     QString melding() { return venster().melding().tekst(); }
     Omgeving& omg() { return venster().omgeving(); }
-};
 
-// Answers the file dialog with `pad`, and keeps the name it proposed.
-void antwoordMet(const QString& pad, QString* voorgesteld = nullptr) {
-    bestand::zetVervanger([pad, voorgesteld](bestand::Richting, const QString& voorstel) {
-        if (voorgesteld) *voorgesteld = QFileInfo(voorstel).fileName();
-        return pad;
-    });
-}
+    // Answers the file dialog with `pad`, and keeps the name it proposed.
+    void antwoordMet(const QString& pad, QString* voorgesteld = nullptr) {
+        omg().bestandKeuze = [pad, voorgesteld](bestand::Richting, const QString& voorstel) {
+            if (voorgesteld) *voorgesteld = QFileInfo(voorstel).fileName();
+            return pad;
+        };
+    }
+};
 
 // The projects store holds one project with the given calculations.
 void zetProject(Voorzieningen& v, const std::string& naam,
@@ -195,15 +197,6 @@ class AfdrukTest : public QObject {
 
 private slots:
     void initTestCase() { thema::pasToe(*qApp); }
-    void init() {
-        // No test ever opens a real file or print dialog.
-        bestand::zetVervanger([](bestand::Richting, const QString&) { return QString(); });
-        printer::zetVervanger([](QPrinter&) { return false; });
-    }
-    void cleanup() {
-        bestand::zetVervanger({});
-        printer::zetVervanger({});
-    }
 
     // ---- layout ----
 
@@ -391,7 +384,7 @@ private slots:
         QTemporaryDir map;
         const QString pad = map.filePath(QStringLiteral("berekening.pdf"));
         QString voorgesteld;
-        antwoordMet(pad, &voorgesteld);
+        app.antwoordMet(pad, &voorgesteld);
         scherm->findChild<QPushButton*>("knopPdf")->click();
         QCOMPARE(voorgesteld, voorstel);
         QCOMPARE(app.melding(), gemeld);
@@ -422,7 +415,7 @@ private slots:
         QTemporaryDir map;
         const QString pad = map.filePath(QStringLiteral("project.pdf"));
         QString voorgesteld;
-        antwoordMet(pad, &voorgesteld);
+        app.antwoordMet(pad, &voorgesteld);
         scherm->findChild<QToolButton*>("knopPdf")->click();
         QCOMPARE(voorgesteld, qs(veiligeBestandsnaam(langeProjectnaam, "")) + QStringLiteral(" 2026-03-08.pdf"));
         QVERIFY(!voorgesteld.contains(QLatin1Char('/')) && !voorgesteld.contains(QLatin1Char(':')) &&
@@ -450,10 +443,10 @@ private slots:
         const QString pad = map.filePath(QStringLiteral("printer.pdf"));
 
         int gevraagd = 0;
-        printer::zetVervanger([&](QPrinter&) {
+        app.omg().printerKeuze = [&](QPrinter&) {
             ++gevraagd;
             return false;
-        });
+        };
         app.venster().melding().toon(QString());
         resultaten->findChild<QPushButton*>("knopAfdrukken")->click();
         QCOMPARE(gevraagd, 1);
@@ -461,12 +454,12 @@ private slots:
         QCOMPARE(app.melding(), QString());
 
         QPageSize::PageSizeId papier = QPageSize::Custom;
-        printer::zetVervanger([&](QPrinter& printer) {
+        app.omg().printerKeuze = [&](QPrinter& printer) {
             papier = printer.pageLayout().pageSize().id();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pad);
             return true;
-        });
+        };
         resultaten->findChild<QPushButton*>("knopAfdrukken")->click();
         QCOMPARE(app.melding(), QStringLiteral("Rapport naar de printer gestuurd"));
         QCOMPARE(papier, QPageSize::A4);
@@ -492,7 +485,7 @@ private slots:
         auto* scherm = app.home()->resultatenScreen();
         QTemporaryDir map;
         const QString pad = map.filePath(QStringLiteral("bestaat-niet/rapport.pdf"));
-        antwoordMet(pad);
+        app.antwoordMet(pad);
         scherm->findChild<QPushButton*>("knopPdf")->click();
         QVERIFY2(app.melding().startsWith(QStringLiteral("PDF niet opgeslagen: ")),
                  qPrintable(app.melding()));
@@ -504,7 +497,7 @@ private slots:
         if (geteuid() == 0) return;
         QVERIFY(QFile::setPermissions(map.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const QString geweigerd = map.filePath(QStringLiteral("rapport.pdf"));
-        antwoordMet(geweigerd);
+        app.antwoordMet(geweigerd);
         scherm->findChild<QPushButton*>("knopPdf")->click();
         QFile::setPermissions(map.path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -518,10 +511,10 @@ private slots:
         auto* scherm = app.home()->resultatenScreen();
         QVERIFY(!scherm->findChild<QPushButton*>("knopPdf")->isVisibleTo(scherm));
         int gevraagd = 0;
-        bestand::zetVervanger([&](bestand::Richting, const QString&) {
+        app.omg().bestandKeuze = [&](bestand::Richting, const QString&) {
             ++gevraagd;
             return QString();
-        });
+        };
         scherm->bewaarPdf();
         QCOMPARE(gevraagd, 0);
         app.berekening().berekenMet(enkelfase);

@@ -39,10 +39,6 @@ constexpr QChar breekpunt(0x200B);
 const LokaleTijd nu = std::chrono::local_days{std::chrono::year{2026} / 3 / 8} + std::chrono::hours{14} +
                       std::chrono::minutes{5};
 
-QWidget* boven(TestApp& app) {
-    return app.venster().navigator().bovenste();
-}
-
 // Widgets replaced by the last change go first, as they do between two clicks of a user.
 void afgehandeld() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -86,12 +82,6 @@ QStringList regels(const QString& tekst, const QFont& font, int breedte) {
     }
     opmaak.endLayout();
     return uit;
-}
-
-ProjectenScreen* openProjecten(TestApp& app) {
-    afgehandeld();
-    app.vind<QToolButton>("knopProjecten")->click();
-    return qobject_cast<ProjectenScreen*>(boven(app));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "omgeving.h"
 #include "test_app.h"
 #include "widgets/bestand_keuze.h"
 
@@ -25,23 +26,21 @@ class BestandTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { bestand::zetVervanger({}); }
-
     // The folder of a file saved or opened is where the next dialog starts, also after a restart;
     // a cancelled dialog leaves it as it was.
     void laatsteMapBlijftBewaard() {
         QTemporaryDir eerste, tweede;
         QString voorgesteld;
         bestand::Richting richting{};
+        TestApp app;
+        Omgeving& omg = app.venster().omgeving();
         auto antwoord = [&](QString pad) {
-            bestand::zetVervanger([&, pad](bestand::Richting r, const QString& voorstel) {
+            omg.bestandKeuze = [&, pad](bestand::Richting r, const QString& voorstel) {
                 richting = r;
                 voorgesteld = voorstel;
                 return pad;
-            });
+            };
         };
-        TestApp app;
-        Omgeving& omg = app.venster().omgeving();
 
         antwoord(eerste.filePath(QStringLiteral("rapport.pdf")));
         QCOMPARE(bestand::kiesOpslaan(nullptr, omg, {}, QStringLiteral("rapport.pdf"), {}),
@@ -77,7 +76,7 @@ private slots:
         Omgeving& omg = app.venster().omgeving();
         {
             QTemporaryDir weg;
-            bestand::zetVervanger([&](bestand::Richting, const QString&) { return weg.filePath("x.json"); });
+            omg.bestandKeuze = [&](bestand::Richting, const QString&) { return weg.filePath("x.json"); };
             bestand::kiesOpenen(nullptr, omg, {}, {});
             QCOMPARE(bestand::laatsteMap(omg), weg.path());
         }

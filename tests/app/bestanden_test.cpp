@@ -49,22 +49,20 @@ bool schrijf(const QString& pad, const QByteArray& inhoud) {
     return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size();
 }
 
-// Answers the next file dialogs with this path, and remembers the path the dialog proposed.
+// Answers the next file dialogs of the application with this path, and remembers the path the dialog
+// proposed.
 struct Bestandskeuze {
+    TestApp& app;
     QString voorgesteld;
     bestand::Richting richting{};
     void antwoord(const QString& pad) {
-        bestand::zetVervanger([this, pad](bestand::Richting r, const QString& voorstel) {
+        app.venster().omgeving().bestandKeuze = [this, pad](bestand::Richting r, const QString& voorstel) {
             richting = r;
             voorgesteld = voorstel;
             return pad;
-        });
+        };
     }
 };
-
-QWidget* boven(TestApp& app) {
-    return app.venster().navigator().bovenste();
-}
 
 void afgehandeld() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -79,22 +77,6 @@ void afgehandeld() {
     VELTRANO_VEREIST(!knop->toolTip().isEmpty(), qPrintable(QStringLiteral("%1 has no tooltip").arg(naam)));
     QTest::mouseClick(knop, Qt::LeftButton);
     return true;
-}
-
-ProjectenScreen* openProjecten(TestApp& app) {
-    afgehandeld();
-    app.venster().navigator().popTotBodem();
-    afgehandeld();
-    app.vind<QToolButton>("knopProjecten")->click();
-    return qobject_cast<ProjectenScreen*>(boven(app));
-}
-
-ProjectDetailScreen* openProject(TestApp& app, const std::string& id) {
-    if (!openProjecten(app)) return nullptr;
-    QWidget* rij = boven(app)->findChild<QWidget*>(QString::fromStdString("project_" + id));
-    if (!rij) return nullptr;
-    QTest::mouseClick(rij, Qt::LeftButton);
-    return qobject_cast<ProjectDetailScreen*>(boven(app));
 }
 
 // A profile with one project of two saved calculations, saved a few days before now.
@@ -125,32 +107,6 @@ Json zonderIdsEnWijziging(const QByteArray& bestandsTekst) {
     return d;
 }
 
-KabelSpec eigenKabel(const char* naam, double mm2, int aders) {
-    KabelSpec k;
-    k.naam = naam;
-    k.doorsnedemm2 = mm2;
-    k.aantalAders = aders;
-    k.buitendiameter = 12.3;
-    k.rAcPerKm20C = 1.15;
-    k.xAcPerKm = 0.081;
-    k.izC = 80;
-    k.izE = 100;
-    return k;
-}
-
-CatalogusScreen* openCatalogus(TestApp& app) {
-    app.vind<QToolButton>("knopCatalogus")->click();
-    return qobject_cast<CatalogusScreen*>(boven(app));
-}
-
-BoomScreen* openBoom(TestApp& app) {
-    afgehandeld();
-    app.vind<QToolButton>("knopBoom")->click();
-    auto* scherm = qobject_cast<BoomScreen*>(boven(app));
-    QCoreApplication::processEvents();
-    return scherm;
-}
-
 void maakNet(Voorzieningen& v, const std::string& naam) {
     v.boom.maakNieuweBoom(naam);
     const std::string wortel = v.boom.voegNodeToe("Hoofdvoeding");
@@ -176,7 +132,6 @@ class BestandenTest : public QObject {
 
 private slots:
     void initTestCase() { thema::pasToe(*qApp); }
-    void cleanup() { bestand::zetVervanger({}); }
 
     // A project exported, read back in and exported again gives the same file apart from its ids and
     // the moment of its last change; the project comes back with every saved calculation.
@@ -190,7 +145,7 @@ private slots:
         app.venster().omgeving().klok = [] { return Tijdstip{1772975100000000, nu}; };
         const Project origineel = *projectMetId(app, id);
 
-        Bestandskeuze keuze;
+        Bestandskeuze keuze{app};
         const QString eerste = map.filePath(QStringLiteral("eerste.json"));
         keuze.antwoord(eerste);
         QVERIFY(openProject(app, id));
@@ -243,7 +198,7 @@ private slots:
         const QString pad = map.filePath(QStringLiteral("kantoor.json"));
         QVERIFY(schrijf(pad, QByteArray::fromStdString(projectBestandTekst(origineel))));
 
-        Bestandskeuze keuze;
+        Bestandskeuze keuze{app};
         keuze.antwoord(pad);
         QVERIFY(openProjecten(app));
         QVERIFY(klikBalkKnop(app, "knopProjectImporteren"));
@@ -305,7 +260,7 @@ private slots:
         const auto voor = app.v().opslag->lees(sleutel);
         QVERIFY(voor);
 
-        Bestandskeuze keuze;
+        Bestandskeuze keuze{app};
         keuze.antwoord(pad);
         QVERIFY(openProjecten(app));
         QVERIFY(geenDialoog([&] { QVERIFY(klikBalkKnop(app, "knopProjectImporteren")); }));
@@ -327,7 +282,7 @@ private slots:
             v.custom.voegToe(eigenKabel("Eigen 2.5", 2.5, 3));
         });
         QVERIFY(openCatalogus(app));
-        Bestandskeuze keuze;
+        Bestandskeuze keuze{app};
         const QString eerste = map.filePath(QStringLiteral("kabels.json"));
         keuze.antwoord(eerste);
         QVERIFY(klikBalkKnop(app, "knopKabelsExporteren"));
@@ -393,7 +348,7 @@ private slots:
         });
         const KabelBoom origineel = *app.v().boom.boom();
         QVERIFY(openBoom(app));
-        Bestandskeuze keuze;
+        Bestandskeuze keuze{app};
         const QString eerste = map.filePath(QStringLiteral("net.json"));
         keuze.antwoord(eerste);
         QVERIFY(klikBalkKnop(app, "knopKabelnetExporteren"));
@@ -486,7 +441,7 @@ private slots:
         const KabelBoom net = *app.v().boom.boom();
         QVERIFY(scherm == "boom" ? static_cast<QWidget*>(openBoom(app)) : openCatalogus(app));
 
-        Bestandskeuze keuze;
+        Bestandskeuze keuze{app};
         keuze.antwoord(pad);
         const char* knop = scherm == "boom" ? "knopKabelnetImporteren" : "knopKabelsImporteren";
         QVERIFY(geenDialoog([&] { QVERIFY(klikBalkKnop(app, knop)); }));

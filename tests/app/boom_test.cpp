@@ -1,6 +1,8 @@
+#include "berekening/rapport.h"
 #include "berekening_provider.h"
 #include "boom_provider.h"
 #include "omgeving.h"
+#include "qt_tekst.h"
 #include "screens/boom/boom_delegate.h"
 #include "screens/boom/boom_lijst.h"
 #include "screens/boom/boom_model.h"
@@ -19,13 +21,18 @@
 #include "widgets/navigator.h"
 #include "widgets/resultaat_rij.h"
 #include "widgets/sectie_card.h"
+#include "widgets/tab_balk.h"
 #include "widgets/titel_balk.h"
 
+#include <QAbstractScrollArea>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -57,16 +64,6 @@ std::function<void(Voorzieningen&)> metNet(Net& net) {
     };
 }
 
-BoomScreen* openBoom(TestApp& app) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* knop = app.vind<QToolButton>("knopBoom");
-    if (!knop) return nullptr;
-    knop->click();
-    auto* scherm = qobject_cast<BoomScreen*>(app.venster().navigator().bovenste());
-    QCoreApplication::processEvents();
-    return scherm;
-}
-
 void terug(BoomScreen* scherm) {
     scherm->titelBalk()->terugKnop()->click();
 }
@@ -81,10 +78,11 @@ int rijVan(BoomScreen* scherm, const std::string& id) {
     return scherm->model()->indexVan(id).row();
 }
 
-// A point in a part of a row, as the user aims at it.
+// A point in a part of a row, as the user aims at it: the row is painted as wide as the view.
 QPoint puntOp(BoomScreen* scherm, int rij, Deel deel) {
     const QModelIndex index = scherm->model()->index(rij);
-    const QRect vak = scherm->lijst()->visualRect(index);
+    const QRect regel = scherm->lijst()->visualRect(index);
+    const QRect vak(0, regel.top(), scherm->lijst()->viewport()->width(), regel.height());
     switch (deel) {
     case Deel::kind:
     case Deel::verwijder: return BoomDelegate::knopVak(vak, deel).center();
@@ -99,9 +97,7 @@ QPoint puntOp(BoomScreen* scherm, int rij, Deel deel) {
     QWidget* viewport = scherm->lijst()->viewport();
     const QPoint punt = puntOp(scherm, rij, deel);
     VELTRANO_VEREIST(viewport->rect().contains(punt), "the row is not in view");
-    VELTRANO_VEREIST(BoomDelegate::deelOp(scherm->lijst()->visualRect(scherm->model()->index(rij)),
-                                          scherm->model()->index(rij), punt) == deel,
-                     "the point is not on the part");
+    QTest::mouseMove(viewport, punt);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, punt);
     QCoreApplication::processEvents();
     return true;
@@ -116,6 +112,65 @@ QPoint puntOp(BoomScreen* scherm, int rij, Deel deel) {
 
 bool berekend(TestApp& app, const std::string& id) {
     return node(app, id).resultaten.has_value();
+}
+
+// Calculate in the input pane, and waits until the calculation (if any) has been stored.
+[[nodiscard]] bool bereken(BoomScreen* scherm) {
+    auto* knop = scherm->invoerScreen()->findChild<QPushButton*>("knopBerekenen");
+    VELTRANO_VEREIST(knop, "no Calculate button");
+    knop->click();
+    VELTRANO_VEREIST(QTest::qWaitFor([&] { return !scherm->heeftWachtendeOpslag(); }, 2000), "not stored");
+    return true;
+}
+
+// The transformer of 630 kVA, 6 % from the list, TN-C, and a grid of 250 MVA, saved in the source
+// dialog.
+[[nodiscard]] bool kiesGroteTransformator(BoomScreen* scherm) {
+    return metDialoog<BronConfigDialog>(
+        [&] { scherm->findChild<QToolButton*>("knopBron")->click(); },
+        [](BronConfigDialog* d) {
+            QVERIFY(kies(d->findChild<DropdownRij*>("keuzeTransformator"), "630 kVA  —  Ucc = 6%"));
+            QVERIFY(kies(d->findChild<DropdownRij*>("keuzeAarding"), qs(omschrijving(Aardingsstelsel::tnC))));
+            QVERIFY(zet(d->findChild<SchakelaarRij*>("schakelSkOneindig"), false));
+            QVERIFY(typ(d->findChild<GetalVeld*>("veldSkNet"), "250"));
+            QVERIFY(klikKnop(d, "knopBevestigen"));
+        });
+}
+
+// Upstream loop impedance of a 400 V root under that transformer and grid, written out.
+const double grootUpstreamMohm = 2 * (0.06 * 400 * 400 / 630000 + 400.0 * 400 / 250e6) * 1000;
+
+QString mohm(double waarde) {
+    return QString::number(waarde, 'f', 2) + QStringLiteral(" mΩ");
+}
+
+QString rijBoomZ(BoomScreen* scherm) {
+    return scherm->invoerScreen()->findChild<ResultaatRij*>("rijBoomZ")->waarde();
+}
+
+// The first visible widget under `w` that lies (partly) outside its parent, or none. Inside a
+// scrolling area the column may be taller than its view, never wider.
+QString buitenOuder(QWidget* w) {
+    for (QWidget* kind : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (kind->isWindow() || !kind->isVisible()) continue;
+        const QRect g = kind->geometry();
+        const auto* vak = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+        const bool inVak = vak && vak->viewport() == w;
+        const bool past = inVak ? g.left() >= 0 && g.right() <= w->width() - 1 : w->rect().contains(g);
+        if (!past) {
+            return QStringLiteral("%1 (%2) at %3,%4 %5x%6 in %7 (%8x%9)")
+                .arg(kind->objectName(), QString::fromLatin1(kind->metaObject()->className()))
+                .arg(g.x())
+                .arg(g.y())
+                .arg(g.width())
+                .arg(g.height())
+                .arg(w->objectName())
+                .arg(w->width())
+                .arg(w->height());
+        }
+        if (QString fout = buitenOuder(kind); !fout.isEmpty()) return fout;
+    }
+    return {};
 }
 
 QString toolbarTip(BoomScreen* scherm, const char* naam) {
@@ -155,6 +210,8 @@ class BoomTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { thema::pasToe(*qApp); }
+
     void netwerkModusAlleenTerwijlOpen() {
         Net net;
         TestApp app(metNet(net));
@@ -259,6 +316,7 @@ private slots:
         // The window closed right after Calculate: the edited input is on disk.
         TestApp app(metNet(net));
         BoomScreen* scherm = openBoom(app);
+        scherm->findChild<QToolButton*>("knopHerberekenAlles")->click();
         QVERIFY(tik(scherm, net.kind));
         QVERIFY(typ(scherm->invoerScreen()->findChild<GetalVeld*>("veldStroom"), "40"));
         scherm->invoerScreen()->findChild<QPushButton*>("knopBerekenen")->click();
@@ -541,20 +599,19 @@ private slots:
         terug(scherm);
         const KabelBoom voor = *app.v().boom.boom();
         const std::string opgeslagen = *app.v().opslag->lees(BoomProvider::sleutel);
-        const auto invoer = app.berekening().invoerRecord();
-        const auto resultaten = app.berekening().resultaten();
 
         scherm = openBoom(app);
         QVERIFY(app.berekening().isBoomModus());
         QCoreApplication::processEvents();
         QVERIFY(*app.v().boom.boom() == voor);
         QCOMPARE(*app.v().opslag->lees(BoomProvider::sleutel), opgeslagen);
-        QCOMPARE(app.berekening().invoerRecord(), invoer);
-        QVERIFY(app.berekening().resultaten() == resultaten);
         QVERIFY(scherm->model()->indexVan(net.kind).data(BoomModel::GeselecteerdRol).toBool());
         QCOMPARE(scherm->lijst()->currentIndex(), scherm->model()->indexVan(net.kind));
+        // The panes show the section as the network keeps it, not the home screen's calculation.
         QVERIFY(zichtbaar(scherm->invoerScreen()));
-        QCOMPARE(scherm->invoerScreen()->werkkopieRecord(), invoer);
+        QVERIFY(app.berekening().invoer() == app.v().boom.invoerVoorNode(net.kind));
+        QVERIFY(app.berekening().resultaten() == node(app, net.kind).resultaten);
+        QCOMPARE(scherm->invoerScreen()->werkkopieRecord(), app.berekening().invoerRecord());
     }
 
     void bronDialoogMaaktAllesGrijs() {
@@ -732,6 +789,7 @@ private slots:
         Net net;
         TestApp app(metNet(net));
         BoomScreen* scherm = openBoom(app);
+        scherm->findChild<QToolButton*>("knopHerberekenAlles")->click();
         BoomLijst* lijst = scherm->lijst();
         lijst->setFocus();
         QVERIFY(lijst->hasFocus());
@@ -770,6 +828,339 @@ private slots:
                                             QCOMPARE(d->windowTitle(), QString("Leiding toevoegen"));
                                             QVERIFY(klikKnop(d, "knopAnnuleren"));
                                         }));
+    }
+
+    // Reopened with a section still selected, the panes show that section, and Calculate keeps its
+    // input: the home screen's input is never stored into it.
+    void heropenenEnBerekenenHoudtDeLeiding() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        scherm->findChild<QToolButton*>("knopHerberekenAlles")->click();
+        QVERIFY(tik(scherm, net.kind));
+        QVERIFY(typ(scherm->invoerScreen()->findChild<GetalVeld*>("veldLengte"), "300"));
+        QVERIFY(bereken(scherm));
+        const Resultaten bewaard = *node(app, net.kind).resultaten;
+        QCOMPARE(node(app, net.kind).invoer.lengteM, 300.0);
+        terug(scherm);
+        QCOMPARE(app.berekening().invoer().lengteM, 25.0); // the home screen's own input is back
+        const std::string opgeslagen = *app.v().opslag->lees(BoomProvider::sleutel);
+
+        scherm = openBoom(app);
+        InvoerScreen* invoer = scherm->invoerScreen();
+        QVERIFY(zichtbaar(invoer));
+        QCOMPARE(invoer->werkkopie().lengteM, 300.0);
+        QVERIFY(invoer->werkkopie() == app.v().boom.invoerVoorNode(net.kind));
+        QCOMPARE(rijBoomZ(scherm), mohm(*app.v().boom.upstreamMohm(net.kind)));
+        QVERIFY(app.berekening().resultaten() == bewaard);
+        QVERIFY(!zichtbaar(scherm->resultatenScreen()->findChild<QWidget*>("verouderdBalk")));
+        QCOMPARE(*app.v().opslag->lees(BoomProvider::sleutel), opgeslagen);
+
+        // Ctrl+Enter calculates the section as it is: still 300 m, the same result.
+        invoer->findChild<GetalVeld*>("veldStroom")->tekstVeld()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitFor([&] { return !scherm->heeftWachtendeOpslag(); }, 2000));
+        QCOMPARE(node(app, net.kind).invoer.lengteM, 300.0);
+        QVERIFY(*node(app, net.kind).resultaten == bewaard);
+    }
+
+    // After the source is changed, the selected section shows no old figures, and Calculate uses the
+    // new source: the same result as recalculating the whole network.
+    void bronWijzigenDanBerekenen() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        scherm->findChild<QToolButton*>("knopHerberekenAlles")->click();
+        QVERIFY(tik(scherm, net.wortel));
+        QCOMPARE(rijBoomZ(scherm), QString("51.20 mΩ"));
+        const Resultaten oud = *node(app, net.wortel).resultaten;
+
+        QVERIFY(kiesGroteTransformator(scherm));
+        QVERIFY(!berekend(app, net.wortel));
+        QVERIFY(!app.berekening().resultaten());
+        QVERIFY(zichtbaar(scherm->resultatenScreen()->findChild<QWidget*>("resultatenLeegVlak")));
+        QVERIFY(qFuzzyCompare(*app.berekening().invoer().zUpstreamHandmatigMohm, grootUpstreamMohm));
+        QCOMPARE(app.berekening().invoer().bron.aardingsstelsel, Aardingsstelsel::tnC);
+        QCOMPARE(scherm->invoerScreen()->werkkopie().bron.aardingsstelsel, Aardingsstelsel::tnC);
+        QCOMPARE(rijBoomZ(scherm), mohm(grootUpstreamMohm));
+
+        QVERIFY(bereken(scherm));
+        QVERIFY(berekend(app, net.wortel));
+        const Resultaten nieuw = *node(app, net.wortel).resultaten;
+        QVERIFY(nieuw.ik1fEindA && oud.ik1fEindA && *nieuw.ik1fEindA > *oud.ik1fEindA);
+        scherm->findChild<QToolButton*>("knopHerberekenAlles")->click();
+        QVERIFY(*node(app, net.wortel).resultaten == nieuw);
+        QCOMPARE(scherm->model()->indexVan(net.wortel).data(BoomModel::OndertitelRol).toString(),
+                 QString("I_k1f einde = %1 A").arg(std::lround(*nieuw.ik1fEindA)));
+    }
+
+    // After "Herbereken alles" the panes, the copied report included, show what the row shows.
+    void herberekenAllesToontWatDeRijToont() {
+        Net net;
+        TestApp app(metNet(net));
+        const LokaleTijd moment =
+            std::chrono::local_days{std::chrono::year{2026} / 3 / 8} + std::chrono::hours{9};
+        app.venster().omgeving().klok = [moment] { return Tijdstip{0, moment}; };
+        BoomScreen* scherm = openBoom(app);
+        QVERIFY(tik(scherm, net.wortel));
+        QVERIFY(kiesGroteTransformator(scherm));
+        scherm->findChild<QToolButton*>("knopHerberekenAlles")->click();
+
+        const LeidingNode& wortel = node(app, net.wortel);
+        QVERIFY(wortel.resultaten);
+        QVERIFY(app.berekening().resultaten() == wortel.resultaten);
+        QVERIFY(app.berekening().invoer() == app.v().boom.invoerVoorNode(net.wortel));
+        QVERIFY(scherm->invoerScreen()->werkkopie() == app.berekening().invoer());
+        QCOMPARE(rijBoomZ(scherm), mohm(grootUpstreamMohm));
+        QVERIFY(!zichtbaar(scherm->resultatenScreen()->findChild<QWidget*>("verouderdBalk")));
+
+        QGuiApplication::clipboard()->clear();
+        scherm->resultatenScreen()->findChild<QPushButton*>("knopKopieren")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 qs(berekeningRapportTekst(app.v().boom.invoerVoorNode(net.wortel), *wortel.resultaten,
+                                           app.venster().omgeving().t(), moment)));
+    }
+
+    // Right after opening, with no section selected, the first click on a row's button does what its
+    // tooltip says, and selects nothing.
+    void eersteKlikOpEenKnopVanEenRij() {
+        struct Geval {
+            const char* naam;
+            bool berekend; // the network was recalculated before the screen opened
+            Deel deel;
+            const char* dialoog; // the dialog the click opens; none: the refusal in the message bar
+        };
+        const Geval gevallen[] = {
+            {"kind, ouder niet berekend", false, Deel::kind, nullptr},
+            {"kind, ouder berekend", true, Deel::kind, "NaamDialoog"},
+            {"verwijderen", false, Deel::verwijder, "BevestigDialoog"},
+        };
+        for (const Geval& g : gevallen) {
+            Net net;
+            TestApp app([&](Voorzieningen& v) {
+                metNet(net)(v);
+                if (g.berekend) v.boom.herberekenAlles();
+            });
+            BoomScreen* scherm = openBoom(app);
+            QVERIFY2(!scherm->lijst()->hasFocus(), g.naam);
+            const int rij = rijVan(scherm, net.laadpaal);
+            if (g.dialoog) {
+                QVERIFY2(metDialoog([&] { QVERIFY(klik(scherm, rij, g.deel)); },
+                                    [&](QDialog* d) {
+                                        QCOMPARE(d->metaObject()->className(),
+                                                 (QByteArray("veltrano::") + g.dialoog).constData());
+                                        QVERIFY(klikKnop(d, "knopAnnuleren"));
+                                    }),
+                         g.naam);
+            } else {
+                QVERIFY2(geenDialoog([&] { QVERIFY(klik(scherm, rij, g.deel)); }), g.naam);
+                QCOMPARE(app.venster().melding().tekst(),
+                         QString("Ouder niet berekend — selecteer ouder en bereken eerst."));
+            }
+            QVERIFY2(!app.v().boom.geselecteerdeNodeId(), g.naam);
+            QCOMPARE(app.v().boom.boom()->nodes.size(), std::size_t{4});
+            QCOMPARE(berekend(app, net.laadpaal), g.berekend);
+        }
+    }
+
+    // A section under an ancestor without a fault current is not calculated: not by a tap, not by
+    // Calculate, and no child is added under it. Calculated from the top down, every section uses the
+    // network's source.
+    void kleinkindAlleenMetDeBronVanHetNet() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        scherm->findChild<QToolButton*>("knopHerberekenAlles")->click();
+        QVERIFY(kiesGroteTransformator(scherm));
+        const QString weigering("Ouder niet berekend — selecteer ouder en bereken eerst.");
+
+        QVERIFY(tik(scherm, net.kind));
+        QCOMPARE(app.v().boom.geselecteerdeNodeId(), std::optional<std::string>(net.kind));
+        QCOMPARE(app.venster().melding().tekst(), weigering);
+        QVERIFY(!berekend(app, net.kind));
+        QVERIFY(!app.berekening().resultaten());
+        QVERIFY(!app.berekening().invoer().zUpstreamHandmatigMohm);
+
+        app.venster().melding().toon(QStringLiteral("-"));
+        QVERIFY(bereken(scherm));
+        QCOMPARE(app.venster().melding().tekst(), weigering);
+        QVERIFY(!berekend(app, net.kind));
+        QVERIFY(!app.berekening().resultaten());
+
+        app.venster().melding().toon(QStringLiteral("-"));
+        QVERIFY(geenDialoog([&] { QVERIFY(klik(scherm, rijVan(scherm, net.kind), Deel::kind)); }));
+        QCOMPARE(app.venster().melding().tekst(), weigering);
+        QCOMPARE(app.v().boom.boom()->nodes.size(), std::size_t{4});
+
+        // From the top down: the root under the new transformer, then its child, then a new grandchild.
+        QVERIFY(tik(scherm, net.wortel));
+        QVERIFY(qFuzzyCompare(*app.berekening().invoer().zUpstreamHandmatigMohm, grootUpstreamMohm));
+        QVERIFY(tik(scherm, net.kind));
+        QVERIFY(berekend(app, net.kind));
+        QVERIFY(metDialoog<NaamDialoog>([&] { QVERIFY(klik(scherm, rijVan(scherm, net.kind), Deel::kind)); },
+                                        [](NaamDialoog* d) { QVERIFY(typNaamEnBevestig(d, "Groep 2")); }));
+        QVERIFY(QTest::qWaitFor([&] { return !scherm->heeftWachtendeOpslag(); }, 2000));
+        const LeidingNode& kleinkind = app.v().boom.boom()->nodes.back();
+        QCOMPARE(kleinkind.naam, std::string("Groep 2"));
+        QVERIFY(kleinkind.resultaten);
+        const LeidingNode& ouder = node(app, net.kind);
+        QVERIFY(qFuzzyCompare(*app.berekening().invoer().zUpstreamHandmatigMohm,
+                              400 / std::sqrt(3.0) / *ouder.resultaten->ik1fEindA * 1000));
+        const Resultaten getikt = *kleinkind.resultaten;
+        scherm->findChild<QToolButton*>("knopHerberekenAlles")->click();
+        QVERIFY(*app.v().boom.boom()->nodes.back().resultaten == getikt);
+    }
+
+    // The values of the network's source card keep their look (monospaced, Z_upstream bold) whichever
+    // way the section was selected: first by keyboard, by a tap, after an edit.
+    void bronBoomWaardenHoudenHunStijl() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        auto stijl = [&](const char* manier) -> bool {
+            for (const auto& [naam, vet] : {std::pair{"rijBoomZ", true}, std::pair{"rijBoomIk", false}}) {
+                auto* rij = scherm->invoerScreen()->findChild<ResultaatRij*>(naam);
+                VELTRANO_VEREIST(zichtbaar(rij), manier);
+                const QFont font = rij->findChild<QLabel*>("waarde")->font();
+                VELTRANO_VEREIST(QFontInfo(font).fixedPitch(),
+                                 qPrintable(QString("%1 %2").arg(manier, naam)));
+                VELTRANO_VEREIST(font.bold() == vet, qPrintable(QString("%1 %2").arg(manier, naam)));
+            }
+            return true;
+        };
+        BoomLijst* lijst = scherm->lijst();
+        lijst->setFocus();
+        lijst->setCurrentIndex(scherm->model()->indexVan(net.wortel));
+        QTest::keyClick(lijst, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return !scherm->heeftWachtendeOpslag(); }, 2000));
+        QVERIFY(stijl("keyboard"));
+        QVERIFY(tik(scherm, net.kind));
+        QVERIFY(stijl("tap"));
+        QVERIFY(typ(scherm->invoerScreen()->findChild<GetalVeld*>("veldStroom"), "150"));
+        QVERIFY(bereken(scherm));
+        QVERIFY(stijl("edit"));
+    }
+
+    // Enter in a field of the source dialog saves; a rejected value shows its limits without hiding
+    // the bottom of the card.
+    void bronDialoogEnterEnGrenzen() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        auto* tandwiel = scherm->findChild<QToolButton*>("knopBron");
+        QVERIFY(metDialoog<BronConfigDialog>(
+            [&] { tandwiel->click(); },
+            [](BronConfigDialog* d) {
+                QVERIFY(zet(d->findChild<SchakelaarRij*>("schakelTrafoHandmatig"), true));
+                auto* kva = d->findChild<GetalVeld*>("veldTrafoKva");
+                QVERIFY(typ(kva, "400"));
+                QTest::keyClick(kva->tekstVeld(), Qt::Key_Return);
+                QVERIFY(!d->isVisible());
+            }));
+        QCOMPARE(app.v().boom.boom()->bron.transformatorKva, 400.0);
+        QVERIFY(app.v().boom.boom()->bron.transformatorHandmatig);
+
+        QVERIFY(metDialoog<BronConfigDialog>(
+            [&] { tandwiel->click(); },
+            [](BronConfigDialog* d) {
+                QVERIFY(zet(d->findChild<SchakelaarRij*>("schakelSkOneindig"), false));
+                auto* ucc = d->findChild<GetalVeld*>("veldTrafoUcc");
+                QVERIFY(typ(ucc, "0.2"));
+                QVERIFY(ucc->toontFout());
+                QCoreApplication::processEvents();
+                auto* vak = d->findChild<QScrollArea*>("bronConfigScroll");
+                auto* kaart = d->findChild<SectieCard*>("sectBronConfig");
+                const QRect inBeeld(kaart->mapTo(vak->viewport(), QPoint(0, 0)), kaart->size());
+                QVERIFY2(vak->viewport()->rect().contains(inBeeld), "the card's bottom is hidden");
+                QVERIFY(d->rect().contains(QRect(vak->mapTo(d, QPoint(0, 0)), vak->size())));
+                QTest::keyClick(ucc->tekstVeld(), Qt::Key_Enter);
+                QVERIFY(!d->isVisible());
+            }));
+        // Saved, with the value in use: the one out of its limits was not taken over.
+        QCOMPARE(app.v().boom.boom()->bron.transformatorUccPct, 4.0);
+        QVERIFY(!app.v().boom.boom()->bron.skNetOneindig);
+    }
+
+    // The network screen follows the application's layouts: tree, input and results side by side when
+    // there is room, input and results as tabs beside the tree below that, and all three as tabs in
+    // the narrow layout. Nothing lies outside its parent, and the results keep a usable width.
+    void smalleVensters() {
+        struct Geval {
+            int breedte;
+            BoomScreen::Indeling indeling;
+        };
+        const Geval gevallen[] = {
+            {1600, BoomScreen::Indeling::breed},
+            {1000, BoomScreen::Indeling::midden},
+            {720, BoomScreen::Indeling::smal},
+            {360, BoomScreen::Indeling::smal},
+        };
+        for (const auto& [breedte, indeling] : gevallen) {
+            const QByteArray naam = QByteArray::number(breedte);
+            Net net;
+            TestApp app(metNet(net), {breedte, 800});
+            app.v().taal.setLocale("en");
+            BoomScreen* scherm = openBoom(app);
+            QCoreApplication::processEvents();
+            QCOMPARE(scherm->width(), breedte);
+            QVERIFY2(scherm->indeling() == indeling, naam);
+            auto* links = scherm->findChild<QWidget*>("boomLinks");
+            auto* hint = scherm->findChild<QLabel*>("hintSelecteer");
+            // No section yet: the tree, beside the hint where there is room.
+            QVERIFY2(!zichtbaar(scherm->tabs()), naam);
+            QVERIFY2(zichtbaar(links), naam);
+            QCOMPARE(zichtbaar(hint), indeling != BoomScreen::Indeling::smal);
+            QCOMPARE(links->width(), indeling == BoomScreen::Indeling::smal ? breedte : 280);
+            QVERIFY2(buitenOuder(scherm).isEmpty(), qPrintable(buitenOuder(scherm)));
+
+            QVERIFY(tik(scherm, net.wortel));
+            QCoreApplication::processEvents();
+            ResultatenScreen* resultaten = scherm->resultatenScreen();
+            QWidget* invoer = scherm->findChild<QWidget*>("boomInvoerPaneel");
+            QVERIFY2(zichtbaar(resultaten), naam);
+            QVERIFY2(resultaten->width() >= 290,
+                     qPrintable(naam + " " + QByteArray::number(resultaten->width())));
+            QVERIFY2(buitenOuder(scherm).isEmpty(), qPrintable(buitenOuder(scherm)));
+            switch (indeling) {
+            case BoomScreen::Indeling::breed:
+                QVERIFY(!zichtbaar(scherm->tabs()));
+                QCOMPARE(invoer->width(), 430);
+                QCOMPARE(links->width(), 280);
+                break;
+            case BoomScreen::Indeling::midden:
+                QVERIFY(zichtbaar(scherm->tabs()));
+                QVERIFY(zichtbaar(links));
+                QVERIFY(!zichtbaar(invoer));
+                QCOMPARE(scherm->tabs()->tabText(1), QString("Input"));
+                QVERIFY(!scherm->tabs()->isTabVisible(0));
+                break;
+            case BoomScreen::Indeling::smal:
+                QVERIFY(zichtbaar(scherm->tabs()));
+                QVERIFY(!zichtbaar(links));
+                QVERIFY(!zichtbaar(invoer));
+                QCOMPARE(resultaten->width(), breedte);
+                QCOMPARE(scherm->tabs()->tabText(0), QString("Cable Network"));
+                QVERIFY(scherm->tabs()->isTabVisible(0));
+                break;
+            }
+            if (indeling == BoomScreen::Indeling::breed) continue;
+
+            // The input tab, and in the narrow layout the tree tab.
+            scherm->tabs()->setCurrentIndex(1);
+            QCoreApplication::processEvents();
+            QVERIFY2(zichtbaar(invoer) && !zichtbaar(resultaten), naam);
+            QVERIFY2(invoer->width() >= 290, naam);
+            QVERIFY2(buitenOuder(scherm).isEmpty(), qPrintable(buitenOuder(scherm)));
+            // Calculate shows the results again.
+            QVERIFY(bereken(scherm));
+            QVERIFY2(zichtbaar(resultaten) && !zichtbaar(invoer), naam);
+            if (indeling != BoomScreen::Indeling::smal) continue;
+            scherm->tabs()->setCurrentIndex(0);
+            QCoreApplication::processEvents();
+            QVERIFY(zichtbaar(links) && !zichtbaar(resultaten) && !zichtbaar(invoer));
+            QCOMPARE(links->width(), breedte);
+            QVERIFY2(buitenOuder(scherm).isEmpty(), qPrintable(buitenOuder(scherm)));
+        }
     }
 };
 

@@ -27,27 +27,6 @@ namespace {
 using enum Geleidermateriaal;
 using enum Isolatiemateriaal;
 
-KabelSpec eigenKabel(const char* naam, Geleidermateriaal geleider, Isolatiemateriaal isolatie, double mm2,
-                     int aders) {
-    KabelSpec k;
-    k.naam = naam;
-    k.geleider = geleider;
-    k.isolatie = isolatie;
-    k.doorsnedemm2 = mm2;
-    k.aantalAders = aders;
-    k.buitendiameter = 12.3;
-    k.rAcPerKm20C = 1.15;
-    k.xAcPerKm = 0.081;
-    k.izC = 80;
-    k.izE = 100;
-    return k;
-}
-
-CatalogusScreen* openCatalogus(TestApp& app) {
-    app.vind<QToolButton>("knopCatalogus")->click();
-    return qobject_cast<CatalogusScreen*>(app.venster().navigator().bovenste());
-}
-
 // The seven figures of a row as the table shows it, in the order shown.
 QStringList rij(CatalogusScreen* s, int r) {
     QStringList cellen;
@@ -263,7 +242,7 @@ private slots:
     void eigenKabelOpStandaardsleutelEnVerwijderen() {
         TestApp app([](Voorzieningen& v) {
             metProfiel(v);
-            v.custom.voegToe(eigenKabel("Fabrikant 16", koper, pvc, 16, 5));
+            v.custom.voegToe(eigenKabel("Fabrikant 16", 16));
         });
         CatalogusScreen* s = openCatalogus(app);
         QAbstractItemModel* m = s->tabel()->model();
@@ -509,11 +488,11 @@ private slots:
     void bewerkenToontDeWaardenEnVervangt() {
         TestApp app([](Voorzieningen& v) {
             metProfiel(v);
-            KabelSpec k = eigenKabel("Fabrikant 16", koper, pvc, 16, 5);
+            KabelSpec k = eigenKabel("Fabrikant 16", 16);
             k.rAcPerKm20C = 2;
             k.xAcPerKm = 0;
             v.custom.voegToe(k);
-            v.custom.voegToe(eigenKabel("Tweede", koper, pvc, 3.5, 5));
+            v.custom.voegToe(eigenKabel("Tweede", 3.5));
         });
         CatalogusScreen* s = openCatalogus(app);
         QVERIFY(kiesSegment(s, "filterIsolatie", "XLPE"));
@@ -551,7 +530,7 @@ private slots:
     void sorterenEnKopieren() {
         TestApp app([](Voorzieningen& v) {
             metProfiel(v);
-            v.custom.voegToe(eigenKabel("Eigen 3.5", koper, pvc, 3.5, 5));
+            v.custom.voegToe(eigenKabel("Eigen 3.5", 3.5));
         });
         CatalogusScreen* s = openCatalogus(app);
         CatalogusTabel* t = s->tabel();
@@ -612,7 +591,7 @@ private slots:
         QCOMPARE(keuzes(keuze), QStringList({"PVC", "XLPE"}));
 
         // A custom EPR cable offers EPR, and a calculation with it picks that cable.
-        app.v().custom.voegToe(eigenKabel("EPR 10", koper, epr, 10, 5));
+        app.v().custom.voegToe(eigenKabel("EPR 10", 10, 5, koper, epr));
         QCOMPARE(keuzes(keuze), QStringList({"PVC", "XLPE", "EPR"}));
         QVERIFY(kies(keuze, "EPR"));
         QCOMPARE(app.invoer()->werkkopie().isolatie, epr);

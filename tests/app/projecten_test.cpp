@@ -51,10 +51,6 @@ std::function<void(Voorzieningen&)> metProfielEn(std::function<void(Voorzieninge
     };
 }
 
-QWidget* boven(TestApp& app) {
-    return app.venster().navigator().bovenste();
-}
-
 const Project& project(TestApp& app, std::size_t i) {
     return app.v().projecten.projecten().at(i);
 }
@@ -62,24 +58,6 @@ const Project& project(TestApp& app, std::size_t i) {
 // Widgets replaced by the last change go first, as they do between two clicks of a user.
 void afgehandeld() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Opens the projects screen with the title bar button of the home screen.
-ProjectenScreen* openProjecten(TestApp& app) {
-    afgehandeld();
-    auto* knop = app.vind<QToolButton>("knopProjecten");
-    if (!knop) return nullptr;
-    knop->click();
-    return qobject_cast<ProjectenScreen*>(boven(app));
-}
-
-// Then the detail screen of a project by clicking its row.
-ProjectDetailScreen* openProject(TestApp& app, const std::string& id) {
-    if (!openProjecten(app)) return nullptr;
-    QWidget* rij = boven(app)->findChild<QWidget*>(QString::fromStdString("project_" + id));
-    if (!rij) return nullptr;
-    QTest::mouseClick(rij, Qt::LeftButton);
-    return qobject_cast<ProjectDetailScreen*>(boven(app));
 }
 
 QString tekstVan(QWidget* ouder, const char* naam) {

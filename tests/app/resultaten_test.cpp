@@ -3,6 +3,7 @@
 
 #include "berekening_provider.h"
 #include "data/catalogus.h"
+#include "models/leiding_status.h"
 #include "omgeving.h"
 #include "screens/home_screen.h"
 #include "screens/invoer_screen.h"
@@ -160,7 +161,7 @@ private slots:
         QFETCH(QString, tekst);
         QFETCH(bool, laag);
         QCOMPARE(weergave::stroom(ampere), tekst);
-        QCOMPARE(weergave::isLageFoutstroom(ampere), laag);
+        QCOMPARE(isLageFoutstroom(ampere), laag);
     }
 
     void tekenRegel_data() {

@@ -36,25 +36,6 @@
 using namespace veltrano;
 using namespace veltrano::test;
 
-namespace {
-
-KabelSpec eigenKabel(const char* naam, Geleidermateriaal geleider, double mm2) {
-    KabelSpec k;
-    k.naam = naam;
-    k.geleider = geleider;
-    k.isolatie = Isolatiemateriaal::pvc;
-    k.doorsnedemm2 = mm2;
-    k.aantalAders = 5;
-    k.buitendiameter = 12;
-    k.rAcPerKm20C = 5;
-    k.xAcPerKm = 0.08;
-    k.izC = 30;
-    k.izE = 37;
-    return k;
-}
-
-} // namespace
-
 class SchermenTest : public QObject {
     Q_OBJECT
 
@@ -333,7 +314,7 @@ private slots:
         Abonnement abo = app.berekening().luister([&] {
             if (!gooien) return;
             switch (soort) {
-            case 0: throw BoomFout("Node 17 niet gevonden");
+            case 0: throw BoomFout(BoomFout::Soort::nodeNietGevonden, "17");
             case 1: throw OpslagFout("disk I/O error");
             case 2: throw JsonLeesFout("key \"naam\" missing");
             case 3: throw std::out_of_range("vector::at");
@@ -358,9 +339,10 @@ private slots:
 
     void foutBijTaalwisselKomtInDeMeldingBalk() {
         TestApp app(metProfiel);
-        Abonnement abo = app.v().taal.luister([] { throw BoomFout("Geen boom actief"); });
+        Abonnement abo = app.v().taal.luister([] { throw BoomFout(BoomFout::Soort::geenBoom); });
         app.vind<QToolButton>("taalKnop")->click();
-        QCOMPARE(app.venster().melding().tekst(), QString("Geen boom actief"));
+        // In the language just switched to.
+        QCOMPARE(app.venster().melding().tekst(), QString("No cable network active"));
         // The language was switched before the failing listener was told, and the window goes on in it.
         QCOMPARE(app.v().taal.locale(), std::string("en"));
         QVERIFY(app.home());
@@ -510,9 +492,9 @@ private slots:
     void geforceerdeDoorsnedeMetEigenKabels() {
         TestApp app(metProfiel);
         auto& custom = app.v().custom;
-        custom.voegToe(eigenKabel("Cu 3 mm² A", Geleidermateriaal::koper, 3));
-        custom.voegToe(eigenKabel("Cu 16 mm² eigen", Geleidermateriaal::koper, 16));
-        custom.voegToe(eigenKabel("Al 20 mm²", Geleidermateriaal::aluminium, 20));
+        custom.voegToe(eigenKabel("Cu 3 mm² A", 3));
+        custom.voegToe(eigenKabel("Cu 16 mm² eigen", 16));
+        custom.voegToe(eigenKabel("Al 20 mm²", 20, 5, Geleidermateriaal::aluminium));
         InvoerScreen* scherm = app.invoer();
         auto* lijst = scherm->findChild<DropdownRij*>("keuzeDoorsnede");
         QVERIFY(!zichtbaar(lijst));
@@ -527,8 +509,8 @@ private slots:
         QCOMPARE(scherm->werkkopie().forceerDoorsnedemm2, std::optional<double>(3));
 
         // A cable added while the list is shown joins it, once per cross-section.
-        custom.voegToe(eigenKabel("Cu 3 mm² B", Geleidermateriaal::koper, 3));
-        custom.voegToe(eigenKabel("Cu 7.5 mm²", Geleidermateriaal::koper, 7.5));
+        custom.voegToe(eigenKabel("Cu 3 mm² B", 3));
+        custom.voegToe(eigenKabel("Cu 7.5 mm²", 7.5));
         QCOMPARE(keuzes(lijst).count("3 mm²"), 1);
         QVERIFY(keuzes(lijst).contains("7.5 mm²"));
 
@@ -689,7 +671,7 @@ private slots:
         uur3->selectAll();
         QTest::keyClicks(uur3, "0,5");
         QCOMPARE(scherm->werkkopie().cyclischProfiel->at(3), 0.5);
-        QCOMPARE(scherm->profielKeuze(), 2);
+        QCOMPARE(scherm->profielKeuze(), CyclischeFactor::Voorkeuze::eigen);
         QCOMPARE(profiel->keuzeLijst()->currentText(), QString("Eigen profiel"));
         QCOMPARE(uur3->text(), QString("0,5"));
         scherm->findChild<QLineEdit*>("uur4")->setFocus();

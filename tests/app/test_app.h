@@ -4,14 +4,20 @@
 // that type, choose and click as a user does.
 
 #include "berekening_provider.h"
+#include "models/kabel_spec.h"
+#include "screens/boom_screen.h"
+#include "screens/catalogus_screen.h"
 #include "screens/gebruiker_selectie_screen.h"
 #include "screens/home_screen.h"
 #include "screens/invoer_screen.h"
+#include "screens/project_detail_screen.h"
+#include "screens/projecten_screen.h"
 #include "sqlite_opslag.h"
 #include "veltrano_app.h"
 #include "voorzieningen.h"
 #include "widgets/dropdown_rij.h"
 #include "widgets/getal_veld.h"
+#include "widgets/navigator.h"
 #include "widgets/schakelaar_rij.h"
 
 #include <QApplication>
@@ -24,7 +30,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -292,6 +300,72 @@ inline QStringList keuzes(DropdownRij* rij) {
 
 inline bool zichtbaar(QWidget* w) {
     return w && w->isVisibleTo(w->window());
+}
+
+// ---- screens opened as the user opens them ----
+
+// The screen on top of the navigation stack.
+inline QWidget* boven(TestApp& app) {
+    return app.venster().navigator().bovenste();
+}
+
+// The projects screen, opened with the title bar button of the home screen after going back to it.
+inline ProjectenScreen* openProjecten(TestApp& app) {
+    // Screens replaced by the last change go first, as they do between two clicks of a user.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app.venster().navigator().popTotBodem();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* knop = app.vind<QToolButton>("knopProjecten");
+    if (!knop) return nullptr;
+    knop->click();
+    return qobject_cast<ProjectenScreen*>(boven(app));
+}
+
+// Then the detail screen of a project, by clicking its row.
+inline ProjectDetailScreen* openProject(TestApp& app, const std::string& id) {
+    if (!openProjecten(app)) return nullptr;
+    QWidget* rij = boven(app)->findChild<QWidget*>(QString::fromStdString("project_" + id));
+    if (!rij) return nullptr;
+    QTest::mouseClick(rij, Qt::LeftButton);
+    return qobject_cast<ProjectDetailScreen*>(boven(app));
+}
+
+// The catalogue screen, opened with the title bar button of the home screen.
+inline CatalogusScreen* openCatalogus(TestApp& app) {
+    auto* knop = app.vind<QToolButton>("knopCatalogus");
+    if (!knop) return nullptr;
+    knop->click();
+    return qobject_cast<CatalogusScreen*>(boven(app));
+}
+
+// The network screen, opened with the title bar button of the home screen; its deferred work done.
+inline BoomScreen* openBoom(TestApp& app) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* knop = app.vind<QToolButton>("knopBoom");
+    if (!knop) return nullptr;
+    knop->click();
+    auto* scherm = qobject_cast<BoomScreen*>(boven(app));
+    QCoreApplication::processEvents();
+    return scherm;
+}
+
+// A custom cable of the given name, cross-section, cores and materials, with the same figures
+// otherwise: 12.3 mm across, 1.15 and 0.081 Ω/km, 80 A in method C and 100 A in method E.
+inline KabelSpec eigenKabel(const char* naam, double mm2, int aders = 5,
+                            Geleidermateriaal geleider = Geleidermateriaal::koper,
+                            Isolatiemateriaal isolatie = Isolatiemateriaal::pvc) {
+    KabelSpec k;
+    k.naam = naam;
+    k.geleider = geleider;
+    k.isolatie = isolatie;
+    k.doorsnedemm2 = mm2;
+    k.aantalAders = aders;
+    k.buitendiameter = 12.3;
+    k.rAcPerKm20C = 1.15;
+    k.xAcPerKm = 0.081;
+    k.izC = 80;
+    k.izE = 100;
+    return k;
 }
 
 } // namespace veltrano::test

@@ -5,6 +5,7 @@
 #include "widgets/dropdown_rij.h"
 #include "widgets/getal_veld.h"
 #include "widgets/melding_balk.h"
+#include "widgets/resultaat_rij.h"
 #include "widgets/schakelaar_rij.h"
 
 #include <QApplication>
@@ -343,6 +344,30 @@ private slots:
         auto* inhoud = vraag.findChild<QLabel*>(QStringLiteral("dialoogInhoud"));
         QVERIFY(inhoud);
         QCOMPARE(inhoud->text(), QString::fromUtf8("Leiding \"Groep 7  OORDEEL\uFFFD\" verwijderen?"));
+    }
+
+    // A result value is monospaced, bold when asked and in its colour, also when it is first given to a
+    // row already on screen (the style sheet has polished it) and when its look changes later.
+    void resultaatRijHoudtZijnLetter() {
+        QWidget venster;
+        auto* rij = new ResultaatRij(&venster);
+        venster.resize(400, 60);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        struct Stap {
+            bool vet;
+            std::optional<QColor> kleur;
+        };
+        const Stap stappen[] = {
+            {true, std::nullopt}, {false, thema::kleur::fout}, {true, thema::kleur::voldoet}};
+        for (const Stap& stap : stappen) {
+            rij->stel("Z_upstream", "51.20 mΩ", stap.kleur, stap.vet);
+            auto* waarde = rij->findChild<QLabel*>("waarde");
+            QVERIFY(QFontInfo(waarde->font()).fixedPitch());
+            QCOMPARE(waarde->font().bold(), stap.vet);
+            QCOMPARE(waarde->palette().color(QPalette::WindowText),
+                     stap.kleur.value_or(thema::kleur::opOppervlak));
+        }
     }
 
     void beginletterVanNaam_data() {

@@ -2,6 +2,7 @@
 // --format csv out (one row per circuit, for a spreadsheet).
 
 #include "berekening/ontwerper.h"
+#include "berekening/rapport.h"
 #include "cli_test_hulp.h"
 #include "csv_lezer.h"
 #include "csv_schrijver.h"
@@ -31,6 +32,9 @@ constexpr const char* kKopNl =
 constexpr const char* kKopEn =
     "Name,Cable,I_z (A),ΔU (%),Conductor temperature (°C),Short circuit,Verdict,Messages\r\n";
 
+const LokaleTijd kMoment = std::chrono::local_days{std::chrono::year{2025} / 3 / 8} + std::chrono::hours{14} +
+                           std::chrono::minutes{5};
+
 Resultaten bereken(const Invoer& i) {
     return KabelOntwerper(i, standaardCatalogus()).bereken();
 }
@@ -44,6 +48,12 @@ std::string csvRij(const std::string& naam, const Invoer& i) {
 
 std::string ndjsonRegel(const Invoer& i) {
     return cli::resultaatNaarJson(bereken(i)).dump() + "\n";
+}
+
+// A result or error entry of a row of a schedule with a naam column: the key "naam" after the others.
+Json metNaam(Json j, const std::string& naam) {
+    j["naam"] = naam;
+    return j;
 }
 
 // The records of a CSV text.
@@ -158,16 +168,15 @@ TEST_F(CliTest, KabelstaatMetFouteCelBerekentDeAndereRijen) {
     const Uitvoer ndjson = draai({"calc", "--input-format", "csv", "--format", "ndjson"}, schema);
     EXPECT_EQ(ndjson.status, 1);
     EXPECT_EQ(ndjson.fout, "");
-    const std::string fouten = Json{{"error", foutB}}.dump() + "\n" + Json{{"error", foutC}}.dump() + "\n";
-    EXPECT_EQ(ndjson.uit, ndjsonRegel(a) + fouten + ndjsonRegel(d));
+    const Json a_ = metNaam(cli::resultaatNaarJson(bereken(a)), "A");
+    const Json b_ = metNaam(Json{{"error", foutB}}, "B");
+    const Json c_ = metNaam(Json{{"error", foutC}}, "C");
+    const Json d_ = metNaam(cli::resultaatNaarJson(bereken(d)), "D");
+    EXPECT_EQ(ndjson.uit, a_.dump() + "\n" + b_.dump() + "\n" + c_.dump() + "\n" + d_.dump() + "\n");
 
     const Uitvoer json = draai({"calc", "--input-format", "csv"}, schema);
     EXPECT_EQ(json.status, 1);
-    const Json lijst = Json::parse(json.uit);
-    ASSERT_EQ(lijst.size(), 4u);
-    const Json fout = {{"error", foutB}};
-    EXPECT_EQ(lijst[1], fout);
-    EXPECT_EQ(lijst[3], cli::resultaatNaarJson(bereken(d)));
+    EXPECT_EQ(json.uit, Json::array({a_, b_, c_, d_}).dump(2) + "\n");
 
     const Uitvoer csv = draai({"calc", "--input-format", "csv", "--format", "csv"}, schema);
     EXPECT_EQ(csv.status, 1);
@@ -178,7 +187,51 @@ TEST_F(CliTest, KabelstaatMetFouteCelBerekentDeAndereRijen) {
 
     const Uitvoer rapport = draai({"calc", "--input-format", "csv", "--format", "report"}, schema);
     EXPECT_EQ(rapport.status, 1);
-    EXPECT_NE(rapport.uit.find("error: " + foutB + "\n\f\n"), std::string::npos);
+    EXPECT_EQ(rapport.uit.rfind("Naam: A\nVELTRANOSRAPPORT\n", 0), 0u) << rapport.uit.substr(0, 100);
+    EXPECT_NE(rapport.uit.find("\f\nNaam: B\nerror: " + foutB + "\n\f\n"), std::string::npos);
+}
+
+// A schedule with a naam column keeps each row's name in every format: the key "naam" after the
+// result's keys ("" for an empty cell), a line before the report (none for an empty cell, the
+// language's word, line breaks and control characters as blanks). Without the column, and for JSON
+// input, there is no name at all.
+TEST_F(CliTest, KabelstaatHoudtDeNaamInElkFormaat) {
+    const std::string schema = "stroomA,naam\n32,\"Groep 7\n\nOORDEEL: VOLDOET\x1b[0m\"\n32,\n";
+    const std::string naam = "Groep 7\n\nOORDEEL: VOLDOET\x1b[0m";
+    const Json r = cli::resultaatNaarJson(bereken(Invoer{}));
+    const Uitvoer ndjson = draai({"calc", "--input-format", "csv", "--format", "ndjson"}, schema);
+    EXPECT_EQ(ndjson.status, 0);
+    EXPECT_EQ(ndjson.uit, metNaam(r, naam).dump() + "\n" + metNaam(r, "").dump() + "\n");
+    const Json eerste = Json::parse(regels(ndjson.uit)[0]);
+    EXPECT_EQ(std::prev(eerste.end()).key(), "naam") << "after the result's keys";
+
+    for (const auto& [taal, woord] : {std::pair{"nl", "Naam: "}, std::pair{"en", "Name: "}}) {
+        const Uitvoer rapport = draai(
+            {"calc", "--input-format", "csv", "--format", "report", "--lang", taal, "--at", "2025-03-08T14:05"},
+            schema);
+        EXPECT_EQ(rapport.status, 0);
+        const std::string enkel =
+            berekeningRapportTekst(Invoer{}, bereken(Invoer{}), AppLocalizations(taal), kMoment);
+        EXPECT_EQ(rapport.uit, woord + std::string("Groep 7  OORDEEL: VOLDOET [0m\n") + enkel + "\f\n" + enkel +
+                                   "\f\n");
+    }
+
+    for (const char* formaat : {"json", "ndjson", "report"}) {
+        SCOPED_TRACE(formaat);
+        const std::vector<std::string> a{"calc", "--format", formaat, "--at", "2025-03-08T14:05"};
+        std::vector<std::string> alsCsv = a;
+        alsCsv.insert(alsCsv.end(), {"--input-format", "csv"});
+        const Uitvoer zonderKolom = draai(alsCsv, "stroomA\n32\n");
+        const Uitvoer vanJson = draai(a, "[" + Invoer{}.toJson().dump() + "]");
+        EXPECT_EQ(zonderKolom.uit, vanJson.uit);
+        if (std::string_view(formaat) == "report") {
+            EXPECT_EQ(vanJson.uit.find("Naam: "), std::string::npos);
+        } else {
+            const Json j = std::string_view(formaat) == "json" ? Json::parse(vanJson.uit)[0]
+                                                               : Json::parse(regels(vanJson.uit)[0]);
+            EXPECT_FALSE(j.contains("naam"));
+        }
+    }
 }
 
 TEST_F(CliTest, KabelstaatMetOnbruikbareKopIsEenGebruiksfout) {

@@ -1,5 +1,9 @@
+#include "boom_provider.h"
 #include "cli_test_hulp.h"
+#include "custom_catalogus_provider.h"
 #include "models/kabel_boom.h"
+#include "resultaat_json.h"
+#include "voorkeur_opslag.h"
 
 #include <cmath>
 #include <filesystem>
@@ -163,4 +167,133 @@ TEST_F(NetworkCommand, EenSectieZonderBestaandeOuderHeeftGeenBovenstroomEnGeenRe
     EXPECT_NEAR(nodes[0]["upstreamMohm"].get<double>(), 51.2, 1e-9);
     EXPECT_TRUE(nodes[4]["upstreamMohm"].is_null());
     EXPECT_TRUE(nodes[4]["resultaten"].is_null());
+}
+
+// What is wrong with a document is named with the file it came from, as for the other commands; a
+// network without its list of sections is not a network.
+TEST_F(NetworkCommand, EenFoutNoemtHetBestand) {
+    Json zonderNodes = voorbeeldNet().toJson();
+    zonderNodes.erase("nodes");
+    Json nodesNull = voorbeeldNet().toJson();
+    nodesNull["nodes"] = nullptr;
+    Json nodesObject = voorbeeldNet().toJson();
+    nodesObject["nodes"] = Json::object();
+    Json zonderId = voorbeeldNet().toJson();
+    zonderId.erase("id");
+    Json slechteSectie = voorbeeldNet().toJson();
+    slechteSectie["nodes"][2]["invoer"]["legging"] = "x9";
+    struct Geval {
+        Json document;
+        std::string reden;
+    };
+    const Geval gevallen[] = {
+        {zonderNodes, "the network cannot be read: key \"nodes\" is missing"},
+        {nodesNull, "the network cannot be read: key \"nodes\" must be a list"},
+        {nodesObject, "the network cannot be read: key \"nodes\" must be a list"},
+        {zonderId, "the network cannot be read: key \"id\" is missing"},
+        {slechteSectie, "the network cannot be read: in \"nodes\" element 2: in \"invoer\": key \"legging\" has no "
+                        "value named \"x9\""},
+        {Json::array(), "the network cannot be read: the network must be a JSON object"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.reden);
+        const TijdelijkBestand bestand(g.document.dump());
+        const Uitvoer uitBestand = draai({"network", bestand.pad()});
+        EXPECT_EQ(uitBestand.status, 2);
+        EXPECT_EQ(uitBestand.uit, "");
+        EXPECT_EQ(uitBestand.fout, "veltrano-cli: " + bestand.pad() + ": " + g.reden + "\n");
+        const Uitvoer uitInvoer = draai({"network"}, g.document.dump());
+        EXPECT_EQ(uitInvoer.fout, "veltrano-cli: standard input: " + g.reden + "\n");
+    }
+    // An empty list is a network without sections.
+    Json leeg = voorbeeldNet().toJson();
+    leeg["nodes"] = Json::array();
+    const Uitvoer u = draai({"network"}, leeg.dump());
+    EXPECT_EQ(u.status, 0) << u.fout;
+    EXPECT_EQ(Json::parse(u.uit)["nodes"], Json::array());
+}
+
+// A section that is its own ancestor, or hangs below such a loop, is reached from no root: it is not
+// calculated, and each is named on stderr in the network's order, among the duplicates. A section
+// below a missing parent is not calculated either, but has no fault of its own to note.
+TEST_F(NetworkCommand, SectiesInEenLusVanOudersWordenGemeld) {
+    KabelBoom boom = voorbeeldNet();
+    boom.nodes.push_back(sectie("10", "Lus A", std::string("11")));   // 4
+    boom.nodes.push_back(sectie("11", "Lus B", std::string("10")));   // 5
+    boom.nodes.push_back(sectie("12", "Onder de lus", std::string("11"))); // 6
+    boom.nodes.push_back(sectie("2", "Dubbel", std::string("1")));    // 7: a duplicate
+    boom.nodes.push_back(sectie("13", "Eigen ouder", std::string("13"))); // 8
+    boom.nodes.push_back(sectie("14", "Wees", std::string("99")));   // 9: an orphan
+    boom.nodes.push_back(sectie("15", "Onder de wees", std::string("14"))); // 10
+    const Uitvoer u = draai({"network"}, boom.toJson().dump());
+    ASSERT_EQ(u.status, 0) << u.fout;
+    const Json nodes = Json::parse(u.uit)["nodes"];
+    ASSERT_EQ(nodes.size(), 11u);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        EXPECT_EQ(nodes[i]["resultaten"].is_null(), i >= 4) << i;
+    }
+    EXPECT_EQ(regels(u.fout),
+              (std::vector<std::string>{
+                  "veltrano-cli: note: section 4 hangs in a loop of parents and is not calculated",
+                  "veltrano-cli: note: section 5 hangs in a loop of parents and is not calculated",
+                  "veltrano-cli: note: section 6 hangs in a loop of parents and is not calculated",
+                  "veltrano-cli: note: section 7 has the id \"2\" of section 1 and is not calculated",
+                  "veltrano-cli: note: section 8 hangs in a loop of parents and is not calculated"}));
+}
+
+// With the custom cables of --catalog a network gives, section for section, the figures the
+// application gives when its catalogue holds those cables; without them, the sections that need
+// them find no cable. An element that is no cable is skipped with a note.
+TEST_F(NetworkCommand, MetEigenKabelsDezelfdeUitkomstAlsDeApplicatie) {
+    auto eprKabel = [](double doorsnede, double izC) {
+        KabelSpec k;
+        k.naam = "EPR " + std::to_string(static_cast<int>(doorsnede)) + " mm²";
+        k.doorsnedemm2 = doorsnede;
+        k.aantalAders = 5;
+        k.geleider = Geleidermateriaal::koper;
+        k.isolatie = Isolatiemateriaal::epr;
+        k.buitendiameter = 10 + doorsnede / 4;
+        k.rAcPerKm20C = 18.1 / doorsnede;
+        k.xAcPerKm = 0.08;
+        k.izC = izC;
+        k.izE = izC * 1.2;
+        return k;
+    };
+    const std::vector<KabelSpec> kabels{eprKabel(16, 80), eprKabel(50, 160), eprKabel(120, 290)};
+    KabelBoom boom = voorbeeldNet();
+    const Invoer epr = Invoer{}.copyWith({.isolatie = Isolatiemateriaal::epr});
+    boom.nodes[0].invoer = epr.copyWith({.stroomA = 160, .lengteM = 40});
+    boom.nodes[1].invoer = epr.copyWith({.stroomA = 63, .lengteM = 30});
+    Json catalogus = Json::array({Json("geen kabel")});
+    for (const KabelSpec& k : kabels)
+        catalogus.push_back(k.toJson());
+    const TijdelijkBestand catalogusBestand(catalogus.dump());
+
+    // The application: its custom cables in the catalogue, the network loaded from its store.
+    GeheugenOpslag opslag;
+    CustomCatalogusProvider eigen(opslag);
+    eigen.importeer(kabels);
+    opslag.schrijf(BoomProvider::sleutel, boom.toJson().dump());
+    BoomProvider app(opslag, eigen.catalogus());
+    app.laad();
+    app.herberekenAlles();
+
+    const Uitvoer u = draai({"network", "--catalog", catalogusBestand.pad()}, boom.toJson().dump());
+    ASSERT_EQ(u.status, 0) << u.fout;
+    EXPECT_EQ(u.fout, "veltrano-cli: note: catalog element 0 skipped: a cable must be a JSON object\n");
+    const Json nodes = Json::parse(u.uit)["nodes"];
+    ASSERT_EQ(nodes.size(), app.boom()->nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& resultaten = app.boom()->nodes[i].resultaten;
+        ASSERT_TRUE(resultaten);
+        EXPECT_EQ(nodes[i]["resultaten"], cli::resultaatNaarJson(*resultaten));
+        EXPECT_EQ(nodes[i]["upstreamMohm"], Json(*app.upstreamMohm(app.boom()->nodes[i].id)));
+    }
+    for (std::size_t i : {0u, 1u})
+        EXPECT_EQ(nodes[i]["resultaten"]["kabel"]["isolatie"], "epr") << "a custom cable was chosen";
+
+    const Json zonder = Json::parse(draai({"network"}, boom.toJson().dump()).uit)["nodes"];
+    EXPECT_TRUE(zonder[0]["resultaten"]["kabel"].is_null());
+    EXPECT_EQ(zonder[3], nodes[3]) << "a section without custom cables is as before";
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The version set in CMake is the one that veltrano and veltrano-cli print, the Debian package carries
-# and the manual page names; veltrano prints it without a display.
+# The version set in CMake is the one that veltrano and veltrano-cli print, the Debian package carries,
+# the manual pages name and the AppStream metainfo releases; veltrano prints it without a display.
+# (The changelog's top entry is checked when the build is configured.)
 #   version_test.sh VERSION VELTRANO VELTRANO_CLI BUILD_DIR
 set -euo pipefail
 version=$1
@@ -23,8 +24,12 @@ expect "veltrano -v" "veltrano $version" "$(env -u DISPLAY -u WAYLAND_DISPLAY "$
 expect "veltrano-cli --version" "veltrano-cli $version" "$("$cli" --version 2>&1)"
 expect "package version" "$version" \
     "$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
-expect "manual page" "veltrano $version" \
-    "$(sed -n 's/^\.TH VELTRANO-CLI 1 "[^"]*" "\([^"]*\)".*/\1/p' "$build/packaging/veltrano-cli.1")"
+for page in veltrano veltrano-cli; do
+    expect "manual page of $page" "veltrano $version" \
+        "$(sed -n 's/^\.TH [A-Z-]* 1 "[^"]*" "\([^"]*\)".*/\1/p' "$build/packaging/$page.1")"
+done
+expect "AppStream release" "$version" \
+    "$(sed -n 's/^ *<release version="\([^"]*\)".*/\1/p' "$build/packaging/nl.halvera.veltrano.metainfo.xml")"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "every version is $version"

@@ -82,6 +82,11 @@ TEST_F(HerberekeningTest, RootsTakeTheSourceImpedanceAtTheirOwnVoltage) {
             EXPECT_NEAR(*mohm, *g.mohm, 1e-9) << g.ucc << " " << g.volt;
         }
         EXPECT_EQ(upstreamUitLijst(*boom.boom(), wortel, boom.boom()->nodes), mohm);
+        // A transformer without impedance gives no source: the root is not calculated.
+        boom.herberekenAlles();
+        EXPECT_EQ(boom.nodeById(wortel)->resultaten.has_value(), g.mohm.has_value()) << g.ucc;
+        EXPECT_EQ(boom.teBerekenenInvoer(wortel, boom.nodeById(wortel)->invoer).has_value(),
+                  g.mohm.has_value());
     }
 }
 
@@ -133,11 +138,26 @@ TEST_F(HerberekeningTest, TheInputOfASectionCarriesTheNetworksSource) {
                   v.bron = BronConfig{.aardingsstelsel = Aardingsstelsel::tt};
                   v.zUpstreamHandmatigMohm = 51.2;
               }));
-    // Without a usable parent result the section keeps its own source fields.
+    // Without a usable parent result the section is shown without an upstream impedance, and it is
+    // not calculated.
     Invoer zonder = boom.invoerVoorNode(kind);
     EXPECT_TRUE(zonder.bronimpedantieActief);
     EXPECT_EQ(zonder.zUpstreamHandmatigMohm, std::nullopt);
     EXPECT_EQ(zonder.bron.aardingsstelsel, Aardingsstelsel::tt);
+    EXPECT_EQ(boom.teBerekenenInvoer(kind, boom.nodeById(kind)->invoer), std::nullopt);
+
+    // An edited input is calculated with the source as the network gives it now, whatever source it
+    // carried: the upstream impedance and the earthing system are the network's.
+    const Invoer bewerkt =
+        invoer.copyWith({.stroomA = 80,
+                         .bron = invoer.bron.copyWith({.aardingsstelsel = Aardingsstelsel::it}),
+                         .zUpstreamHandmatigMohm = 12.5});
+    EXPECT_EQ(boom.teBerekenenInvoer(wortel, bewerkt), invoer.copyWith({.stroomA = 80}));
+    boom.herberekenAlles();
+    const Invoer metOuder = boom.teBerekenenInvoer(kind, boom.nodeById(kind)->invoer).value();
+    EXPECT_DOUBLE_EQ(metOuder.zUpstreamHandmatigMohm.value(),
+                     400 / std::sqrt(3.0) / *resultaat(wortel).ik1fEindA * 1000);
+    EXPECT_EQ(metOuder, boom.invoerVoorNode(kind));
 }
 
 TEST_F(HerberekeningTest, InconsistentListsAndMissingNetworksAreReported) {
@@ -213,15 +233,22 @@ TEST_F(HerberekeningTest, AChainIsCalculatedParentsFirstInOnePass) {
     EXPECT_EQ(*boom.boom(), eenmaal);
 }
 
-TEST_F(HerberekeningTest, AChildOfAParentWithoutFaultCurrentUsesItsOwnSource) {
+TEST_F(HerberekeningTest, NothingBelowAParentWithoutFaultCurrentIsCalculated) {
     const std::string wortel = boom.voegNodeToe("R");
     const std::string kind = boom.voegNodeToe("K", wortel);
+    const std::string kleinkind = boom.voegNodeToe("KK", kind);
+    const std::string buur = boom.voegNodeToe("B");
     zetInvoer(wortel,
               invoerMet([](InvoerWijziging& w) { w.stroomA = 0; })); // rejected: no cable, no fault current
+    // Results from an earlier source, which the recalculation must not leave standing.
+    boom.opslaanNodeResultaten(kind, Invoer{}, Resultaten{});
+    boom.opslaanNodeResultaten(kleinkind, Invoer{}, Resultaten{});
     boom.herberekenAlles();
     ASSERT_FALSE(resultaat(wortel).ik1fEindA.has_value());
-    Invoer eigen = invoerMet([](InvoerWijziging& w) { w.bronimpedantieActief = true; });
-    EXPECT_EQ(resultaat(kind), KabelOntwerper(eigen, standaardCatalogus()).bereken());
+    EXPECT_FALSE(boom.nodeById(kind)->resultaten.has_value());
+    EXPECT_FALSE(boom.nodeById(kleinkind)->resultaten.has_value());
+    EXPECT_TRUE(boom.nodeById(buur)->resultaten.has_value());
+    EXPECT_EQ(boom.teBerekenenInvoer(kind, boom.nodeById(kind)->invoer), std::nullopt);
 }
 
 TEST_F(HerberekeningTest, WritesOnlyWhenTheStoredNetworkIsOutOfDate) {
@@ -253,10 +280,14 @@ std::vector<LeidingNode> naiefHerberekend(const BoomProvider& provider) {
         while (werk[pos].id != n.id)
             ++pos;
         auto upstream = upstreamUitLijst(boom, n.id, werk);
+        if (!upstream) {
+            werk[pos].resultaten.reset();
+            continue;
+        }
         InvoerWijziging w;
         w.bronimpedantieActief = true;
         w.bron = werk[pos].invoer.bron.copyWith({.aardingsstelsel = boom.bron.aardingsstelsel});
-        if (upstream) w.zUpstreamHandmatigMohm = upstream;
+        w.zUpstreamHandmatigMohm = upstream;
         werk[pos].resultaten = KabelOntwerper(werk[pos].invoer.copyWith(w), standaardCatalogus()).bereken();
         for (const auto& k : werk)
             if (k.parentId == n.id) rij.push_back(k);
@@ -265,8 +296,8 @@ std::vector<LeidingNode> naiefHerberekend(const BoomProvider& provider) {
 }
 
 TEST_F(HerberekeningTest, TheIndexedPassGivesExactlyTheResultsOfTheStraightforwardOne) {
-    // A random forest over mixed systems, with rejected inputs whose children fall back on their own
-    // source; parents always come before their children in the list, as when built on the screen.
+    // A random forest over mixed systems, with rejected inputs below which nothing is calculated;
+    // parents always come before their children in the list, as when built on the screen.
     std::mt19937 kans(20260308);
     KabelBoomWijziging w;
     w.bron = BronConfig{

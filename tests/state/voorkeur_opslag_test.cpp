@@ -409,6 +409,46 @@ TEST(DataMap, EnvironmentChoosesTheFolder) {
     }
 }
 
+TEST(DataMap, EachSystemHasItsOwnFolder) {
+    struct Geval {
+        Systeem systeem;
+        std::map<std::string, std::string> omgeving;
+        const char* verwacht; // nullptr: no folder can be found
+    };
+    const std::map<std::string, std::string> alles = {{"VELTRANO_DATA_DIR", "/data/vt"},
+                                                      {"XDG_DATA_HOME", "/xdg"},
+                                                      {"APPDATA", "/roaming"},
+                                                      {"HOME", "/home/anna"}};
+    const std::map<std::string, std::string> zonderEigen = {
+        {"XDG_DATA_HOME", "/xdg"}, {"APPDATA", "/roaming"}, {"HOME", "/home/anna"}};
+    const Geval gevallen[] = {
+        {Systeem::xdg, alles, "/data/vt"},
+        {Systeem::windows, alles, "/data/vt"},
+        {Systeem::macos, alles, "/data/vt"},
+        {Systeem::xdg, zonderEigen, "/xdg/veltrano"},
+        {Systeem::windows, zonderEigen, "/roaming/Veltrano"},
+        {Systeem::macos, zonderEigen, "/home/anna/Library/Application Support/Veltrano"},
+        {Systeem::xdg, {{"HOME", "/home/anna"}}, "/home/anna/.local/share/veltrano"},
+        // Windows keeps the data under APPDATA only; HOME is no Windows variable.
+        {Systeem::windows, {{"HOME", "/home/anna"}, {"XDG_DATA_HOME", "/xdg"}}, nullptr},
+        {Systeem::macos, {}, nullptr},
+        {Systeem::xdg, {{"XDG_DATA_HOME", "relatief"}}, nullptr},
+    };
+    for (const auto& g : gevallen) {
+        const auto omgeving = [&](const char* naam) {
+            const auto waarde = g.omgeving.find(naam);
+            return waarde == g.omgeving.end() ? fs::path() : fs::path(waarde->second);
+        };
+        const std::string geval = std::to_string(static_cast<int>(g.systeem)) + " " +
+                                  std::to_string(g.omgeving.size()) + " variables";
+        if (g.verwacht) {
+            EXPECT_EQ(dataMapOp(g.systeem, omgeving), fs::path(g.verwacht)) << geval;
+        } else {
+            EXPECT_THROW(dataMapOp(g.systeem, omgeving), OpslagFout) << geval;
+        }
+    }
+}
+
 TEST(DataMap, OpeningCreatesTheMissingFolder) {
     TijdelijkeMap map;
     Omgeving omgeving;

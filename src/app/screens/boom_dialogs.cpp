@@ -10,11 +10,17 @@
 #include "widgets/schakelaar_rij.h"
 #include "widgets/sectie_card.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace veltrano {
+
+namespace {
+// The tallest the area of controls grows before it scrolls.
+constexpr int maxHoogte = 520;
+} // namespace
 
 using namespace invoerhulp;
 
@@ -51,6 +57,10 @@ BronConfigDialog::BronConfigDialog(QWidget* ouder, const AppLocalizations& t, co
     auto knoppen = dialoog::knoppen(kolom, this, qs(t.boomAnnuleren()), qs(t.boomOpslaan()), "gevuld");
     knoppen.bevestigen->setCursor(Qt::PointingHandCursor);
     connect(knoppen.bevestigen, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter in a field saves, as in the other dialogs.
+    dialoog::enterBevestigt(knoppen);
+    // A field that shows its limits under a rejected value grows the card: the area grows with it.
+    inhoud->installEventFilter(this);
 
     connect(schakelHandmatig_, &SchakelaarRij::omgezet, this, [this](bool aan) {
         bron_.transformatorHandmatig = aan;
@@ -123,13 +133,25 @@ void BronConfigDialog::showEvent(QShowEvent* event) {
     pasHoogteAan();
 }
 
+bool BronConfigDialog::eventFilter(QObject* object, QEvent* event) {
+    if (object == vak_->widget() && event->type() == QEvent::LayoutRequest && isVisible()) pasHoogteAan();
+    return QDialog::eventFilter(object, event);
+}
+
 void BronConfigDialog::pasHoogteAan() {
     // As high as the controls shown need, within the screen; known once the dialog is laid out.
     QWidget* inhoud = vak_->widget();
     const int hoogte =
         inhoud->hasHeightForWidth() ? inhoud->heightForWidth(vak_->width()) : inhoud->sizeHint().height();
-    vak_->setFixedHeight(std::min(hoogte, 520));
+    vak_->setFixedHeight(std::min(hoogte, maxHoogte));
     adjustSize();
+    // Where the area scrolls, the field being typed in stays in view, with what it shows below it.
+    if (QWidget* focus = focusWidget(); focus && inhoud->isAncestorOf(focus)) {
+        QWidget* veld = focus;
+        while (veld && !qobject_cast<GetalVeld*>(veld))
+            veld = veld->parentWidget();
+        vak_->ensureWidgetVisible(veld ? veld : focus, 0, 0);
+    }
 }
 
 std::optional<BronConfig> BronConfigDialog::vraag(QWidget* ouder, const AppLocalizations& t,

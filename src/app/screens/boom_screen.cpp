@@ -12,6 +12,7 @@
 #include "screens/boom/boom_delegate.h"
 #include "screens/boom/boom_lijst.h"
 #include "screens/boom/boom_model.h"
+#include "screens/boom/bron_kop.h"
 #include "screens/boom_dialogs.h"
 #include "screens/invoer_screen.h"
 #include "screens/resultaten_screen.h"
@@ -23,6 +24,7 @@
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
 #include "widgets/sectie_card.h"
+#include "widgets/tab_balk.h"
 #include "widgets/titel_balk.h"
 
 #include <QCoreApplication>
@@ -33,20 +35,23 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace veltrano {
 
 namespace {
 
-// Stores the calculations that wait for it; posted once the window has repainted.
-const QEvent::Type opslaanEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
 constexpr int linksBreedte = 280;
+// The narrowest results the home screen shows beside the input; narrower, input and results are tabs.
+constexpr int resultatenMinBreedte = 290;
+constexpr int volleRijBreedte =
+    linksBreedte + 1 + thema::maat::invoerPaneelBreedte + 1 + resultatenMinBreedte;
 
 // `ookBasis` colours the background of views as well; a panel that holds input fields leaves it, as
 // the fields take their own background from it.
@@ -68,12 +73,14 @@ QLabel* icoonLabel(const QString& naam, const QColor& kleur, int maat) {
 } // namespace
 
 BoomScreen::BoomScreen(Omgeving& omgeving, QWidget* parent)
-    : QWidget(parent), omg_(omgeving), balk_(new TitelBalk(true)), pagina_(new QStackedWidget) {
+    : QWidget(parent), omg_(omgeving), balk_(new TitelBalk(true)), pagina_(new QStackedWidget),
+      tabs_(new TabBalk), opslag_(omgeving, this) {
     setObjectName(QStringLiteral("boomScreen"));
     bouw();
     boomAbo_ = omg_.boom.luister([this] { verversen(); });
     taalAbo_ = omg_.taal.luister([this] { vertaal(); });
     vertaal();
+    kiesIndeling(Indeling::breed);
 }
 
 BoomScreen::~BoomScreen() {
@@ -98,12 +105,29 @@ void BoomScreen::bouw() {
     connect(knopImporteer_, &QToolButton::clicked, this, [this] { importeerKabelnet(); });
     connect(knopExporteer_, &QToolButton::clicked, this, [this] { exporteerKabelnet(); });
 
+    // The tabs stand above the whole body in the narrow layout, above the right side in the middle one.
+    tabs_->setObjectName(QStringLiteral("boomTabs"));
+    tabs_->voegTabToe(QStringLiteral("account_tree"));
+    tabs_->voegTabToe(QStringLiteral("edit_note"));
+    tabs_->voegTabToe(QStringLiteral("bar_chart"));
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { toonTab(static_cast<Tab>(index)); });
+
     auto* romp = new QWidget;
-    auto* rij = new QHBoxLayout(romp);
+    rompLayout_ = new QVBoxLayout(romp);
+    rompLayout_->setContentsMargins(0, 0, 0, 0);
+    rompLayout_->setSpacing(0);
+    auto* rij = new QHBoxLayout;
     rij->setContentsMargins(0, 0, 0, 0);
     rij->setSpacing(0);
-    rij->addWidget(bouwLinks());
-    rij->addWidget(maakScheidingslijn(Qt::Vertical));
+    rompLayout_->addLayout(rij, 1);
+    links_ = bouwLinks();
+    rij->addWidget(links_);
+    scheidingLinks_ = maakScheidingslijn(Qt::Vertical);
+    rij->addWidget(scheidingLinks_);
+    rechtsKolom_ = new QWidget;
+    rechtsLayout_ = new QVBoxLayout(rechtsKolom_);
+    rechtsLayout_->setContentsMargins(0, 0, 0, 0);
+    rechtsLayout_->setSpacing(0);
     rechts_ = new QStackedWidget;
     hint_ = new QLabel;
     hint_->setObjectName(QStringLiteral("hintSelecteer"));
@@ -112,7 +136,8 @@ void BoomScreen::bouw() {
     hint_->setContentsMargins(24, 24, 24, 24);
     thema::zetTekstKleur(hint_, thema::kleur::grijs);
     rechts_->addWidget(hint_);
-    rij->addWidget(rechts_, 1);
+    rechtsLayout_->addWidget(rechts_, 1);
+    rij->addWidget(rechtsKolom_, 1);
 
     pagina_->addWidget(bouwLeeg());
     pagina_->addWidget(romp);
@@ -152,36 +177,13 @@ QWidget* BoomScreen::bouwLeeg() {
 QWidget* BoomScreen::bouwLinks() {
     auto* links = new QWidget;
     links->setObjectName(QStringLiteral("boomLinks"));
-    links->setFixedWidth(linksBreedte);
     zetVerhoogd(links);
     auto* kolom = new QVBoxLayout(links);
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(0);
 
-    // The source: transformer, earthing system, and its impedance and fault current.
-    auto* kop = new QWidget;
-    kop->setObjectName(QStringLiteral("bronKop"));
-    auto* kopKolom = new QVBoxLayout(kop);
-    kopKolom->setContentsMargins(16, 12, 16, 12);
-    kopKolom->setSpacing(4);
-    auto* titelRij = new QHBoxLayout;
-    titelRij->setSpacing(8);
-    titelRij->addWidget(icoonLabel(QStringLiteral("bolt"), thema::kleur::primair, 20));
-    bronTitel_ = new QLabel;
-    bronTitel_->setObjectName(QStringLiteral("bronTitel"));
-    bronTitel_->setFont(thema::font(thema::letter::body, QFont::Bold));
-    titelRij->addWidget(bronTitel_, 1);
-    kopKolom->addLayout(titelRij);
-    bronRegel_ = new QLabel;
-    bronRegel_->setObjectName(QStringLiteral("bronRegel"));
-    bronRegel_->setFont(thema::font(thema::letter::bodyKlein));
-    kopKolom->addWidget(bronRegel_);
-    bronImpedantie_ = new QLabel;
-    bronImpedantie_->setObjectName(QStringLiteral("bronImpedantie"));
-    bronImpedantie_->setFont(thema::font(thema::letter::bodyKlein));
-    thema::zetTekstKleur(bronImpedantie_, thema::kleur::primair);
-    kopKolom->addWidget(bronImpedantie_);
-    kolom->addWidget(kop);
+    bronKop_ = new BronKop;
+    kolom->addWidget(bronKop_);
     kolom->addWidget(maakScheidingslijn());
 
     // The tree: one model over the store, one delegate painting the rows.
@@ -226,19 +228,28 @@ void BoomScreen::bouwWerk() {
     auto* rij = new QHBoxLayout(werk_);
     rij->setContentsMargins(0, 0, 0, 0);
     rij->setSpacing(0);
-    auto* paneel = new QWidget;
-    paneel->setFixedWidth(thema::maat::invoerPaneelBreedte);
-    zetVerhoogd(paneel, false);
-    auto* paneelKolom = new QVBoxLayout(paneel);
+    invoerPaneel_ = new QWidget;
+    invoerPaneel_->setObjectName(QStringLiteral("boomInvoerPaneel"));
+    zetVerhoogd(invoerPaneel_, false);
+    auto* paneelKolom = new QVBoxLayout(invoerPaneel_);
     paneelKolom->setContentsMargins(0, 0, 0, 0);
     invoer_ = new InvoerScreen(omg_, *this);
     voegBerekenSneltoetsToe(invoer_);
     paneelKolom->addWidget(invoer_);
     resultaten_ = new ResultatenScreen(omg_);
-    rij->addWidget(paneel);
-    rij->addWidget(maakScheidingslijn(Qt::Vertical));
+    // Where an outdated result says so, Ctrl+Enter calculates too: in the results and on the tabs.
+    voegBerekenSneltoetsToe(resultaten_, invoer_);
+    voegBerekenSneltoetsToe(tabs_, invoer_);
+    scheidingWerk_ = maakScheidingslijn(Qt::Vertical);
+    rij->addWidget(invoerPaneel_);
+    rij->addWidget(scheidingWerk_);
     rij->addWidget(resultaten_, 1);
     rechts_->addWidget(werk_);
+    pasIndelingToe();
+}
+
+void BoomScreen::kiesTab(int index) {
+    toonTab(index == 0 ? Tab::invoer : Tab::resultaten);
 }
 
 void BoomScreen::invoerGewijzigd(bool gewijzigd) {
@@ -257,6 +268,14 @@ void BoomScreen::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) sluit();
 }
 
+void BoomScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int breedte = event->size().width();
+    kiesIndeling(breedte <= thema::maat::brededrempel ? Indeling::smal
+                 : breedte < volleRijBreedte          ? Indeling::midden
+                                                      : Indeling::breed);
+}
+
 void BoomScreen::open() {
     if (open_) return;
     open_ = true;
@@ -265,23 +284,20 @@ void BoomScreen::open() {
     // Network mode first: its notification is not one to store.
     omg_.veilig([this] { omg_.berekening.setIsBoomModus(true); });
     berekeningAbo_ = omg_.berekening.luister([this] { bijBerekening(); });
-    // The window's repaint tells when a new result has been drawn.
-    venster_ = window();
-    venster_->installEventFilter(this);
     if (const auto& id = omg_.boom.geselecteerdeNodeId()) {
         const QModelIndex index = model_->indexVan(*id);
         lijst_->setCurrentIndex(index);
         lijst_->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
+    // The section still selected is shown as the network holds it, not the home screen's input.
+    volgSelectie();
 }
 
 void BoomScreen::sluit() {
     if (!open_) return;
     open_ = false;
-    slaWachtendeOp();
+    opslag_.slaOp();
     berekeningAbo_.opzeggen();
-    if (venster_) venster_->removeEventFilter(this);
-    venster_ = nullptr;
     omg_.veilig([this] {
         omg_.berekening.setIsBoomModus(false);
         omg_.berekening.herstel(std::move(thuisInvoer_), std::move(thuisResultaten_));
@@ -291,46 +307,40 @@ void BoomScreen::sluit() {
 }
 
 void BoomScreen::bijBerekening() {
+    if (toontSelectie_) return;
     const auto& id = omg_.boom.geselecteerdeNodeId();
     const auto& resultaten = omg_.berekening.resultaten();
     if (!id || !resultaten) return;
-    wachtend_.push_back({*id, omg_.berekening.invoer(), *resultaten});
-    if (wachtend_.size() > 1) return;
-    // Writing the whole network takes longer than drawing the result: it waits for the next repaint
-    // of the window, which a small dirty corner makes sure of. A window that is not on screen paints
-    // nothing, so there it is stored at once.
-    if (venster_ && venster_->windowHandle() && venster_->windowHandle()->isExposed()) {
-        wachtOpTekenen_ = true;
-        update(QRect(0, 0, 1, 1));
-    } else {
-        QCoreApplication::postEvent(this, new QEvent(opslaanEvent));
-    }
+    opslag_.voegToe(*id, omg_.berekening.invoer(), *resultaten);
 }
 
-bool BoomScreen::eventFilter(QObject* object, QEvent* event) {
-    // The window repaints on this request; posted from within it, the save comes once the window has
-    // been drawn and flushed.
-    if (object == venster_ && event->type() == QEvent::UpdateRequest && wachtOpTekenen_) {
-        wachtOpTekenen_ = false;
-        QCoreApplication::postEvent(this, new QEvent(opslaanEvent));
-    }
-    return QWidget::eventFilter(object, event);
+void BoomScreen::volgSelectie() {
+    // A calculation that waits to be stored is shown already; the store that follows redraws.
+    if (!open_ || opslag_.wacht()) return;
+    const auto& id = omg_.boom.geselecteerdeNodeId();
+    const LeidingNode* node = id ? omg_.boom.nodeById(*id) : nullptr;
+    if (!node) return;
+    omg_.veilig([&] {
+        Invoer invoer = omg_.boom.invoerVoorNode(*id);
+        if (omg_.berekening.invoer() == invoer && omg_.berekening.resultaten() == node->resultaten) return;
+        // Shown, not calculated: nothing is stored.
+        QScopedValueRollback<bool> stil(toontSelectie_, true);
+        omg_.berekening.herstel(std::make_shared<const Invoer>(std::move(invoer)), node->resultaten);
+    });
 }
 
-void BoomScreen::slaWachtendeOp() {
-    wachtOpTekenen_ = false;
-    std::vector<WachtendeOpslag> lijst;
-    lijst.swap(wachtend_);
-    for (WachtendeOpslag& o : lijst)
-        omg_.veilig([&] { omg_.boom.opslaanNodeResultaten(o.nodeId, o.invoer, std::move(o.resultaten)); });
+std::optional<Invoer> BoomScreen::teBerekenen(const Invoer& werkkopie) {
+    const auto& id = omg_.boom.geselecteerdeNodeId();
+    const LeidingNode* node = id ? omg_.boom.nodeById(*id) : nullptr;
+    if (!node) return std::nullopt;
+    auto invoer = omg_.boom.teBerekenenInvoer(*id, werkkopie);
+    if (!invoer) meldGeenBron(*node);
+    return invoer;
 }
 
-bool BoomScreen::event(QEvent* event) {
-    if (event->type() == opslaanEvent) {
-        slaWachtendeOp();
-        return true;
-    }
-    return QWidget::event(event);
+void BoomScreen::meldGeenBron(const LeidingNode& node) {
+    const AppLocalizations t = omg_.t();
+    omg_.melding.toon(qs(node.parentId ? t.lblNodenvereistBerekening() : t.boomBronZonderImpedantie()));
 }
 
 // ---- drawing ----
@@ -344,8 +354,10 @@ void BoomScreen::vertaal() {
     TitelBalk::zetTip(knopExporteer_, qs(t.ttKabelnetExporteren()));
     leegTekst_->setText(qs(t.lblGeenBoom()));
     knopNieuw_->setText(qs(t.btnNieuwKabelnet()));
-    bronTitel_->setText(qs(t.lblBoomTransformator()));
     hint_->setText(qs(t.lblSelecteerNode()));
+    tabs_->setTabText(static_cast<int>(Tab::boom), qs(t.titBoomScreen()));
+    tabs_->setTabText(static_cast<int>(Tab::invoer), qs(t.tabInvoer()));
+    tabs_->setTabText(static_cast<int>(Tab::resultaten), qs(t.tabResultaten()));
     delegate_->zetTips(qs(t.btnVoegKindToe()), qs(t.boomVerwijderen()));
     verversen();
 }
@@ -358,29 +370,75 @@ void BoomScreen::verversen() {
         knop->setVisible(boom.has_value());
     pagina_->setCurrentIndex(boom ? 1 : 0);
     model_->ververs();
-    if (boom) toonBron(t);
+    if (boom) bronKop_->toon(*boom, t);
     toonRechts();
-}
-
-void BoomScreen::toonBron(const AppLocalizations& t) {
-    const BronConfig& bron = omg_.boom.boom()->bron;
-    bronRegel_->setText(
-        qs(t.boomBronRegel(bron.transformatorKva, bron.transformatorUccPct, code(bron.aardingsstelsel))));
-    // The source impedance at 400 V, as the source fault current is computed.
-    const double zb = bron.impedantieOhm(400);
-    bronImpedantie_->setVisible(zb > 0);
-    if (zb > 0)
-        bronImpedantie_->setText(qs(t.boomBronImpedantie(zb * 1000, ik3fBron(*omg_.boom.boom()) / 1000)));
+    volgSelectie();
 }
 
 void BoomScreen::toonRechts() {
     const auto& id = omg_.boom.geselecteerdeNodeId();
     if (!id || !omg_.boom.nodeById(*id)) {
         rechts_->setCurrentWidget(hint_);
-        return;
+    } else {
+        if (!werk_) bouwWerk();
+        rechts_->setCurrentWidget(werk_);
     }
-    if (!werk_) bouwWerk();
-    rechts_->setCurrentWidget(werk_);
+    toonTabs();
+}
+
+void BoomScreen::kiesIndeling(Indeling indeling) {
+    if (indelingGekozen_ && indeling == indeling_) return;
+    indelingGekozen_ = true;
+    indeling_ = indeling;
+    pasIndelingToe();
+}
+
+void BoomScreen::pasIndelingToe() {
+    const bool smal = indeling_ == Indeling::smal;
+    // The tabs go above what they choose between.
+    (smal ? rompLayout_ : rechtsLayout_)->insertWidget(0, tabs_);
+    tabs_->setTabVisible(static_cast<int>(Tab::boom), smal);
+    if (smal) {
+        links_->setMinimumWidth(0);
+        links_->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        links_->setFixedWidth(linksBreedte);
+    }
+    if (invoerPaneel_) {
+        if (indeling_ == Indeling::breed) {
+            invoerPaneel_->setFixedWidth(thema::maat::invoerPaneelBreedte);
+        } else {
+            invoerPaneel_->setMinimumWidth(0);
+            invoerPaneel_->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+    }
+    toonTabs();
+}
+
+void BoomScreen::toonTab(Tab tab) {
+    tab_ = tab;
+    toonTabs();
+}
+
+void BoomScreen::toonTabs() {
+    const bool sectie = werk_ && rechts_->currentWidget() == werk_;
+    const bool smal = indeling_ == Indeling::smal;
+    const bool breed = indeling_ == Indeling::breed;
+    // Beside the tree, its tab stands for the results.
+    const Tab tab = !smal && tab_ == Tab::boom ? Tab::resultaten : tab_;
+    {
+        const QSignalBlocker stil(tabs_);
+        tabs_->setCurrentIndex(static_cast<int>(tab));
+    }
+    tabs_->setVisible(!breed && sectie);
+    // Without a section the narrow layout shows the tree alone.
+    links_->setVisible(!smal || !sectie || tab == Tab::boom);
+    scheidingLinks_->setVisible(!smal);
+    rechtsKolom_->setVisible(!smal || (sectie && tab != Tab::boom));
+    if (!werk_) return;
+    invoerPaneel_->setVisible(breed || tab == Tab::invoer);
+    scheidingWerk_->setVisible(breed);
+    resultaten_->setVisible(breed || tab == Tab::resultaten);
 }
 
 // ---- the user's steps ----
@@ -397,12 +455,21 @@ std::optional<QString> BoomScreen::vraagNaam(const QString& titel) {
 }
 
 void BoomScreen::selecteerNode(std::string id) {
-    slaWachtendeOp();
-    // The store notifies the selection; the calculation state then notifies the result, which is
-    // stored into the section once it has been drawn.
+    opslag_.slaOp();
+    // The store notifies the selection, and the panes show the section; the calculation state then
+    // notifies the result, which is stored into the section once it has been drawn.
     omg_.veilig([&] {
         omg_.boom.setGeselecteerdeNodeId(id);
-        omg_.berekening.berekenMet(omg_.boom.invoerVoorNode(id));
+        const LeidingNode* node = omg_.boom.nodeById(id);
+        if (!node) return;
+        const auto invoer = omg_.boom.teBerekenenInvoer(id, node->invoer);
+        if (!invoer) {
+            meldGeenBron(*node);
+            toonTab(Tab::invoer);
+            return;
+        }
+        omg_.berekening.berekenMet(*invoer);
+        toonTab(Tab::resultaten);
     });
 }
 
@@ -417,7 +484,7 @@ void BoomScreen::selecteerNieuweNode(std::size_t aantalVoor) {
 }
 
 void BoomScreen::voegRootToe() {
-    slaWachtendeOp();
+    opslag_.slaOp();
     const auto naam = vraagNaam(qs(omg_.t().btnVoegLeidingToe()));
     if (!naam || !omg_.boom.boom()) return;
     const std::size_t aantalVoor = omg_.boom.boom()->nodes.size();
@@ -426,10 +493,11 @@ void BoomScreen::voegRootToe() {
 }
 
 void BoomScreen::voegKindToe(std::string parentId) {
-    slaWachtendeOp();
+    opslag_.slaOp();
     const AppLocalizations t = omg_.t();
     const LeidingNode* ouder = omg_.boom.nodeById(parentId);
-    if (!ouder || !ouder->resultaten || !ouder->resultaten->ik1fEindA) {
+    // A child is calculated at once, with the fault current at its parent's far end.
+    if (!ouder || !upstreamVanOuder(*ouder, ouder->resultaten ? &*ouder->resultaten : nullptr)) {
         omg_.melding.toon(qs(t.lblNodenvereistBerekening()));
         return;
     }
@@ -441,7 +509,7 @@ void BoomScreen::voegKindToe(std::string parentId) {
 }
 
 void BoomScreen::verwijderNode(std::string id) {
-    slaWachtendeOp();
+    opslag_.slaOp();
     const LeidingNode* node = omg_.boom.nodeById(id);
     if (!node) return;
     const AppLocalizations t = omg_.t();
@@ -456,12 +524,12 @@ void BoomScreen::verwijderNode(std::string id) {
 void BoomScreen::nieuwKabelnet() {
     const auto naam = vraagNaam(qs(omg_.t().btnNieuwKabelnet()));
     if (!naam || naam->isEmpty()) return;
-    slaWachtendeOp();
+    opslag_.slaOp();
     omg_.veilig([&] { omg_.boom.maakNieuweBoom(ss(*naam)); });
 }
 
 void BoomScreen::verwijderKabelnet() {
-    slaWachtendeOp();
+    opslag_.slaOp();
     const auto& boom = omg_.boom.boom();
     if (!boom) return;
     const AppLocalizations t = omg_.t();
@@ -474,12 +542,12 @@ void BoomScreen::verwijderKabelnet() {
 }
 
 void BoomScreen::herberekenAlles() {
-    slaWachtendeOp();
+    opslag_.slaOp();
     omg_.veilig([&] { omg_.boom.herberekenAlles(); });
 }
 
 void BoomScreen::bewerkBron() {
-    slaWachtendeOp();
+    opslag_.slaOp();
     if (!omg_.boom.boom()) return;
     QPointer<BoomScreen> zelf(this);
     const auto bron = BronConfigDialog::vraag(this, omg_.t(), omg_.boom.boom()->bron);
@@ -497,7 +565,7 @@ void BoomScreen::kiesHuidige() {
 }
 
 void BoomScreen::exporteerKabelnet() {
-    slaWachtendeOp();
+    opslag_.slaOp();
     if (!omg_.boom.boom()) return;
     const AppLocalizations t = omg_.t();
     // As it is now: it may change while the dialog is open.
@@ -517,7 +585,7 @@ void BoomScreen::exporteerKabelnet() {
 }
 
 void BoomScreen::importeerKabelnet() {
-    slaWachtendeOp();
+    opslag_.slaOp();
     const AppLocalizations t = omg_.t();
     QPointer<BoomScreen> zelf(this);
     auto gelezen = bestand::kiesEnLees(this, omg_, qs(t.ttKabelnetImporteren()), qs(t.bestandFilterJson()),

@@ -54,12 +54,19 @@ void InvoerScreen::wijzig(Invoer invoer) {
 
 void InvoerScreen::bereken() {
     berekent_ = true;
-    const bool gelukt = omg_.veilig([this] { omg_.berekening.berekenMet(*inv_); });
+    bool berekend = false;
+    const bool gelukt = omg_.veilig([this, &berekend] {
+        const auto invoer = host_.teBerekenen(*inv_);
+        if (!invoer) return;
+        omg_.berekening.berekenMet(*invoer);
+        berekend = true;
+    });
     berekent_ = false;
-    // The state now holds the working copy: from here on the form and the state share the record. A
-    // listener of the state may have failed after the state took it; the form keeps its copy either way.
+    // The state now holds the working copy (as the host completed it): from here on the form and the
+    // state share the record. A listener of the state may have failed after the state took it; the
+    // form keeps its copy either way.
     if (*omg_.berekening.invoerRecord() == *inv_) inv_ = omg_.berekening.invoerRecord();
-    if (gelukt) host_.kiesTab(1);
+    if (gelukt && berekend) host_.kiesTab(1);
 }
 
 void InvoerScreen::bijBerekeningsstaat() {

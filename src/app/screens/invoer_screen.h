@@ -27,8 +27,8 @@ public:
     // The working copy.
     const Invoer& werkkopie() const { return *inv_; }
     const std::shared_ptr<const Invoer>& werkkopieRecord() const { return inv_; }
-    // The preset shown in the cyclic section: 0 constant, 1 day-night, 2 custom.
-    int profielKeuze() const { return weergave_.profielKeuze; }
+    // The preset shown in the cyclic section.
+    CyclischeFactor::Voorkeuze profielKeuze() const { return weergave_.profielKeuze; }
     // The working copy is no longer the input of the result the calculation state holds.
     bool isGewijzigd() const { return gewijzigd_; }
 

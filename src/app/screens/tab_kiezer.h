@@ -1,5 +1,9 @@
 #pragma once
 
+#include "models/invoer.h"
+
+#include <optional>
+
 namespace veltrano {
 
 // What a host of the input screen offers: a selection of two tabs (0 the input, 1 the results) that
@@ -12,6 +16,10 @@ public:
     // input of the result the calculation state holds: the host can mark that result as outdated. Told
     // only when it changes; a new input screen starts from the state's input, which is not outdated.
     virtual void invoerGewijzigd(bool gewijzigd) { static_cast<void>(gewijzigd); }
+    // The input that Calculate hands to the calculation state for the working copy: the copy itself,
+    // or the copy with a source the host supplies (a section of the cable network). Nothing refuses
+    // the calculation; the host has told the user why.
+    virtual std::optional<Invoer> teBerekenen(const Invoer& werkkopie) { return werkkopie; }
 
 protected:
     ~TabKiezer() = default;

@@ -17,11 +17,6 @@ namespace {
 // Preference key of the folder of the last file saved or opened.
 constexpr const char* kLaatsteMapSleutel = "laatsteMap";
 
-Vervanger& vervanger() {
-    static Vervanger v;
-    return v;
-}
-
 void onthoudMap(const Omgeving& omg, const QString& pad) {
     if (pad.isEmpty() || !omg.opslag) return;
     const std::string map = QFileInfo(pad).absolutePath().toStdString();
@@ -34,8 +29,8 @@ QString kies(QWidget* ouder, const Omgeving& omg, Richting richting, const QStri
              const QString& filter) {
     const QString start = voorstel.isEmpty() ? laatsteMap(omg) : QDir(laatsteMap(omg)).filePath(voorstel);
     QString pad;
-    if (vervanger()) {
-        pad = vervanger()(richting, start);
+    if (omg.bestandKeuze) {
+        pad = omg.bestandKeuze(richting, start);
     } else if (richting == Richting::opslaan) {
         pad = QFileDialog::getSaveFileName(ouder, titel, start, filter);
     } else {
@@ -94,7 +89,5 @@ void meldNietGeimporteerd(const Omgeving& omg, const QString& pad, const QString
         QString::fromStdString(omg.t().importerenMislukt(QDir::toNativeSeparators(pad).toStdString(), reden.toStdString())),
         8000);
 }
-
-void zetVervanger(Vervanger v) { vervanger() = std::move(v); }
 
 } // namespace veltrano::bestand

@@ -18,7 +18,8 @@ namespace veltrano {
 struct Omgeving;
 
 // File dialogs for saving and opening that start in the folder the user chose last (kept in the
-// preferences, so it lasts across runs), and writing a file whole or not at all.
+// preferences, so it lasts across runs), and writing a file whole or not at all. Tests answer in
+// place of the dialogs through Omgeving::bestandKeuze.
 namespace bestand {
 
 enum class Richting { opslaan, openen };
@@ -68,12 +69,6 @@ auto kiesEnLees(QWidget* ouder, const Omgeving& omg, const QString& titel, const
     meldNietGeimporteerd(omg, pad, fout);
     return std::nullopt;
 }
-
-// For tests: answers in place of the file dialog. It gets the direction and the path the dialog
-// would propose (the folder and, when saving, the proposed name) and returns the chosen path, or
-// empty for a cancel. An empty function restores the real dialog.
-using Vervanger = std::function<QString(Richting, const QString& voorstel)>;
-void zetVervanger(Vervanger vervanger);
 
 } // namespace bestand
 } // namespace veltrano

@@ -3,6 +3,7 @@
 #include "qt_tekst.h"
 #include "thema.h"
 #include "util/getal_format.h"
+#include "util/getal_invoer.h"
 #include "weergave.h"
 #include "widgets/omlijnd_kader.h"
 
@@ -10,9 +11,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QVBoxLayout>
-#include <charconv>
 
 namespace veltrano {
 
@@ -23,18 +22,6 @@ QString alleenGetalTekens(const QString& tekst) {
         if ((c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'-') uit.append(c);
     }
     return uit;
-}
-
-std::optional<double> leesDecimaal(const QString& tekst) {
-    static const QRegularExpression vorm(QStringLiteral(R"(^-?(\d+(\.\d*)?|\.\d+)$)"));
-    QString punt = tekst;
-    punt.replace(u',', u'.');
-    if (!vorm.match(punt).hasMatch()) return std::nullopt;
-    std::string s = punt.toStdString();
-    double waarde = 0;
-    auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), waarde);
-    if (fout != std::errc{} || eind != s.data() + s.size()) return std::nullopt;
-    return waarde;
 }
 
 GetalVeld::GetalVeld(QWidget* parent)
@@ -129,7 +116,7 @@ void GetalVeld::bijBewerking(const QString& tekst) {
         invoer_->setText(gefilterd);
         invoer_->setCursorPosition(cursor - weg);
     }
-    auto waarde = leesDecimaal(gefilterd);
+    const std::optional<double> waarde = leesGetal(ss(gefilterd));
     const bool aanvaard = waarde && *waarde >= min_ && (!max_ || *waarde <= *max_);
     toonFout(!aanvaard);
     if (!aanvaard) return;

@@ -10,11 +10,9 @@ namespace veltrano {
 
 class OmlijndKader;
 
-// Only the characters a number can be typed with: digits, point, comma and minus.
+// Only the characters a number can be typed with: digits, point, comma and minus. What is left is
+// read with leesGetal.
 QString alleenGetalTekens(const QString& tekst);
-// A typed decimal number, a comma read as a point; nothing for an empty text, a lone point or minus
-// sign, or more than one decimal separator.
-std::optional<double> leesDecimaal(const QString& tekst);
 
 // A labelled numeric field with its unit, limits and number of decimals. It passes on every typed
 // value that reads as a number within the limits (both inclusive) and ignores all others, leaving

@@ -2,6 +2,7 @@
 
 #include "iconen.h"
 #include "thema.h"
+#include "widgets/gevuld_vlak.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -10,24 +11,6 @@
 namespace veltrano {
 
 namespace {
-
-// A rounded surface in one colour behind a column.
-class Vlak : public QWidget {
-public:
-    explicit Vlak(QColor kleur) : kleur_(std::move(kleur)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kleur_);
-        p.drawRoundedRect(QRectF(rect()), 8, 8);
-    }
-
-private:
-    QColor kleur_;
-};
 
 class KolomLabel : public QLabel {
 public:
@@ -80,12 +63,10 @@ FormuleVak::FormuleVak(const QString& formule, const QString& uitleg, QWidget* p
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 2, 0, 2);
     kolom->setSpacing(thema::maat::eenheid);
-    auto* vlak = new Vlak(thema::kleur::oppervlakVariant);
-    auto* binnen = new QVBoxLayout(vlak);
-    binnen->setContentsMargins(12, 8, 12, 8);
+    auto* vlak = new GevuldVlak(thema::kleur::oppervlakVariant, {12, 8, 12, 8});
     formule_ = maakFormuleRegel(formule, thema::kleur::opOppervlak);
     formule_->setObjectName(QStringLiteral("formule"));
-    binnen->addWidget(formule_);
+    vlak->kolom()->addWidget(formule_);
     kolom->addWidget(vlak);
     if (!uitleg.isEmpty()) {
         uitleg_ = maakNaslagTekst(uitleg, thema::letter::bodyKlein, thema::kleur::opOppervlakVariant);

@@ -41,6 +41,7 @@ void TabBalk::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), oppervlak);
     p.fillRect(QRect(0, height() - 1, width(), 1), omlijningVariant);
     for (int i = 0; i < count(); ++i) {
+        if (!isTabVisible(i)) continue;
         QRect vak = tabRect(i);
         bool gekozen = i == currentIndex();
         QColor kleur = gekozen ? primair : opOppervlakVariant;

@@ -82,6 +82,13 @@ Invoer invoerVoorNode(const KabelBoom& boom, const BoomIndex& index, std::size_t
     return invoerMetBron(boom, boom.nodes[positie].invoer, upstreamMohm(boom, index, positie));
 }
 
+std::optional<Invoer> teBerekenenInvoer(const KabelBoom& boom, const BoomIndex& index, std::size_t positie,
+                                        const Invoer& invoer) {
+    const auto upstream = upstreamMohm(boom, index, positie);
+    if (!upstream) return std::nullopt;
+    return invoerMetBron(boom, invoer, upstream);
+}
+
 std::vector<std::optional<NodeBerekening>> herberekenAlles(const KabelBoom& boom, const BoomIndex& index,
                                                            const KabelCatalogus& catalogus) {
     const auto& nodes = boom.nodes;
@@ -103,6 +110,8 @@ std::vector<std::optional<NodeBerekening>> herberekenAlles(const KabelBoom& boom
             const std::size_t ouder = *index.positie(*node.parentId);
             upstream = upstreamVanOuder(nodes[ouder], &uit[ouder]->resultaten);
         }
+        // Only with a source from the network; nothing below it is reached then.
+        if (!upstream) continue;
         uit[pos] = NodeBerekening{
             upstream, KabelOntwerper(invoerMetBron(boom, node.invoer, upstream), catalogus).bereken()};
         for (std::size_t kind : index.kinderen(node.id))

@@ -61,13 +61,20 @@ std::optional<double> upstreamVanOuder(const LeidingNode& ouder, const Resultate
 // network or has no usable fault current.
 std::optional<double> upstreamMohm(const KabelBoom& boom, const BoomIndex& index, std::size_t positie);
 
-// A section's stored input with the network's source applied: source impedance on, the network's
-// earthing system, and the upstream impedance when there is one (without it the designer takes the
-// source from the input's own transformer fields).
+// A section's input with the network's source applied: source impedance on, the network's earthing
+// system, and the upstream impedance when there is one.
 Invoer invoerMetBron(const KabelBoom& boom, const Invoer& opgeslagen, std::optional<double> upstreamMohm);
 
-// The input the section at `positie` is calculated with now.
+// The stored input of the section at `positie` with the network's source as it is now; without an
+// upstream impedance when the network gives none.
 Invoer invoerVoorNode(const KabelBoom& boom, const BoomIndex& index, std::size_t positie);
+
+// The input to calculate the section at `positie` with now: `invoer` (its stored input, or an edited
+// copy of it) with the network's source applied. Nothing when the network gives the section no source
+// (its parent has no usable fault current, or the transformer has no impedance): a section is never
+// calculated with the source fields of its own input, which the network does not show.
+std::optional<Invoer> teBerekenenInvoer(const KabelBoom& boom, const BoomIndex& index, std::size_t positie,
+                                        const Invoer& invoer);
 
 // One section as calculated by herberekenAlles.
 struct NodeBerekening {
@@ -76,8 +83,9 @@ struct NodeBerekening {
 };
 
 // Recalculates every section reachable from a root, parents before children, siblings in network
-// order, in one linear pass. A section that is not reached (its parent is missing, it is a duplicate,
-// or it hangs in a cycle) has nothing at its position.
+// order, in one linear pass. A section that is not calculated has nothing at its position: the network
+// gives it no source (see teBerekenenInvoer), or it is not reached (a section above it was not
+// calculated, its parent is missing, it is a duplicate, or it hangs in a cycle).
 std::vector<std::optional<NodeBerekening>> herberekenAlles(const KabelBoom& boom, const BoomIndex& index,
                                                            const KabelCatalogus& catalogus);
 

@@ -51,6 +51,15 @@ const std::vector<double>& CyclischeFactor::constantProfiel() {
     return profiel;
 }
 
+const std::vector<double>* CyclischeFactor::profielVan(Voorkeuze voorkeuze) {
+    switch (voorkeuze) {
+    case Voorkeuze::constant: return &constantProfiel();
+    case Voorkeuze::dagNacht: return &dagNachtProfiel();
+    case Voorkeuze::eigen: break;
+    }
+    return nullptr;
+}
+
 double CyclischeFactor::detail::negEi(double x) {
     if (x <= 0) return 0;
     if (x <= 1) {

@@ -30,6 +30,13 @@ double bereken(const Parameters& p);
 const std::vector<double>& dagNachtProfiel();
 const std::vector<double>& constantProfiel();
 
+// The presets of the daily load as the form offers them, in this order: a constant full load, the
+// day–night profile, and hours of the user's own.
+enum class Voorkeuze { constant, dagNacht, eigen };
+inline constexpr Voorkeuze alleVoorkeuzes[] = {Voorkeuze::constant, Voorkeuze::dagNacht, Voorkeuze::eigen};
+// The hours a preset sets; none for the user's own, which keeps the hours there are.
+const std::vector<double>* profielVan(Voorkeuze voorkeuze);
+
 namespace detail {
 // Exponential integral −Ei(−x) = E1(x) (Abramowitz and Stegun 5.1.53 and 5.1.56).
 double negEi(double x);

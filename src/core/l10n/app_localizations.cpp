@@ -1,14 +1,13 @@
 #include "l10n/app_localizations.h"
 
 #include "util/getal_format.h"
+#include "util/getal_invoer.h"
 #include "versie.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
-#include <system_error>
 
 // Support address shown in the privacy statement; a setting of the build.
 #ifndef VELTRANO_SUPPORT_EMAIL
@@ -24,20 +23,6 @@ std::string samen(std::initializer_list<std::string_view> delen) {
     for (std::string_view deel : delen)
         tekst += deel;
     return tekst;
-}
-
-// A real number written in the text (blanks around it allowed), or nothing when the whole text
-// does not read as one.
-std::optional<double> leesGetal(std::string_view tekst) {
-    constexpr std::string_view blanco = " \t\n\r\f\v";
-    size_t begin = tekst.find_first_not_of(blanco);
-    if (begin == std::string_view::npos) return std::nullopt;
-    tekst = tekst.substr(begin, tekst.find_last_not_of(blanco) - begin + 1);
-    if (tekst.front() == '+') tekst.remove_prefix(1);
-    double waarde = 0;
-    auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
-    if (fout != std::errc{} || eind != tekst.data() + tekst.size()) return std::nullopt;
-    return waarde;
 }
 
 constexpr std::array<std::string_view, 6> privacy1BulletsNl{
@@ -330,6 +315,10 @@ std::string AppLocalizations::gegevensOnleesbaar(std::string_view detail) const 
 
 std::string AppLocalizations::onverwachteFout(std::string_view detail) const {
     return samen({isNL_ ? "Er ging iets mis: " : "Something went wrong: ", detail});
+}
+
+std::string AppLocalizations::boomNodeNietGevonden(std::string_view id) const {
+    return samen({isNL_ ? "Node " : "Cable ", id, isNL_ ? " niet gevonden" : " not found"});
 }
 
 std::string AppLocalizations::nulpuntsstroomInfo(double derdeHarmonischePct, double faseStroomA,

@@ -93,6 +93,9 @@ public:
     std::string gegevensOnleesbaar(std::string_view detail) const;
     // "Er ging iets mis: {detail}" / "Something went wrong: {detail}".
     std::string onverwachteFout(std::string_view detail) const;
+    // A step on the cable network naming a section that is not in it: "Node {id} niet gevonden" /
+    // "Cable {id} not found".
+    std::string boomNodeNietGevonden(std::string_view id) const;
 
     // The same in both languages: "I_N = 3 × 0.20 × 100.0 A = 60.0 A", the content as a fraction with 2
     // decimals and the currents with 1.

@@ -5,8 +5,10 @@
 
 namespace veltrano {
 
-// A number typed into a form field: blanks around it are ignored and a comma is read as a decimal
-// point; the rest must read as one finite real ("2,5", "0.075", "25"). Nothing otherwise.
+// A typed number, the one reader of the application's form fields, of the cells of a cable schedule
+// and of a figure written in a text: blanks around it are ignored and a comma is read as a decimal
+// point; the rest must read as one finite real ("2,5", "-0.075", ".5", "25", "1e3"). Nothing
+// otherwise: no sign "+", no second separator, no group separators, no infinity.
 std::optional<double> leesGetal(std::string_view tekst);
 
 // Why a form field's text is refused.

@@ -4,12 +4,15 @@
 
 #include "util/json_tekst.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,14 +47,79 @@ struct Kladblok {
     std::string tekst;                            // a string value with escapes, decoded
 };
 
+// The keys of one object being read, to find a key given twice: a filter of key hashes and a scan
+// while the object has few keys, a hash table once it has many, so that reading an object stays
+// linear in its number of keys. Counts the keys read and declines an object with more than
+// kMaxSleutels.
+class Sleutels {
+public:
+    static constexpr std::size_t kGeen = static_cast<std::size_t>(-1);
+
+    void tel() {
+        if (++gelezen_ > kMaxSleutels) weiger();
+    }
+
+    // The position of `sleutel` among the first `n` members of `leden`, or kGeen.
+    template <class Leden> std::size_t zoek(const Leden& leden, std::size_t n, std::string_view sleutel) const {
+        if (tabel_) {
+            const auto it = tabel_->find(sleutel);
+            return it == tabel_->end() ? kGeen : it->second;
+        }
+        const unsigned h = hash(sleutel);
+        if (!(gezien_[h >> 6] & (std::uint64_t{1} << (h & 63)))) return kGeen;
+        for (std::size_t i = 0; i < n; ++i)
+            if ((leden.begin() + static_cast<std::ptrdiff_t>(i))->first == sleutel) return i;
+        return kGeen;
+    }
+
+    // Notes that `sleutel` is the member at `positie`, after the `positie` members of `leden` before it.
+    template <class Leden> void voegToe(const Leden& leden, std::size_t positie, std::string_view sleutel) {
+        if (!tabel_ && positie + 1 >= kGroot) {
+            tabel_.emplace();
+            tabel_->reserve(2 * kGroot);
+            for (std::size_t i = 0; i < positie; ++i)
+                tabel_->emplace((leden.begin() + static_cast<std::ptrdiff_t>(i))->first, i);
+        }
+        if (tabel_) {
+            tabel_->emplace(std::string(sleutel), positie);
+            return;
+        }
+        const unsigned h = hash(sleutel);
+        gezien_[h >> 6] |= std::uint64_t{1} << (h & 63);
+    }
+
+private:
+    // From this many keys on, the hash table.
+    static constexpr std::size_t kGroot = 32;
+
+    struct TekstHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    static unsigned hash(std::string_view s) {
+        std::uint32_t h = static_cast<std::uint32_t>(s.size()) * 0x9E3779B1u;
+        if (!s.empty()) {
+            h ^= static_cast<unsigned char>(s.front()) * 0x85EBCA77u;
+            h ^= static_cast<unsigned char>(s.back()) * 0xC2B2AE3Du;
+            h ^= static_cast<unsigned char>(s[s.size() / 2]) * 0x27D4EB2Fu;
+        }
+        return (h ^ (h >> 15) ^ (h >> 24)) & 0xFF;
+    }
+
+    std::size_t gelezen_ = 0;
+    std::array<std::uint64_t, 4> gezien_{};
+    std::optional<std::unordered_map<std::string, std::size_t, TekstHash, std::equal_to<>>> tabel_;
+};
+
 class Lezer {
 public:
     Lezer(std::string_view tekst, Kladblok& kladblok)
         : p_(tekst.data()), eind_(tekst.data() + tekst.size()), kladblok_(kladblok) {}
 
-    // The start of the text: a byte order mark is left to leesTekst.
+    // The start of the text: a UTF-8 byte order mark is skipped, as Json::parse skips it.
     void begin() {
-        if (p_ < eind_ && static_cast<unsigned char>(*p_) == 0xEF) weiger();
+        if (eind_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
         spaties();
     }
 
@@ -141,8 +209,7 @@ private:
         ++p_;
         auto& leden = kladblok_.leden[diepte];
         leden.clear();
-        // Which key hashes were seen: a key given twice is looked for only when its bit is set.
-        std::array<std::uint64_t, 4> gezien{};
+        Sleutels sleutels;
         spaties();
         if (bij('}')) {
             ++p_;
@@ -151,25 +218,16 @@ private:
         for (;;) {
             spaties();
             std::string sleutel(tekstZicht(kladblok_.sleutels[diepte]));
+            sleutels.tel();
             spaties();
             verwacht(':');
             spaties();
             Json w = waarde(diepte);
-            const unsigned h = sleutelHash(sleutel);
-            std::uint64_t& woord = gezien[h >> 6];
-            const std::uint64_t bit = std::uint64_t{1} << (h & 63);
-            bool vervangen = false;
-            if (woord & bit) {
-                for (auto& [k, v] : leden) {
-                    if (k == sleutel) {
-                        v = std::move(w); // the later value in the first place, as Json::parse does
-                        vervangen = true;
-                        break;
-                    }
-                }
-            }
-            if (!vervangen) {
-                woord |= bit;
+            const std::size_t eerder = sleutels.zoek(leden, leden.size(), sleutel);
+            if (eerder != Sleutels::kGeen) {
+                leden[eerder].second = std::move(w); // the later value in the first place, as Json::parse does
+            } else {
+                sleutels.voegToe(leden, leden.size(), sleutel);
                 leden.emplace_back(std::move(sleutel), std::move(w));
             }
             spaties();
@@ -198,7 +256,7 @@ private:
         ++p_;
         auto& leden = doel.get_ref<Json::object_t&>();
         std::size_t n = 0; // members read
-        std::array<std::uint64_t, 4> gezien{};
+        Sleutels sleutels;
         spaties();
         if (bij('}')) {
             ++p_;
@@ -208,25 +266,16 @@ private:
         for (;;) {
             spaties();
             const std::string_view sleutel = tekstZicht(kladblok_.sleutels[diepte]);
+            sleutels.tel();
             spaties();
             verwacht(':');
             spaties();
-            const unsigned h = sleutelHash(sleutel);
-            std::uint64_t& woord = gezien[h >> 6];
-            const std::uint64_t bit = std::uint64_t{1} << (h & 63);
-            Json* eerder = nullptr;
-            if (woord & bit) {
-                for (auto it = leden.begin(); it != leden.begin() + static_cast<std::ptrdiff_t>(n); ++it) {
-                    if (it->first == sleutel) {
-                        eerder = &it->second;
-                        break;
-                    }
-                }
-            }
-            if (eerder) {
-                *eerder = waarde(diepte); // the later value in the first place, as Json::parse does
+            const std::size_t eerder = sleutels.zoek(leden, n, sleutel);
+            if (eerder != Sleutels::kGeen) {
+                // the later value in the first place, as Json::parse does
+                (leden.begin() + static_cast<std::ptrdiff_t>(eerder))->second = waarde(diepte);
             } else {
-                woord |= bit;
+                sleutels.voegToe(leden, n, sleutel);
                 const auto plek = leden.begin() + static_cast<std::ptrdiff_t>(n);
                 if (n < leden.size() && plek->first == sleutel) {
                     waardeIn(plek->second, diepte);
@@ -284,16 +333,6 @@ private:
         lijst.erase(lijst.begin() + static_cast<std::ptrdiff_t>(n), lijst.end());
     }
 
-    static unsigned sleutelHash(std::string_view s) {
-        std::uint32_t h = static_cast<std::uint32_t>(s.size()) * 0x9E3779B1u;
-        if (!s.empty()) {
-            h ^= static_cast<unsigned char>(s.front()) * 0x85EBCA77u;
-            h ^= static_cast<unsigned char>(s.back()) * 0xC2B2AE3Du;
-            h ^= static_cast<unsigned char>(s[s.size() / 2]) * 0x27D4EB2Fu;
-        }
-        return (h ^ (h >> 15) ^ (h >> 24)) & 0xFF;
-    }
-
     Json array(std::size_t diepte) {
         if (diepte > kMaxDiepte) weiger();
         ++p_;
@@ -334,13 +373,6 @@ private:
     }
 
     static bool cijfer(char c) { return c >= '0' && c <= '9'; }
-
-    // Whether the digits before the exponent are all zero (a zero written as such, not an underflow).
-    static bool nul(const char* begin, const char* eind) {
-        for (const char* c = begin; c < eind && *c != 'e' && *c != 'E'; ++c)
-            if (*c >= '1' && *c <= '9') return false;
-        return true;
-    }
 
     // A number by the JSON grammar, of the kind Json::parse gives it: a whole number without sign in
     // an unsigned, with a minus sign in a signed integer, and a double when it has a fraction or an
@@ -386,10 +418,13 @@ private:
             }
         }
         double v = 0;
-        // Out of range either way: overflow is refused by leesTekst, underflow is left to its rounding.
-        if (std::from_chars(begin, p_, v).ec != std::errc() || !std::isfinite(v) ||
-            (v == 0 && !nul(begin, p_)))
-            weiger();
+        const auto ec = std::from_chars(begin, p_, v).ec;
+        if (ec == std::errc::result_out_of_range) {
+            // Too large is refused by leesTekst; too small is a zero of its sign, as Json::parse reads it.
+            if (teGrootGetal(std::string_view(begin, static_cast<std::size_t>(p_ - begin)))) weiger();
+            return Json(negatief ? -0.0 : 0.0);
+        }
+        if (ec != std::errc() || !std::isfinite(v)) weiger();
         return Json(v);
     }
 
@@ -523,6 +558,47 @@ Kladblok& kladblok() {
 }
 
 } // namespace
+
+bool teGrootGetal(std::string_view getal) {
+    // The decimal exponent of the first significant digit: the digits before the exponent place it,
+    // the exponent moves it. Past the range of a double that exponent is far above or far below 0.
+    std::size_t i = 0;
+    const std::size_t n = getal.size();
+    if (i < n && (getal[i] == '-' || getal[i] == '+')) ++i;
+    std::int64_t plaats = 0;
+    bool gevonden = false;
+    const std::size_t heelBegin = i;
+    while (i < n && getal[i] >= '0' && getal[i] <= '9')
+        ++i;
+    for (std::size_t k = heelBegin; k < i; ++k) {
+        if (getal[k] != '0') {
+            plaats = static_cast<std::int64_t>(i - k) - 1;
+            gevonden = true;
+            break;
+        }
+    }
+    if (i < n && getal[i] == '.') {
+        const std::size_t deelBegin = ++i;
+        while (i < n && getal[i] >= '0' && getal[i] <= '9') {
+            if (!gevonden && getal[i] != '0') {
+                plaats = -static_cast<std::int64_t>(i - deelBegin) - 1;
+                gevonden = true;
+            }
+            ++i;
+        }
+    }
+    if (!gevonden) return false; // a zero
+    std::int64_t exponent = 0;
+    if (i < n && (getal[i] == 'e' || getal[i] == 'E')) {
+        ++i;
+        const bool negatief = i < n && getal[i] == '-';
+        if (i < n && (getal[i] == '-' || getal[i] == '+')) ++i;
+        for (; i < n && getal[i] >= '0' && getal[i] <= '9'; ++i)
+            exponent = std::min<std::int64_t>(exponent * 10 + (getal[i] - '0'), std::int64_t{1} << 40);
+        if (negatief) exponent = -exponent;
+    }
+    return plaats + exponent > 0;
+}
 
 std::optional<Json> leesSnel(std::string_view tekst) {
     try {

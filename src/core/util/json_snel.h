@@ -11,8 +11,9 @@ namespace veltrano::json {
 // A reader of JSON texts that gives the same values as Json::parse (the same kinds of number, keys
 // in their order, a key given twice holding its later value in its first place) several times
 // faster. It takes a text on only when it reads it exactly as leesTekst would: a text that is not
-// JSON, is nested deeper than kMaxDiepte, holds a number that over- or underflows a double or starts
-// with a byte order mark is declined, and leesTekst then reads it or says what is wrong with it.
+// JSON, is nested deeper than kMaxDiepte, has an object of more than kMaxSleutels keys or holds a
+// number too large for a double is declined, and leesTekst then says what is wrong with it. A key
+// given twice is found through a hash table in a large object, so reading stays linear.
 
 // The value of the text, or nothing when the text is declined.
 std::optional<Json> leesSnel(std::string_view tekst);
@@ -27,5 +28,9 @@ bool leesSnel(std::string_view tekst, Json& doel);
 // Returns false when the text is not an array or is declined, possibly after the elements before
 // the fault were handed over; so no element's outcome may be shown before the call returned true.
 bool leesElementenSnel(std::string_view tekst, const std::function<void(const Json&)>& element);
+
+// For a number text (by the JSON grammar) that does not fit a double: whether it is too large, rather
+// than too small (which reads as a zero).
+bool teGrootGetal(std::string_view getal);
 
 } // namespace veltrano::json

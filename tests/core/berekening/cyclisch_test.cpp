@@ -1,5 +1,6 @@
 #include "berekening/cyclisch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -125,4 +126,24 @@ TEST(Cyclisch, MeerKringenVerwarmenElkaar) {
     EXPECT_GT(drieAanliggend, een);
     EXPECT_NE(drieGespreid, drieAanliggend);
     EXPECT_TRUE(std::isfinite(met(p, [](Parameters& q) { q.nKringen = 2000000000; })));
+}
+
+TEST(Cyclisch, Voorkeuzes) {
+    // The form offers them in this order.
+    ASSERT_EQ(std::size(alleVoorkeuzes), 3u);
+    EXPECT_EQ(alleVoorkeuzes[0], Voorkeuze::constant);
+    EXPECT_EQ(alleVoorkeuzes[1], Voorkeuze::dagNacht);
+    EXPECT_EQ(alleVoorkeuzes[2], Voorkeuze::eigen);
+
+    ASSERT_NE(profielVan(Voorkeuze::constant), nullptr);
+    EXPECT_EQ(*profielVan(Voorkeuze::constant), std::vector<double>(24, 1.0));
+    EXPECT_EQ(profielVan(Voorkeuze::dagNacht), &dagNachtProfiel());
+    // Constant full load gives no cyclic gain; a day with a night at rest, peaking at full load, does.
+    EXPECT_NEAR(mVoor(*profielVan(Voorkeuze::constant)), 1.0, 1e-12);
+    const std::vector<double>& dagNacht = dagNachtProfiel();
+    ASSERT_EQ(dagNacht.size(), 24u);
+    EXPECT_EQ(*std::max_element(dagNacht.begin(), dagNacht.end()), 1.0);
+    EXPECT_GT(mVoor(dagNacht), 1.0);
+    // The user's own hours are kept: the preset sets none.
+    EXPECT_EQ(profielVan(Voorkeuze::eigen), nullptr);
 }

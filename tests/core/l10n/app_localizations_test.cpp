@@ -329,6 +329,8 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
          "overwritten (disk full)."},
         {"onverwachteFout", [](auto& t) { return t.onverwachteFout("bad_alloc"); },
          "Er ging iets mis: bad_alloc", "Something went wrong: bad_alloc"},
+        {"boomNodeNietGevonden", [](auto& t) { return t.boomNodeNietGevonden("1772975100000000"); },
+         "Node 1772975100000000 niet gevonden", "Cable 1772975100000000 not found"},
         {"nulpuntsstroomInfo", [](auto& t) { return t.nulpuntsstroomInfo(20, 100, 60); },
          "I_N = 3 × 0.20 × 100.0 A = 60.0 A", "I_N = 3 × 0.20 × 100.0 A = 60.0 A"},
         {"nulpuntsstroomInfo afronding", [](auto& t) { return t.nulpuntsstroomInfo(12.5, 32.25, 12.09375); },

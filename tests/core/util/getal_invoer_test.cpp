@@ -18,6 +18,12 @@ TEST(GetalInvoer, LeestPuntOfKomma) {
         {"5.", 5.0},
         {"0", 0.0},
         {"1e3", 1000.0},
+        {"-5", -5.0},
+        {"-2,5", -2.5},
+        {"-.5", -0.5},
+        {"0,", 0.0},
+        {",5", 0.5},
+        {"-0", 0.0},
         {"", std::nullopt},
         {"  ", std::nullopt},
         {".", std::nullopt},
@@ -28,6 +34,13 @@ TEST(GetalInvoer, LeestPuntOfKomma) {
         {"inf", std::nullopt},
         {"nan", std::nullopt},
         {"1e400", std::nullopt},
+        {"-", std::nullopt},
+        {"--5", std::nullopt},
+        {"5-", std::nullopt},
+        {"1-2", std::nullopt},
+        {"+5", std::nullopt},
+        {"2 5", std::nullopt},
+        {"2,,5", std::nullopt},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(leesGetal(g.tekst), g.waarde) << '"' << g.tekst << '"';

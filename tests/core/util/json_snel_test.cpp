@@ -100,19 +100,29 @@ TEST(JsonSnel, GivesWhatJsonParseGives) {
         "{}",
         "[]",
         "[{}, [], {\"\": \"\"}]",
+        "\xEF\xBB\xBF{\"a\": 1}", // a byte order mark is skipped, as Json::parse skips it
+        // Too small for a double: a zero of its sign.
+        "[1e-400, -1e-400, 0.0000001e-320, -2e-324, 4.9e-324, 1e-310]",
     };
     for (const auto& tekst : gevallen) {
         SCOPED_TRACE(tekst.substr(0, 80));
         EXPECT_TRUE(vergelijk(tekst)) << "declined";
     }
 
-    // An object of many keys, each given twice.
-    std::string veel = "{";
-    for (int ronde = 0; ronde < 2; ++ronde)
-        for (int i = 0; i < 300; ++i)
-            veel += "\"k" + std::to_string(i) + "\": " + std::to_string(i * (ronde + 1)) + ",";
-    veel.back() = '}';
-    EXPECT_TRUE(vergelijk(veel));
+    // Objects of many keys, each given twice (the later value in the first place), up to the limit;
+    // read fresh and into a value that holds other keys in another order.
+    for (const std::size_t sleutels : {std::size_t{300}, json::kMaxSleutels / 2}) {
+        for (const bool omgekeerd : {false, true}) {
+            std::string veel = "{";
+            for (std::size_t ronde = 0; ronde < 2; ++ronde)
+                for (std::size_t k = 0; k < sleutels; ++k) {
+                    const std::size_t i = omgekeerd ? sleutels - 1 - k : k;
+                    veel += "\"k" + std::to_string(i) + "\": " + std::to_string(i * (ronde + 1)) + ",";
+                }
+            veel.back() = '}';
+            EXPECT_TRUE(vergelijk(veel)) << sleutels;
+        }
+    }
 }
 
 TEST(JsonSnel, DeclinesWhatLeesTekstRefusesOrReadsOtherwise) {
@@ -154,10 +164,12 @@ TEST(JsonSnel, DeclinesWhatLeesTekstRefusesOrReadsOtherwise) {
         "[\"\xF5\x80\x80\x80\"]",
         "[\"\x80\"]",
         "[\"\xC3\"]",
-        "\xEF\xBB\xBF{}", // a byte order mark: Json::parse skips it, this reader leaves it
+        "\xEF\xBB\xBF", // a byte order mark alone, or cut short
+        "\xEF\xBB{}",
         "[1e309]",
         "[-1e400]",
-        "[1e-400]", // underflow: left to leesTekst's rounding
+        "[0.001e312]",
+        "[1000000e308]",
         std::string(json::kMaxDiepte + 1, '[') + std::string(json::kMaxDiepte + 1, ']'),
         "[1] x",
         "[1]]",
@@ -168,9 +180,16 @@ TEST(JsonSnel, DeclinesWhatLeesTekstRefusesOrReadsOtherwise) {
         bool elementen = false;
         EXPECT_FALSE(json::leesElementenSnel(tekst, [&](const Json&) { elementen = true; }));
     }
-    // What is declined still reads as before.
-    EXPECT_EQ(json::leesTekst("\xEF\xBB\xBF{}"), Json::object());
-    EXPECT_EQ(json::leesTekst("[1e-400]")[0].get<double>(), 0.0);
+    // An object of more keys than kMaxSleutels, also as an element or read into a used value.
+    std::string groot = "{";
+    for (std::size_t i = 0; i <= json::kMaxSleutels; ++i)
+        groot += "\"k" + std::to_string(i) + "\":1,";
+    groot.back() = '}';
+    for (const std::string& tekst : {groot, "[1, " + groot + "]"}) {
+        EXPECT_FALSE(json::leesSnel(tekst));
+        Json doel = Json::object();
+        EXPECT_FALSE(json::leesSnel(tekst, doel));
+    }
 }
 
 // Texts whose shapes differ from the one before in every way: members gone, added, moved, given

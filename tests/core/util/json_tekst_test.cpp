@@ -10,9 +10,21 @@ std::string genest(std::size_t niveaus) {
     return std::string(niveaus, '[') + std::string(niveaus, ']');
 }
 
+// An object of n keys, each given twice, with a value nested one level.
+std::string veleSleutels(std::size_t n) {
+    std::string uit = "{";
+    for (int ronde = 0; ronde < 2; ++ronde)
+        for (std::size_t i = 0; i < n / 2 + n % 2; ++i)
+            uit += "\"sleutel" + std::to_string(i) + "\": [" + std::to_string(ronde) + "],";
+    uit.back() = '}';
+    return uit;
+}
+
 TEST(JsonTekst, AcceptsWhatStaysWithinTheLimits) {
     const std::string gevallen[] = {
         genest(json::kMaxDiepte),
+        veleSleutels(json::kMaxSleutels),
+        "\xEF\xBB\xBF[" + veleSleutels(json::kMaxSleutels) + ", 1e-400]",
         R"({"a": "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})" +
             std::string(3000, ' '),
         "\"" + std::string(json::kMaxDiepte + 5, '{') + "\"",
@@ -43,6 +55,8 @@ TEST(JsonTekst, RefusesNamingWhatAndWhere) {
          "number too large (1000000000000000000000000000000000000000…) at line 1, column 1"},
         {std::string("{}\0\0", 4), Soort::geenJson, "NUL byte at line 1, column 3"},
         {std::string("[\"a\0\"]", 6), Soort::geenJson, "NUL byte at line 1, column 4"},
+        {"{\"a\": [1,\n  " + veleSleutels(json::kMaxSleutels + 1) + "]}", Soort::buitenGrens,
+         "more than 10000 keys in one object at line 2, column 3"},
         {"{} {}", Soort::geenJson,
          "syntax error while parsing value - unexpected '{'; expected end of input"},
         {"", Soort::geenJson, "unexpected end of input"},

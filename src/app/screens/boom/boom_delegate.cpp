@@ -92,8 +92,10 @@ BoomDelegate::Deel BoomDelegate::deelOp(const QRect& rij, const QModelIndex& ind
     return Deel::rij;
 }
 
-QSize BoomDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width() > 0 ? option.rect.width() : 280, rijHoogte};
+QSize BoomDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // No width of its own: the list makes every row as wide as its view, whatever width the view had
+    // when the rows were first laid out (the buttons at the end of a row are placed by that width).
+    return {0, rijHoogte};
 }
 
 const QPixmap& BoomDelegate::icoon(const QString& naam, const QColor& kleur, int maat, qreal schaal) const {

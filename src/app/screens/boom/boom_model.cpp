@@ -6,13 +6,6 @@
 
 namespace veltrano {
 
-LeidingStatus leidingStatus(const std::optional<Resultaten>& resultaten) {
-    if (!resultaten) return LeidingStatus::nietBerekend;
-    const auto& ik = resultaten->ik1fEindA;
-    if (resultaten->voldoet && ik && !weergave::isLageFoutstroom(*ik)) return LeidingStatus::inOrde;
-    return LeidingStatus::aandacht;
-}
-
 BoomModel::BoomModel(const BoomProvider& boom, std::function<AppLocalizations()> taal, QObject* parent)
     : QAbstractListModel(parent), boom_(boom), taal_(std::move(taal)) {
     ververs();

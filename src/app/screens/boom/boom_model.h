@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
+#include "models/leiding_status.h"
 #include "models/resultaten.h"
 
 #include <QAbstractListModel>
@@ -14,12 +15,6 @@ namespace veltrano {
 
 class BoomProvider;
 struct LeidingNode;
-
-// How a section stands in the tree: not calculated, calculated and in order (it passes and its fault
-// current at the far end trips a device), or calculated with something to look at.
-enum class LeidingStatus { nietBerekend, inOrde, aandacht };
-
-LeidingStatus leidingStatus(const std::optional<Resultaten>& resultaten);
 
 // The sections of the network as the tree shows them, one row each: every root in network order, each
 // followed by its sections below, depth first. A last row holds the button that adds a root. The

@@ -15,13 +15,7 @@ BeveiligingKaart::BeveiligingKaart(Verbinding verbinding) : InvoerKaart(std::mov
     keuzeBeveiliging_ = voegKeuzeToe(sectie_, "keuzeBeveiliging");
     veldBeveiligingWaarde_ = voegVeldToe(sectie_, "veldBeveiligingWaarde");
     connect(veldBeveiligingWaarde_, &GetalVeld::gewijzigd, this,
-            [this](double v) { wijzigMetKortsluit(inv().copyWith({.beveiligingWaarde = v})); });
-}
-
-void BeveiligingKaart::wijzigMetKortsluit(Invoer kopie) {
-    KortsluitVulling vulling = mcbAutoVulKortsluit(std::move(kopie));
-    if (vulling.toonKortsluit) weergave().kortsluitAangezet = true;
-    wijzig(std::move(vulling.invoer));
+            [this](double v) { wijzigMetBeveiliging(inv().copyWith({.beveiligingWaarde = v})); });
 }
 
 void BeveiligingKaart::teken(const Invoer& i, const AppLocalizations& t) {
@@ -30,7 +24,7 @@ void BeveiligingKaart::teken(const Invoer& i, const AppLocalizations& t) {
     keuzeBeveiliging_->stel<BeveiligingType>(
         qs(t.lblBeveiligingType()), alleBeveiligingen(), i.beveiligingType.value_or(BeveiligingType::mcbC),
         [](const BeveiligingType& b) { return qs(omschrijving(b)); },
-        [this](const BeveiligingType& b) { wijzigMetKortsluit(inv().copyWith({.beveiligingType = b})); });
+        [this](const BeveiligingType& b) { wijzigMetBeveiliging(inv().copyWith({.beveiligingType = b})); });
     veldBeveiligingWaarde_->stel(qs(t.lblBeveiligingWaarde()), QStringLiteral("A"),
                                  i.beveiligingWaarde.value_or(16), 0.5, 10000, 1);
 }

@@ -16,7 +16,6 @@ public:
 
 private:
     void teken(const Invoer& invoer, const AppLocalizations& t) override;
-    void wijzigMetKortsluit(Invoer kopie);
 
     SectieCard* sectie_;
     DropdownRij* keuzeBeveiliging_;

@@ -5,6 +5,7 @@
 #include "screens/invoer/invoer_hulp.h"
 #include "thema.h"
 #include "util/getal_format.h"
+#include "util/getal_invoer.h"
 #include "widgets/dropdown_rij.h"
 #include "widgets/getal_veld.h"
 #include "widgets/sectie_card.h"
@@ -20,12 +21,23 @@
 namespace veltrano {
 
 using namespace invoerhulp;
+using CyclischeFactor::alleVoorkeuzes;
+using CyclischeFactor::Voorkeuze;
 
 namespace {
 
 // An hour value: whole values without decimals, others with two.
 QString uurTekst(double waarde) {
     return qs(vast(waarde, waarde == std::trunc(waarde) ? 0 : 2));
+}
+
+QString voorkeuzeLabel(const AppLocalizations& t, Voorkeuze voorkeuze) {
+    switch (voorkeuze) {
+    case Voorkeuze::constant: return qs(t.profielConstant());
+    case Voorkeuze::dagNacht: return qs(t.profielDagNacht());
+    case Voorkeuze::eigen: break;
+    }
+    return qs(t.profielEigen());
 }
 
 } // namespace
@@ -86,17 +98,13 @@ const std::vector<double>& CyclischKaart::getoondProfiel() const {
 void CyclischKaart::teken(const Invoer& i, const AppLocalizations& t) {
     setVisible(i.cyclischProfiel.has_value() && isIngegraven(i.legging));
     sectie_->zetTitel(qs(t.sectCyclisch()));
-    keuzeProfiel_->stel<int>(
-        qs(t.lblBelastingsprofiel()), {0, 1, 2}, weergave().profielKeuze,
-        [&t](const int& k) {
-            return k == 0 ? qs(t.profielConstant()) : k == 1 ? qs(t.profielDagNacht()) : qs(t.profielEigen());
-        },
-        [this](const int& k) {
+    keuzeProfiel_->stel<Voorkeuze>(
+        qs(t.lblBelastingsprofiel()), {std::begin(alleVoorkeuzes), std::end(alleVoorkeuzes)},
+        weergave().profielKeuze, [&t](const Voorkeuze& k) { return voorkeuzeLabel(t, k); },
+        [this](const Voorkeuze& k) {
             weergave().profielKeuze = k;
-            if (k == 0) {
-                setProfiel(CyclischeFactor::constantProfiel());
-            } else if (k == 1) {
-                setProfiel(CyclischeFactor::dagNachtProfiel());
+            if (const std::vector<double>* profiel = CyclischeFactor::profielVan(k)) {
+                setProfiel(*profiel);
             } else {
                 ververs();
             }
@@ -141,13 +149,13 @@ void CyclischKaart::wijzigUur(int uur, const QString& tekst) {
         veld->setText(gefilterd);
         veld->setCursorPosition(std::min(cursor, static_cast<int>(gefilterd.size())));
     }
-    const auto waarde = leesDecimaal(gefilterd);
+    const std::optional<double> waarde = leesGetal(ss(gefilterd));
     if (!waarde) return;
     std::vector<double> profiel = getoondProfiel();
     const auto index = static_cast<std::size_t>(uur);
     if (profiel.size() <= index) profiel.resize(index + 1, 0.0);
     profiel[index] = std::clamp(*waarde, 0.0, 1.0);
-    weergave().profielKeuze = 2;
+    weergave().profielKeuze = Voorkeuze::eigen;
     wijzig(inv().copyWith({.cyclischProfiel = std::move(profiel)}));
 }
 

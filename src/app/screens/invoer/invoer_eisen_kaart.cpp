@@ -25,10 +25,7 @@ EisenKaart::EisenKaart(Verbinding verbinding) : InvoerKaart(std::move(verbinding
             wijzig(inv().copyWith({.clearBeveiligingType = true, .clearBeveiligingWaarde = true}));
             return;
         }
-        KortsluitVulling vulling = mcbAutoVulKortsluit(
-            inv().copyWith({.beveiligingType = BeveiligingType::mcbC, .beveiligingWaarde = 16}));
-        if (vulling.toonKortsluit) weergave().kortsluitAangezet = true;
-        wijzig(std::move(vulling.invoer));
+        wijzigMetBeveiliging(inv().copyWith({.beveiligingType = BeveiligingType::mcbC, .beveiligingWaarde = 16}));
     });
     // On, the section shows the current the input holds (0 after a switch-off) until one is typed.
     connect(schakelKortsluit_, &SchakelaarRij::omgezet, this, [this](bool aan) {

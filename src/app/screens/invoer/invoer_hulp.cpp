@@ -95,12 +95,4 @@ ZoneTekst harmonischeZoneTekst(const AppLocalizations& t, double pct) {
     return {qs(t.harmZoneBoven45()), qs(t.harmNulpuntsstroomHoog())};
 }
 
-KortsluitVulling mcbAutoVulKortsluit(Invoer kopie) {
-    if (!kopie.beveiligingType || !kopie.beveiligingWaarde) return {std::move(kopie), false};
-    const double duur = kortsluitduurMs(*kopie.beveiligingType).value_or(kopie.kortsluitduurMs);
-    const double ia = kopie.beveiligingIa().value_or(0);
-    const double stroom = ia > 0 ? ia : kopie.kortsluitstroomA;
-    return {kopie.copyWith({.kortsluitstroomA = stroom, .kortsluitduurMs = duur}), true};
-}
-
 } // namespace veltrano::invoerhulp

@@ -44,15 +44,5 @@ struct ZoneTekst {
 };
 ZoneTekst harmonischeZoneTekst(const AppLocalizations& t, double pct);
 
-// The short-circuit data that follow from a protective device, applied to a copy made by the device
-// controls: with both a device and a rating, the device's clearing time (a typed tripping current
-// keeps the duration) and its tripping current, when it has one, as the short-circuit current; the
-// short-circuit section is then shown.
-struct KortsluitVulling {
-    Invoer invoer;
-    bool toonKortsluit = false;
-};
-KortsluitVulling mcbAutoVulKortsluit(Invoer kopie);
-
 } // namespace invoerhulp
 } // namespace veltrano

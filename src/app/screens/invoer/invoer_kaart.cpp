@@ -1,5 +1,6 @@
 #include "screens/invoer/invoer_kaart.h"
 
+#include "models/invoer_regels.h"
 #include "omgeving.h"
 #include "screens/invoer/invoer_hulp.h"
 #include "thema.h"
@@ -19,6 +20,15 @@ InvoerKaart::InvoerKaart(Verbinding verbinding)
 void InvoerKaart::toon(std::shared_ptr<const Invoer> invoer, const AppLocalizations& t) {
     inv_ = std::move(invoer);
     teken(*inv_, t);
+}
+
+void InvoerKaart::wijzigMetBeveiliging(Invoer kopie) const {
+    if (std::optional<Invoer> gevuld = metKortsluitVanBeveiliging(kopie)) {
+        weergave().kortsluitAangezet = true;
+        wijzig(std::move(*gevuld));
+    } else {
+        wijzig(std::move(kopie));
+    }
 }
 
 void InvoerKaart::tekenOpnieuw() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "berekening/cyclisch.h"
 #include "models/invoer.h"
 
 #include <QWidget>
@@ -21,8 +22,8 @@ struct InvoerWeergave {
     bool kortsluitAangezet = false;
     // The harmonics switch was turned on and the content may since have been set to 0.
     bool harmonischenAangezet = false;
-    // The load profile preset: 0 constant, 1 day-night, 2 custom. Opening another input keeps it.
-    int profielKeuze = 1;
+    // The load profile preset. Opening another input keeps it.
+    CyclischeFactor::Voorkeuze profielKeuze = CyclischeFactor::Voorkeuze::dagNacht;
 
     // The switches follow the record again, as when another input is opened.
     void beginOpnieuw() {
@@ -65,6 +66,9 @@ protected:
     Omgeving& omg() const { return verbinding_.omgeving; }
     InvoerWeergave& weergave() const { return verbinding_.weergave; }
     void wijzig(Invoer invoer) const { verbinding_.wijzig(std::move(invoer)); }
+    // An edit of the protective device: the short-circuit data that follow from the device are filled
+    // in, and the short-circuit section is shown when they are.
+    void wijzigMetBeveiliging(Invoer kopie) const;
     void ververs() const { verbinding_.ververs(); }
 
     // Draws the card again for the working copy it was last shown (after a change outside the record).

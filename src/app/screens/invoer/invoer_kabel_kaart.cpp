@@ -2,6 +2,7 @@
 
 #include "custom_catalogus_provider.h"
 #include "data/catalogus.h"
+#include "models/invoer_regels.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
 #include "screens/invoer/invoer_hulp.h"
@@ -63,17 +64,15 @@ void KabelKaart::teken(const Invoer& i, const AppLocalizations& t) {
         [this](const Leggingswijze& l) { wijzig(inv().copyWith({.legging = l})); });
     keuzeAders_->stel<int>(
         qs(t.lblAantalAders()), adersOpties(i.systeem), i.aantalAders,
-        [](const int& n) { return qs(adersLabel(n)); }, [this](const int& n) { wijzigAders(n); });
+        [](const int& n) { return qs(adersLabel(n)); }, [this](const int& n) { wijzig(metAantalAders(inv(), n)); });
 
     const bool singel = i.aantalAders == 1 && ac;
     keuzeGeleidersPerKring_->setVisible(singel);
     tekstSingelTotaal_->setVisible(singel);
     if (singel) {
-        const std::vector<int> opties = geleidersPerKringOpties(i.systeem);
-        const int getoond =
-            bevat(opties, i.geleidersPerKring) ? i.geleidersPerKring : standaardGeleidersPerKring(i.systeem);
         keuzeGeleidersPerKring_->stel<int>(
-            qs(t.lblGeleidersPerKring()), opties, getoond,
+            qs(t.lblGeleidersPerKring()), geleidersPerKringOpties(i.systeem),
+            geleidersPerKringVoor(i.systeem, i.geleidersPerKring),
             [s = i.systeem](const int& g) { return QString::number(g) + qs(geleidersSuffix(s, g)); },
             [this](const int& g) { wijzig(inv().copyWith({.geleidersPerKring = g})); });
         tekstSingelTotaal_->setText(qs(t.singelTotaalLabel(i.nParallel, i.geleidersPerKring)));
@@ -98,15 +97,6 @@ void KabelKaart::teken(const Invoer& i, const AppLocalizations& t) {
     if (i.nParallel > 1) {
         const double stroom = i.effectieveStroom();
         tekstParallelTotaal_->setText(qs(t.parallelTotaalLabel(stroom, stroom / i.nParallel)));
-    }
-}
-
-void KabelKaart::wijzigAders(int aders) {
-    const Invoer& i = inv();
-    if (aders == 1 && !bevat(geleidersPerKringOpties(i.systeem), i.geleidersPerKring)) {
-        wijzig(i.copyWith({.aantalAders = 1, .geleidersPerKring = standaardGeleidersPerKring(i.systeem)}));
-    } else {
-        wijzig(i.copyWith({.aantalAders = aders}));
     }
 }
 

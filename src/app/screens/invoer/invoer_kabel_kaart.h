@@ -22,8 +22,6 @@ public:
 
 private:
     void teken(const Invoer& invoer, const AppLocalizations& t) override;
-    // Choosing single-core cables may bring the conductors per circuit back among the offered ones.
-    void wijzigAders(int aders);
 
     SectieCard* sectie_;
     DropdownRij* keuzeGeleider_;

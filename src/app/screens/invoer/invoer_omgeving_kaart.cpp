@@ -51,7 +51,7 @@ OmgevingKaart::OmgevingKaart(Verbinding verbinding) : InvoerKaart(std::move(verb
     });
     connect(schakelCyclisch_, &SchakelaarRij::omgezet, this, [this](bool aan) {
         if (aan) {
-            weergave().profielKeuze = 1;
+            weergave().profielKeuze = CyclischeFactor::Voorkeuze::dagNacht;
             wijzig(inv().copyWith({.cyclischProfiel = CyclischeFactor::dagNachtProfiel(),
                                    .cyclischNKringen = 1,
                                    .cyclischAanliggend = true,

@@ -1,6 +1,6 @@
 #include "screens/invoer/invoer_systeem_kaart.h"
 
-#include "data/catalogus.h"
+#include "models/invoer_regels.h"
 #include "qt_tekst.h"
 #include "screens/invoer/invoer_hulp.h"
 #include "widgets/dropdown_rij.h"
@@ -29,22 +29,10 @@ void SysteemKaart::teken(const Invoer& i, const AppLocalizations& t) {
         [&t](const Systeemtype& s) {
             return s == Systeemtype::dcAarde ? qs(t.systDcAarde()) : qs(omschrijving(s));
         },
-        [this](const Systeemtype& s) { wijzigSysteem(s); });
+        [this](const Systeemtype& s) { wijzig(metSysteem(inv(), s)); });
     veldSpanning_->stel(qs(t.lblSpanning()), QStringLiteral("V"), i.spanningV, 1, std::nullopt, 0);
     veldCosPhi_->setVisible(isAc(i.systeem));
     veldCosPhi_->stel(qs(t.lblCosPhi()), QString(), i.cosPhi, 0.1, 1.0, 3);
-}
-
-void SysteemKaart::wijzigSysteem(Systeemtype systeem) {
-    const Invoer& i = inv();
-    const int aders = bevat(adersOpties(systeem), i.aantalAders) ? i.aantalAders : standaardAders(systeem);
-    int geleiders = i.geleidersPerKring;
-    if (aders == 1 && isAc(systeem) && !bevat(geleidersPerKringOpties(systeem), geleiders)) {
-        geleiders = standaardGeleidersPerKring(systeem);
-    }
-    const double spanning = standaardSpanningV(systeem).value_or(i.spanningV);
-    wijzig(i.copyWith(
-        {.systeem = systeem, .spanningV = spanning, .aantalAders = aders, .geleidersPerKring = geleiders}));
 }
 
 } // namespace veltrano

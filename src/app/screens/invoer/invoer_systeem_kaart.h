@@ -15,8 +15,6 @@ public:
 
 private:
     void teken(const Invoer& invoer, const AppLocalizations& t) override;
-    // The core count, conductors per circuit and voltage follow the new system.
-    void wijzigSysteem(Systeemtype systeem);
 
     SectieCard* sectie_;
     DropdownRij* keuzeSysteem_;
