@@ -2,6 +2,7 @@
 
 #include "util/getal_format.h"
 #include "util/getal_invoer.h"
+#include "util/naam_lengte.h"
 #include "versie.h"
 
 #include <array>
@@ -468,6 +469,18 @@ std::string AppLocalizations::kabelnetGeimporteerd(std::string_view naam, int le
             {"Kabelnet \"", naam, "\" geïmporteerd (", aantalMet(leidingen, "leiding", "leidingen"), ")"});
     }
     return samen({"Cable network \"", naam, "\" imported (", aantalMet(leidingen, "cable", "cables"), ")"});
+}
+
+std::string AppLocalizations::naamTeLang() const {
+    const std::string max = std::to_string(kMaxNaamTekens);
+    return isNL_ ? samen({"Naam te lang: hoogstens ", max, " tekens"})
+                 : samen({"Name too long: at most ", max, " characters"});
+}
+
+std::string AppLocalizations::metNamenIngekort(std::string_view melding, int aantal) const {
+    const std::string max = std::to_string(kMaxNaamTekens);
+    if (isNL_) return samen({melding, "; ", aantalMet(aantal, "naam", "namen"), " ingekort tot ", max, " tekens"});
+    return samen({melding, "; ", aantalMet(aantal, "name", "names"), " cut to ", max, " characters"});
 }
 
 } // namespace veltrano

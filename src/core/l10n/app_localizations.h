@@ -162,6 +162,12 @@ public:
     std::string kabelnetVervangenVraag(std::string_view huidig, std::string_view nieuw, int leidingen) const;
     // "Kabelnet \"{naam}\" geïmporteerd (4 leidingen)" / "Cable network \"{naam}\" imported (4 cables)".
     std::string kabelnetGeimporteerd(std::string_view naam, int leidingen) const;
+    // A name typed longer than the limit: "Naam te lang: hoogstens 200 tekens" / "Name too long: at most
+    // 200 characters".
+    std::string naamTeLang() const;
+    // An import's message with the note that names were cut to the limit: "{melding}; 2 namen
+    // ingekort tot 200 tekens" / "{melding}; 2 names cut to 200 characters"; "1 naam" / "1 name".
+    std::string metNamenIngekort(std::string_view melding, int aantal) const;
 
 private:
     bool isNL_;
