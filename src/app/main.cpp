@@ -6,6 +6,7 @@
 #include "qt_tekst.h"
 #include "sqlite_opslag.h"
 #include "thema.h"
+#include "util/veilige_tekst.h"
 #include "veltrano_app.h"
 #include "versie.h"
 #include "voorzieningen.h"
@@ -33,8 +34,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const auto opdrachtregel = leesOpdrachtregel(QApplication::arguments());
     if (const int* status = std::get_if<int>(&opdrachtregel)) return *status;
-    // The application name stays the program's file name: the instance lock recognises a running
-    // instance by it.
+    // The application name stays the program's file name: earlier versions recognised a running
+    // instance by it in the lock file.
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrano"));
     // The installed desktop entry and icon; under Wayland the window is matched to the entry by it.
     QApplication::setDesktopFileName(QStringLiteral(VELTRANO_APP_ID));
@@ -47,7 +48,7 @@ int main(int argc, char* argv[]) {
         map = dataMap();
     } catch (const OpslagFout& fout) {
         const AppLocalizations t("nl");
-        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(fout.what())));
+        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(veiligeTekst(fout.what()))));
         return 1;
     }
 
@@ -58,9 +59,14 @@ int main(int argc, char* argv[]) {
             toonFout(qs(t.alGeopendTitel()), qs(t.alGeopend()));
             return 2;
         }
+    } catch (const SlotFout& fout) {
+        const AppLocalizations t(opgeslagenTaal(map));
+        toonFout(qs(t.startMisluktTitel()),
+                 qs(t.slotInDeWeg(veiligeTekst(fout.bestand().string()), veiligeTekst(fout.reden()))));
+        return 1;
     } catch (const OpslagFout& fout) {
         const AppLocalizations t(opgeslagenTaal(map));
-        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(fout.what())));
+        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(veiligeTekst(fout.what()))));
         return 1;
     }
 
@@ -70,7 +76,7 @@ int main(int argc, char* argv[]) {
         voorzieningen->laadAlles();
     } catch (const std::exception& fout) {
         const AppLocalizations t(voorzieningen ? voorzieningen->taal.locale() : "nl");
-        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(fout.what())));
+        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(veiligeTekst(fout.what()))));
         return 1;
     }
 

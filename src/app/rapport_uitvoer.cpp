@@ -5,6 +5,7 @@
 #include "qt_tekst.h"
 #include "widgets/bestand_keuze.h"
 #include "util/bestandsnaam.h"
+#include "util/veilige_tekst.h"
 #include "widgets/melding_balk.h"
 #include "widgets/printer_keuze.h"
 
@@ -17,11 +18,14 @@ Rapport maak(const Omgeving& omg, std::string tekst, const QString& project, con
              LokaleTijd moment) {
     Rapport r;
     r.tekst = qs(tekst);
+    // The names in the page header and the document's title as the report has them: on one line and
+    // without anything that turns the rest of the header around.
+    auto veilig = [](const QString& s) { return qs(veiligeTekst(ss(s))); };
     if (std::optional<Gebruiker> profiel = omg.gebruikers.actieveGebruiker())
-        r.kop.profiel = qs(profiel->naam);
-    r.kop.project = project;
+        r.kop.profiel = qs(veiligeTekst(profiel->naam));
+    r.kop.project = veilig(project);
     r.kop.datum = qs(rapportDatumTekst(moment));
-    r.naam = naam;
+    r.naam = veilig(naam);
     r.moment = moment;
     return r;
 }

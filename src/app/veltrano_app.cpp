@@ -1,6 +1,7 @@
 #include "veltrano_app.h"
 
 #include "omgeving.h"
+#include "qt_tekst.h"
 #include "screens/gebruiker_selectie_screen.h"
 #include "screens/home_screen.h"
 #include "widgets/melding_balk.h"
@@ -63,6 +64,11 @@ VeltranoApp::VeltranoApp(std::unique_ptr<Voorzieningen> voorzieningen, QWidget* 
 
     taalAbo_ = v.taal.luister([this] { pasTaalToe(); });
     pasTaalToe();
+    // What was set aside while loading is said at once; what is set aside later (the projects are read
+    // when first shown) once the screen that read it is done.
+    apartGezetAbo_ = v.apartGezet.luister(
+        [this] { QMetaObject::invokeMethod(this, &VeltranoApp::meldApartGezet, Qt::QueuedConnection); });
+    meldApartGezet();
     // The narrow layout stays usable down to this size: the title bar with all its buttons and the
     // cards of the form.
     setMinimumSize(360, 480);
@@ -76,6 +82,27 @@ VeltranoApp::~VeltranoApp() {
     // The screens listen to the stores: they go before the stores do.
     // Deleted in place: taken out of the window first, the whole tree would be restyled on its way out.
     delete centralWidget();
+}
+
+void VeltranoApp::meldApartGezet() {
+    const auto gezet = voorzieningen_->apartGezet.neemAlle();
+    if (gezet.empty()) return;
+    const AppLocalizations t = omgeving_->t();
+    const std::string plaats = voorzieningen_->opslag->plaats();
+    QStringList regels;
+    for (const ApartGezet& a : gezet) {
+        std::string_view wat;
+        switch (a.wat) {
+        case OpgeslagenGegevens::profielen: wat = t.gegevensProfielen(); break;
+        case OpgeslagenGegevens::projecten: wat = t.gegevensProjecten(); break;
+        case OpgeslagenGegevens::kabelnet: wat = t.gegevensKabelnet(); break;
+        case OpgeslagenGegevens::eigenKabels: wat = t.gegevensEigenKabels(); break;
+        }
+        regels << qs(a.bewaardOnder.empty() ? t.nietApartGezet(wat, plaats, a.reden)
+                                            : t.apartGezet(wat, a.bewaardOnder, plaats));
+    }
+    // Long enough to read a file name, once per message.
+    melding_->toon(regels.join(QLatin1Char(' ')), 10000 * static_cast<int>(regels.size()));
 }
 
 void VeltranoApp::pasTaalToe() {

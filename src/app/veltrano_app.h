@@ -49,6 +49,8 @@ public:
 
 private:
     void pasTaalToe();
+    // Says in the message bar what the stores have set aside as unreadable since the last time.
+    void meldApartGezet();
 
     std::unique_ptr<Voorzieningen> voorzieningen_;
     BerekeningProvider berekening_;
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<Omgeving> omgeving_;
     AppRouter* router_;
     Abonnement taalAbo_;
+    Abonnement apartGezetAbo_;
 };
 
 } // namespace veltrano

@@ -20,6 +20,9 @@ struct Voorzieningen {
     // cable network); all have completed when it returns. A failed read throws OpslagFout.
     void laadAlles();
 
+    // What the stores set aside as unreadable, until the window tells the user. Declared before the
+    // stores, which report into it.
+    ApartGezetMeldingen apartGezet;
     std::unique_ptr<VoorkeurOpslag> opslag;
     CustomCatalogusProvider custom;
     LanguageProvider taal;

@@ -16,6 +16,7 @@
 #include "util/json_snel.h"
 #include "util/json_tekst.h"
 #include "util/tekst_codering.h"
+#include "util/veilige_tekst.h"
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -207,7 +208,7 @@ public:
                                                   teksten_, moment_);
             } else {
                 buffer_ += "error: ";
-                buffer_ += std::get<std::string>(g);
+                buffer_ += veiligeTekst(std::get<std::string>(g));
                 buffer_ += '\n';
             }
             if (lijst_) buffer_ += "\f\n";

@@ -6,6 +6,7 @@
 #include "util/json_tekst.h"
 #include "util/naam_lengte.h"
 #include "util/tekst_codering.h"
+#include "util/veilige_tekst.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,11 +19,8 @@
 namespace veltrano::cli {
 
 void meldFout(std::ostream& fout, std::string_view melding) {
-    // Never a byte that is not UTF-8 on the terminal, whatever the message quotes.
-    std::string regel = geldigeUtf8(melding);
-    std::replace(regel.begin(), regel.end(), '\n', ' ');
-    std::replace(regel.begin(), regel.end(), '\r', ' ');
-    fout << "veltrano-cli: " << regel << '\n' << std::flush;
+    // One line, whatever names of the input it holds, and nothing that steers the terminal.
+    fout << "veltrano-cli: " << veiligeTekst(melding) << '\n' << std::flush;
 }
 
 std::string leesBestandOfInvoer(const std::string& bestand, std::istream& in, Codering codering) {

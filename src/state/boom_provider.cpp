@@ -28,7 +28,7 @@ std::string BoomFout::bericht(const AppLocalizations& t) const {
 }
 
 BoomProvider::BoomProvider(VoorkeurOpslag& opslag, const KabelCatalogus& catalogus, Klok klok)
-    : opslag_(opslag), catalogus_(catalogus), reserve_(opslag), klok_(std::move(klok)) {}
+    : opslag_(opslag), catalogus_(catalogus), reserve_(opslag, OpgeslagenGegevens::kabelnet), klok_(std::move(klok)) {}
 
 void BoomProvider::laad() {
     boom_.reset();
@@ -38,9 +38,9 @@ void BoomProvider::laad() {
         try {
             boom_ = KabelBoom::fromJson(json::leesTekst(*tekst));
         } catch (const JsonLeesFout&) {
-            reserve_.markeer(sleutel, std::move(*tekst));
+            reserve_.zetApart(sleutel, std::move(*tekst));
         } catch (const Json::exception&) {
-            reserve_.markeer(sleutel, std::move(*tekst));
+            reserve_.zetApart(sleutel, std::move(*tekst));
         }
     }
     opgeslagen_ = true;

@@ -53,9 +53,11 @@ public:
 
     BoomProvider(VoorkeurOpslag& opslag, const KabelCatalogus& catalogus, Klok klok = systeemTijd);
 
-    // Reads the stored network. A text that cannot be read loads as no network; it is saved aside
-    // before the first save overwrites or removes it. Always notifies.
+    // Reads the stored network. A text that cannot be read loads as no network; it is saved aside at
+    // once. Always notifies.
     void laad();
+    // Told when a stored text is set aside as unreadable.
+    void meldApartGezet(ApartGezetMelder melder) { reserve_.zetMelder(std::move(melder)); }
     void maakNieuweBoom(std::string naam);
     void verwijderBoom();
     // Adds a section under the given parent (a root without one), selects it and returns its id.

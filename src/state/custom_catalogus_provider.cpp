@@ -7,7 +7,7 @@
 namespace veltrano {
 
 CustomCatalogusProvider::CustomCatalogusProvider(VoorkeurOpslag& opslag)
-    : opslag_(opslag), catalogus_(standaardCatalogus()), reserve_(opslag) {}
+    : opslag_(opslag), catalogus_(standaardCatalogus()), reserve_(opslag, OpgeslagenGegevens::eigenKabels) {}
 
 void CustomCatalogusProvider::laad() {
     auto tekst = opslag_.lees(sleutel);
@@ -15,7 +15,7 @@ void CustomCatalogusProvider::laad() {
     auto gelezen = leesLijst<KabelSpec>(*tekst, [](const Json& j, bool&) { return KabelSpec::fromJson(j); });
     for (const auto& kabel : gelezen.waarden)
         voegToeLokaal(kabel);
-    if (!gelezen.volledig) reserve_.markeer(sleutel, std::move(*tekst));
+    if (!gelezen.volledig) reserve_.zetApart(sleutel, std::move(*tekst));
 }
 
 void CustomCatalogusProvider::voegToe(const KabelSpec& kabel) {

@@ -25,8 +25,10 @@ public:
     explicit CustomCatalogusProvider(VoorkeurOpslag& opslag);
 
     // Reads the stored cables into the catalogue. Elements that cannot be read are skipped (the others
-    // load) and the stored text is saved aside before it is first overwritten. Does not notify.
+    // load) and the whole stored text is saved aside at once. Does not notify.
     void laad();
+    // Told when a stored text is set aside as unreadable.
+    void meldApartGezet(ApartGezetMelder melder) { reserve_.zetMelder(std::move(melder)); }
     // Adds a cable, or replaces the custom cable with the same key in its place in the list.
     void voegToe(const KabelSpec& kabel);
     // Adds the cables of an imported file in one change (one save, one notification): each is added, or

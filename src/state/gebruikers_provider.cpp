@@ -8,7 +8,7 @@
 namespace veltrano {
 
 GebruikersProvider::GebruikersProvider(VoorkeurOpslag& opslag, ProjectenProvider& projecten, Klok klok)
-    : opslag_(opslag), projecten_(projecten), reserve_(opslag), klok_(std::move(klok)) {}
+    : opslag_(opslag), projecten_(projecten), reserve_(opslag, OpgeslagenGegevens::profielen), klok_(std::move(klok)) {}
 
 void GebruikersProvider::laad() {
     gebruikers_.clear();
@@ -16,7 +16,7 @@ void GebruikersProvider::laad() {
         auto gelezen =
             leesLijst<Gebruiker>(*tekst, [](const Json& j, bool&) { return Gebruiker::fromJson(j); });
         gebruikers_ = std::move(gelezen.waarden);
-        if (!gelezen.volledig) reserve_.markeer(sleutelGebruikers, std::move(*tekst));
+        if (!gelezen.volledig) reserve_.zetApart(sleutelGebruikers, std::move(*tekst));
     }
     actieveGebruikerId_ = opslag_.lees(sleutelActief);
     if (actieveGebruikerId_) {

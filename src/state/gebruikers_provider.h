@@ -26,8 +26,10 @@ public:
     GebruikersProvider(VoorkeurOpslag& opslag, ProjectenProvider& projecten, Klok klok = systeemTijd);
 
     // Reads the profiles and the active one, and loads its projects. Profiles that cannot be read
-    // are left out (the others load) and their text is saved aside before it is first overwritten.
+    // are left out (the others load) and the whole stored text is saved aside at once.
     void laad();
+    // Told when a stored text is set aside as unreadable.
+    void meldApartGezet(ApartGezetMelder melder) { reserve_.zetMelder(std::move(melder)); }
     // Creates a profile, makes it active and returns its id.
     std::string maakGebruiker(std::string_view naam);
     // Makes an existing profile active and (re)loads its projects; an unknown id changes nothing.

@@ -16,7 +16,7 @@ GelezenLijst<Project> leesProjecten(const std::string& tekst) {
 } // namespace
 
 ProjectenProvider::ProjectenProvider(VoorkeurOpslag& opslag, Klok klok)
-    : opslag_(opslag), reserve_(opslag), klok_(std::move(klok)) {}
+    : opslag_(opslag), reserve_(opslag, OpgeslagenGegevens::projecten), klok_(std::move(klok)) {}
 
 void ProjectenProvider::laadVoorGebruiker(const std::string& gebruikerId) {
     reserve_.vergeet(sleutel());
@@ -48,7 +48,7 @@ void ProjectenProvider::leesIndienNodig() {
         if (auto tekst = opslag_.lees(sleutel())) {
             auto gelezen = leesProjecten(*tekst);
             projecten_ = std::move(gelezen.waarden);
-            if (!gelezen.volledig) reserve_.markeer(sleutel(), std::move(*tekst));
+            if (!gelezen.volledig) reserve_.zetApart(sleutel(), std::move(*tekst));
         }
     } catch (const OpslagFout& fout) {
         projecten_.clear();

@@ -29,8 +29,10 @@ public:
     }
 
     // Holds the projects of that profile, read at first use. Projects that cannot be read are left
-    // out (the others load) and their text is saved aside before it is first overwritten. Notifies.
+    // out (the others load) and the whole stored text is saved aside as they are read. Notifies.
     void laadVoorGebruiker(const std::string& gebruikerId);
+    // Told when a stored text is set aside as unreadable.
+    void meldApartGezet(ApartGezetMelder melder) { reserve_.zetMelder(std::move(melder)); }
     // Holds nothing; nothing is written.
     void leegmaak();
 

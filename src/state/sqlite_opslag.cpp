@@ -36,21 +36,14 @@ void SqliteOpslag::Sluiter::operator()(sqlite3_stmt* stmt) const {
     sqlite3_finalize(stmt);
 }
 
-SqliteOpslag::SqliteOpslag(std::filesystem::path bestand, Toegang toegang) : bestand_(std::move(bestand)) {
-    sqlite3* db = nullptr;
-    const int vlaggen =
-        toegang == Toegang::alleenLezen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(bestand_.c_str(), &db, vlaggen, nullptr);
-    db_.reset(db);
-    if (rc != SQLITE_OK) fout("Cannot open the data file " + genoemd(bestand_));
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 5000);
+SqliteOpslag::SqliteOpslag(std::filesystem::path bestand, Toegang toegang, std::string vfs)
+    : bestand_(std::move(bestand)), vfs_(std::move(vfs)) {
     if (toegang == Toegang::alleenLezen) {
-        controleerAlleenLezen();
-        lees_ = bereid("SELECT waarde FROM voorkeuren WHERE sleutel = ?1");
+        openAlleenLezen();
         return;
     }
-    if (sqlite3_db_readonly(db, "main") == 1) {
+    open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
         throw OpslagFout("Cannot open the data file " + genoemd(bestand_) + " for writing");
     }
 
@@ -72,6 +65,33 @@ SqliteOpslag::SqliteOpslag(std::filesystem::path bestand, Toegang toegang) : bes
     verwijder_ = bereid("DELETE FROM voorkeuren WHERE sleutel = ?1");
 }
 
+void SqliteOpslag::open(int vlaggen) {
+    lees_.reset();
+    db_.reset();
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(bestand_.c_str(), &db, vlaggen, vfs_.empty() ? nullptr : vfs_.c_str());
+    db_.reset(db);
+    if (rc != SQLITE_OK) fout("Cannot open the data file " + genoemd(bestand_));
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+}
+
+void SqliteOpslag::openAlleenLezen() {
+    open(SQLITE_OPEN_READONLY);
+    try {
+        controleerAlleenLezen();
+    } catch (const OpslagFout&) {
+        // A writer killed in the middle of a transaction leaves a journal that only a connection with
+        // write access may roll back; until then nothing can be read. Opened for writing (never for
+        // creating), the file gets that transaction rolled back, as the next writer would do, and
+        // nothing else: this connection still writes nothing.
+        if ((sqlite3_extended_errcode(db_.get()) & 0xff) != SQLITE_READONLY) throw;
+        open(SQLITE_OPEN_READWRITE);
+        controleerAlleenLezen();
+    }
+    lees_ = bereid("SELECT waarde FROM voorkeuren WHERE sleutel = ?1");
+}
+
 SqliteOpslag::~SqliteOpslag() = default;
 
 void SqliteOpslag::controleerOfRichtIn() {
@@ -87,13 +107,7 @@ void SqliteOpslag::controleerOfRichtIn() {
                 throw OpslagFout("The data file " + genoemd(bestand_) +
                                  " was written by a newer version of Veltrano and is left untouched");
             }
-            long long tabellen = getal("SELECT count(*) FROM sqlite_schema "
-                                       "WHERE type = 'table' AND name = 'voorkeuren'",
-                                       "read");
-            if (tabellen != 1) {
-                throw OpslagFout("The data file " + genoemd(bestand_) +
-                                 " is damaged: its table of preferences is missing; it is left untouched");
-            }
+            controleerTabel();
         } else if (id == 0 && objecten == 0) {
             // Pragmas take no parameters; both values are constants of this file.
             voerUit("PRAGMA application_id = " + std::to_string(applicatieId), "set up");
@@ -118,6 +132,24 @@ void SqliteOpslag::controleerAlleenLezen() {
         throw OpslagFout("The file " + genoemd(bestand_) +
                          " is not a Veltrano data file this version can read");
     }
+    controleerTabel();
+}
+
+void SqliteOpslag::controleerTabel() {
+    // The table as this version creates it: two text columns, the key the only part of the primary
+    // key. Anything else would fail later, half-way through, or worse, be written into.
+    auto beschadigd = [&](const char* wat) {
+        return OpslagFout("The data file " + genoemd(bestand_) + " is damaged: its table of preferences " +
+                          wat + "; it is left untouched");
+    };
+    if (getal("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'voorkeuren'", "read") != 1)
+        throw beschadigd("is missing");
+    const long long afwijkend = getal("SELECT (SELECT count(*) FROM pragma_table_info('voorkeuren')) != 2 "
+                                      "OR (SELECT count(*) FROM pragma_table_info('voorkeuren') WHERE "
+                                      "(cid = 0 AND name = 'sleutel' AND upper(type) = 'TEXT' AND pk = 1) "
+                                      "OR (cid = 1 AND name = 'waarde' AND upper(type) = 'TEXT' AND pk = 0)) != 2",
+                                      "read");
+    if (afwijkend != 0) throw beschadigd("has another shape");
 }
 
 void SqliteOpslag::bindSleutel(sqlite3_stmt* o, const std::string& sleutel) {

@@ -15,15 +15,21 @@ namespace veltrano {
 // synchronous=FULL, so that a write that has returned survives a crash or power loss. Each write is
 // one transaction.
 //
-// A file that cannot be opened, that is not an SQLite database, or that is a database of some other
-// program or of a newer version is refused with an OpslagFout naming the file; it is never changed.
+// A file that cannot be opened, that is not an SQLite database, that is a database of some other
+// program or of a newer version, or ours with a table of another shape (damaged) is refused with an
+// OpslagFout naming the file; it is never changed.
 class SqliteOpslag : public VoorkeurOpslag {
 public:
     // `alleenLezen`: the file must exist and be ours; nothing in it or beside it is set up or changed,
-    // and every write fails. For a look-up while another process owns the file.
+    // and every write fails. For a look-up while another process owns the file. The one exception: a
+    // transaction left unfinished by a writer that was killed is rolled back, as any writer would do
+    // first, so that the look-up finds what was last committed.
     enum class Toegang { lezenEnSchrijven, alleenLezen };
 
-    explicit SqliteOpslag(std::filesystem::path bestand, Toegang toegang = Toegang::lezenEnSchrijven);
+    // `vfs`: the name of the SQLite file system layer to go through; empty for the system's own. Tests
+    // pass one that fails as a full disk or a file that may not be written fails.
+    explicit SqliteOpslag(std::filesystem::path bestand, Toegang toegang = Toegang::lezenEnSchrijven,
+                          std::string vfs = {});
     ~SqliteOpslag() override;
 
     SqliteOpslag(const SqliteOpslag&) = delete;
@@ -34,6 +40,7 @@ public:
     void verwijder(const std::string& sleutel) override;
 
     const std::filesystem::path& bestand() const { return bestand_; }
+    std::string plaats() const override { return bestand_.string(); }
 
 private:
     struct Sluiter {
@@ -46,13 +53,17 @@ private:
     [[noreturn]] void fout(const std::string& wat) const;
     void voerUit(const std::string& sql, const char* wat);
     long long getal(const char* sql, const char* wat);
+    void open(int vlaggen);
+    void openAlleenLezen();
     void controleerOfRichtIn();
     void controleerAlleenLezen();
+    void controleerTabel();
     Opdracht bereid(const char* sql);
     void bindSleutel(sqlite3_stmt* opdracht, const std::string& sleutel);
     void stap(sqlite3_stmt* opdracht, const char* wat);
 
     std::filesystem::path bestand_;
+    std::string vfs_;
     Verbinding db_; // declared before the statements, so it is closed after them
     Opdracht lees_;
     Opdracht schrijf_;

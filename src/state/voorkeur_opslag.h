@@ -23,6 +23,8 @@ public:
     virtual void schrijf(const std::string& sleutel, const std::string& waarde) = 0;
     // Removing a key that is not there is no error.
     virtual void verwijder(const std::string& sleutel) = 0;
+    // Where the texts are kept, for messages (the data file); empty for a store in memory.
+    virtual std::string plaats() const { return {}; }
 };
 
 // A store that lives in memory only.

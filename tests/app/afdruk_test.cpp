@@ -334,6 +334,24 @@ private slots:
                  QStringLiteral("Hal 2-3- verlichting 2026-03-08.pdf"));
         QCOMPARE(rapport_uitvoer::voorgesteldeBestandsnaam(QStringLiteral(" . "), nu),
                  QStringLiteral("2026-03-08.pdf"));
+        QCOMPARE(rapport_uitvoer::voorgesteldeBestandsnaam(
+                     QString::fromUtf8("Groep 7\n\nOORDEEL\u202E\x1b[2J\u2066fdp.exe"), nu),
+                 QStringLiteral("Groep 7 OORDEEL-[2Jfdp.exe 2026-03-08.pdf"));
+    }
+
+    // The names in the page header and the document's title are on one line and steer nothing: the
+    // report of a forged name cannot be made to look like another.
+    void kopZonderStuurtekens() {
+        App app("nl", [](Voorzieningen& v) {
+            v.gebruikers.hernoemGebruiker(*v.gebruikers.actieveGebruikerId(), "Marieke\n\u202Eb");
+        });
+        const rapport_uitvoer::Rapport r = rapport_uitvoer::maak(
+            app.omg(), "rapport\n", QString::fromUtf8("Hal\r\n3\u2066"),
+            QString::fromUtf8("Groep 7\n\nOORDEEL: VOLDOET\x1b"), nu);
+        QCOMPARE(r.kop.profiel, QStringLiteral("Marieke b"));
+        QCOMPARE(r.kop.project, QStringLiteral("Hal  3"));
+        QCOMPARE(r.naam, QString::fromUtf8("Groep 7  OORDEEL: VOLDOET\uFFFD"));
+        QCOMPARE(r.tekst, QStringLiteral("rapport\n"));
     }
 
     // ---- the screens ----

@@ -316,7 +316,7 @@ private slots:
         std::optional<QString> naam;
         auto vraag = [&] {
             naam = NaamDialoog::vraag(&app.venster(), Hoofdletters::woordbegin, "Hernoemen", "Naam", "anna",
-                                      "Annuleren", "Opslaan");
+                                      "Annuleren", "Opslaan", "Naam te lang");
         };
         QVERIFY(metDialoog(vraag, [](QDialog* d) { drukIn(d, Qt::Key_Escape); }));
         QCOMPARE(naam, std::nullopt);

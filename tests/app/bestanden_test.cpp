@@ -404,6 +404,66 @@ private slots:
         QCOMPARE(app.opnieuwGeladen()->boom.boom()->nodes.size(), std::size_t{4});
     }
 
+    // A name longer than 200 characters in a project, network or cable file is cut to 200 (never inside
+    // a character), and the message says how many names were cut; names that fit stay as they are.
+    void langeNamenWordenBijImportIngekort() {
+        std::string lang; // 201 characters of two bytes each
+        for (int i = 0; i < 201; ++i)
+            lang += "é";
+        const std::string gekort = lang.substr(0, 400);
+        QTemporaryDir map;
+        TestApp app(metProfiel);
+        Bestandskeuze keuze{app};
+
+        Project project;
+        project.id = "1";
+        project.naam = lang;
+        for (const std::string& naam : {lang, std::string("Hoofdkabel")}) {
+            OpgeslaanBerekening b;
+            b.id = naam == lang ? "2" : "3";
+            b.naam = naam;
+            b.invoerData = Invoer{}.toJson();
+            project.berekeningen.push_back(b);
+        }
+        const QString projectPad = map.filePath(QStringLiteral("project.json"));
+        QVERIFY(schrijf(projectPad, QByteArray::fromStdString(projectBestandTekst(project))));
+        keuze.antwoord(projectPad);
+        QVERIFY(openProjecten(app));
+        QVERIFY(klikBalkKnop(app, "knopProjectImporteren"));
+        QCOMPARE(melding(app), QString::fromStdString("Project \"" + gekort +
+                                                      "\" geïmporteerd (2 berekeningen); 2 namen ingekort tot "
+                                                      "200 tekens"));
+        const Project* terug = projectMetId(app, "1");
+        QVERIFY(terug);
+        QCOMPARE(terug->naam, gekort);
+        QCOMPARE(terug->berekeningen.at(0).naam, gekort);
+        QCOMPARE(terug->berekeningen.at(1).naam, "Hoofdkabel");
+
+        KabelBoom boom;
+        boom.id = "1";
+        boom.naam = "Hal";
+        boom.nodes.push_back(LeidingNode{.id = "2", .naam = lang, .parentId = std::nullopt, .invoer = Invoer{}});
+        const QString netPad = map.filePath(QStringLiteral("net.json"));
+        QVERIFY(schrijf(netPad, QByteArray::fromStdString(kabelBoomBestandTekst(boom))));
+        keuze.antwoord(netPad);
+        QVERIFY(openBoom(app));
+        QVERIFY(geenDialoog([&] { QVERIFY(klikBalkKnop(app, "knopKabelnetImporteren")); }));
+        QCOMPARE(melding(app),
+                 QStringLiteral("Kabelnet \"Hal\" geïmporteerd (1 leiding); 1 naam ingekort tot 200 tekens"));
+        QCOMPARE(app.v().boom.boom()->nodes.at(0).naam, gekort);
+
+        std::vector<KabelSpec> kabels = {eigenKabel(lang.c_str(), 2.5, 3), eigenKabel("Eigen 4", 4, 3)};
+        const QString kabelPad = map.filePath(QStringLiteral("kabels.json"));
+        QVERIFY(schrijf(kabelPad, QByteArray::fromStdString(eigenKabelsBestandTekst(kabels))));
+        keuze.antwoord(kabelPad);
+        QVERIFY(openCatalogus(app));
+        QVERIFY(geenDialoog([&] { QVERIFY(klikBalkKnop(app, "knopKabelsImporteren")); }));
+        QCOMPARE(melding(app), QStringLiteral("2 kabels toegevoegd, 0 vervangen; 1 naam ingekort tot 200 tekens"));
+        QCOMPARE(app.v().custom.customKabels().at(0).naam, gekort);
+        QCOMPARE(app.v().custom.customKabels().at(1).naam, "Eigen 4");
+        QCOMPARE(app.opnieuwGeladen()->custom.customKabels(), app.v().custom.customKabels());
+    }
+
     // A catalogue or network file that cannot be read is named with the reason; nothing changes.
     void onleesbaarBestandWijzigtNiets_data() {
         QTest::addColumn<QString>("scherm");

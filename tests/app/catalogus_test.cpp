@@ -418,20 +418,27 @@ private slots:
         QTest::addColumn<QString>("verplicht");
         QTest::addColumn<QString>("groterDanNul");
         QTest::addColumn<QString>("ongeldig");
+        QTest::addColumn<QString>("naamTeLang");
         QTest::newRow("nl") << "nl"
                             << "Verplicht"
                             << "Moet > 0 zijn"
-                            << "Ongeldig getal";
+                            << "Ongeldig getal"
+                            << "Naam te lang: hoogstens 200 tekens";
         QTest::newRow("en") << "en"
                             << "Required"
                             << "Must be > 0"
-                            << "Invalid number";
+                            << "Invalid number"
+                            << "Name too long: at most 200 characters";
     }
     void validatieBijBevestigen() {
         QFETCH(QString, taal);
         QFETCH(QString, verplicht);
         QFETCH(QString, groterDanNul);
         QFETCH(QString, ongeldig);
+        QFETCH(QString, naamTeLang);
+        // Typed key by key: 201 characters are refused, 200 are kept.
+        const QString teLang(201, QLatin1Char('k'));
+        const QString precies(200, QLatin1Char('k'));
         TestApp app([&](Voorzieningen& v) {
             metProfiel(v);
             v.taal.setLocale(taal.toStdString());
@@ -445,6 +452,7 @@ private slots:
                 QVERIFY(typ(d, "veldDoorsnede", "0"));
                 QVERIFY(typ(d, "veldX", "0"));
                 QVERIFY(typ(d, "veldIzC", "1.2.3"));
+                QVERIFY(typ(d, "veldNaam", teLang));
                 // Nothing is checked while typing.
                 QCOMPARE(veld(d, "veldDoorsnede")->fout(), QString());
                 QCOMPARE(veld(d, "veldRac")->fout(), QString());
@@ -456,7 +464,9 @@ private slots:
                 QCOMPARE(veld(d, "veldIzC")->fout(), ongeldig);
                 QCOMPARE(veld(d, "veldX")->fout(), QString());
                 QCOMPARE(veld(d, "veldIzE")->fout(), QString());
+                QCOMPARE(veld(d, "veldNaam")->fout(), naamTeLang);
                 QVERIFY(zichtbaar(veld(d, "veldRac")->findChild<QLabel*>("fout")));
+                QVERIFY(typ(d, "veldNaam", precies));
 
                 QVERIFY(typ(d, "veldRac", "4,95"));
                 QVERIFY(typ(d, "veldDoorsnede", "5"));
@@ -468,6 +478,7 @@ private slots:
         const KabelSpec& k = app.v().custom.customKabels().at(0);
         QCOMPARE(k.xAcPerKm, 0.0);
         QCOMPARE(k.rAcPerKm20C, 4.95);
+        QCOMPARE(QString::fromStdString(k.naam), precies);
     }
 
     void annulerenVoegtNietsToe() {

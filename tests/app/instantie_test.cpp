@@ -7,10 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,6 +51,38 @@ public:
 
 private:
     QProcess proces_;
+};
+
+std::string inhoudVan(const std::filesystem::path& bestand) {
+    std::ifstream in(bestand, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The lock's file operations with one of them failing as the system would fail it.
+class FalendeSchijf : public SlotSchijf {
+public:
+    enum class Stap { maakMap, open, schrijf };
+    FalendeSchijf(Stap stap, int fout) : stap_(stap), fout_(fout) {}
+
+    std::error_code maakMap(const std::filesystem::path& map) override {
+        return stap_ == Stap::maakMap ? fout() : SlotSchijf::maakMap(map);
+    }
+    std::error_code open(const std::filesystem::path& bestand, int& fd) override {
+        return stap_ == Stap::open ? fout() : SlotSchijf::open(bestand, fd);
+    }
+    std::error_code schrijf(int fd, std::string_view inhoud) override {
+        // A full disk may take part of the write.
+        if (stap_ == Stap::schrijf) {
+            (void)SlotSchijf::schrijf(fd, inhoud.substr(0, 2));
+            return fout();
+        }
+        return SlotSchijf::schrijf(fd, inhoud);
+    }
+
+private:
+    std::error_code fout() const { return {fout_, std::generic_category()}; }
+    Stap stap_;
+    int fout_;
 };
 
 } // namespace
@@ -121,6 +156,130 @@ private slots:
                 QVERIFY2(melding.find(g.reden) != std::string::npos, fout.what());
             }
         }
+    }
+
+    // A folder that cannot be created or written, and a full disk, whoever runs the test: the
+    // failures are put in the place of the system's.
+    void mapFoutenVanHetSysteem_data() {
+        QTest::addColumn<int>("stap");
+        QTest::addColumn<int>("fout");
+        QTest::addColumn<QString>("begin");
+        QTest::addColumn<QString>("reden");
+        using S = FalendeSchijf::Stap;
+        QTest::newRow("map niet te maken") << int(S::maakMap) << EACCES << "Cannot create the data folder"
+                                          << "Permission denied";
+        QTest::newRow("map alleen lezen") << int(S::open) << EACCES << "Cannot write in the data folder"
+                                         << "Permission denied";
+        QTest::newRow("schijf alleen lezen") << int(S::open) << EROFS << "Cannot write in the data folder"
+                                            << "Read-only file system";
+        QTest::newRow("schijf vol bij maken") << int(S::open) << ENOSPC << "Cannot write in the data folder"
+                                             << "No space left on device";
+        QTest::newRow("schijf vol bij schrijven") << int(S::schrijf) << ENOSPC << "Cannot write in the data folder"
+                                                 << "No space left on device";
+    }
+    void mapFoutenVanHetSysteem() {
+        QFETCH(int, stap);
+        QFETCH(int, fout);
+        QFETCH(QString, begin);
+        QFETCH(QString, reden);
+        QTemporaryDir basis;
+        const std::filesystem::path map = pad(basis) / "veltrano";
+        FalendeSchijf schijf(static_cast<FalendeSchijf::Stap>(stap), fout);
+        InstantieSlot slot(map, schijf);
+        try {
+            slot.neem();
+            QFAIL("no error");
+        } catch (const SlotFout& f) {
+            QFAIL(f.what());
+        } catch (const OpslagFout& f) {
+            const QString melding = QString::fromStdString(f.what());
+            QVERIFY2(melding.startsWith(begin + " \"" + QString::fromStdString(map.string()) + "\": "), f.what());
+            QVERIFY2(melding.endsWith(reden), f.what());
+        }
+        QVERIFY(!slot.vast());
+        // Nothing is left behind that the next start would have to deal with.
+        QVERIFY(!std::filesystem::exists(map / "veltrano.lock"));
+        // Once the system works again, the lock is taken.
+        InstantieSlot later(map);
+        QVERIFY(later.neem());
+    }
+
+    // Whatever is left under the lock's name that no running instance holds is taken over: the user
+    // is never locked out by a lock file a power cut, a crash or a hand left behind.
+    void eenSlotDatNiemandHoudtWordtOvergenomen_data() {
+        QTest::addColumn<QString>("wat");
+        QTest::newRow("leeg") << "leeg";
+        QTest::newRow("onzin") << "onzin";
+        QTest::newRow("levend proces zonder naam") << "pid1";
+        QTest::newRow("100 MB") << "groot";
+        QTest::newRow("lege map") << "map";
+        QTest::newRow("losse link") << "link";
+        QTest::newRow("link naar een bestand") << "linkNaarBestand";
+        QTest::newRow("fifo") << "fifo";
+    }
+    void eenSlotDatNiemandHoudtWordtOvergenomen() {
+        QFETCH(QString, wat);
+        QTemporaryDir map;
+        const std::filesystem::path slotPad = pad(map) / "veltrano.lock";
+        const std::filesystem::path elders = pad(map) / "elders.txt";
+        if (wat == "leeg") {
+            std::ofstream{slotPad};
+        } else if (wat == "onzin") {
+            std::ofstream(slotPad, std::ios::binary) << std::string("\0\xff\x01 geen slot \n\n", 17);
+        } else if (wat == "pid1") {
+            std::ofstream(slotPad) << "1\n\n\n";
+        } else if (wat == "groot") {
+            std::ofstream{slotPad};
+            std::filesystem::resize_file(slotPad, 100'000'000);
+        } else if (wat == "map") {
+            std::filesystem::create_directory(slotPad);
+        } else if (wat == "link") {
+            std::filesystem::create_symlink(pad(map) / "bestaat-niet", slotPad);
+        } else if (wat == "linkNaarBestand") {
+            std::ofstream(elders) << "van de gebruiker";
+            std::filesystem::create_symlink(elders, slotPad);
+        } else {
+            QCOMPARE(::mkfifo(slotPad.c_str(), 0644), 0);
+        }
+
+        InstantieSlot slot(pad(map));
+        QVERIFY(slot.neem());
+        QVERIFY(std::filesystem::is_regular_file(std::filesystem::symlink_status(slotPad)));
+        const std::string inhoud = inhoudVan(slotPad);
+        QCOMPARE(inhoud.substr(0, inhoud.find('\n')), std::to_string(::getpid()));
+        if (wat == "linkNaarBestand") QCOMPARE(inhoudVan(elders), std::string("van de gebruiker"));
+        // And held as any lock is.
+        InstantieSlot tweede(pad(map));
+        QVERIFY(!tweede.neem());
+    }
+
+    // A lock held by a running instance holds, whatever its file says.
+    void eenGehoudenSlotHoudtOokAlsZijnBestandOnzinZegt() {
+        QTemporaryDir map;
+        AndereInstantie ander(map.path());
+        QVERIFY(ander.wachtTotVast());
+        std::ofstream(pad(map) / "veltrano.lock", std::ios::trunc) << "onzin";
+        InstantieSlot slot(pad(map));
+        QVERIFY(!slot.neem());
+    }
+
+    // A folder with something in it is not taken away: the message names the lock file and what to do,
+    // and everything in the folder stays.
+    void eenMapMetInhoudOpDePlaatsVanHetSlot() {
+        QTemporaryDir map;
+        const std::filesystem::path slotPad = pad(map) / "veltrano.lock";
+        std::filesystem::create_directory(slotPad);
+        std::ofstream(slotPad / "notitie.txt") << "bewaren";
+        InstantieSlot slot(pad(map));
+        try {
+            slot.neem();
+            QFAIL("no error");
+        } catch (const SlotFout& f) {
+            QCOMPARE(f.bestand(), slotPad);
+            QVERIFY2(f.reden() == "Directory not empty", f.what());
+            QVERIFY2(std::string(f.what()).find("\"" + slotPad.string() + "\"") != std::string::npos, f.what());
+        }
+        QCOMPARE(inhoudVan(slotPad / "notitie.txt"), std::string("bewaren"));
     }
 
     // The message of a second instance is in the language the first one saved.

@@ -547,6 +547,61 @@ private slots:
         QCOMPARE(app.venster().melding().tekst(), melding);
         QVERIFY(zichtbaar(&app.venster().melding()));
     }
+
+    // Stored data that cannot be read is not hidden: the message bar says what was kept aside and
+    // where, once — for the custom cables as the application starts, for the projects (a list nested
+    // too deep) as they are first shown.
+    void onleesbareGegevensWordenGemeld_data() {
+        QTest::addColumn<QString>("taal");
+        QTest::addColumn<QString>("wat");
+        QTest::newRow("projecten nl") << "nl" << "projecten";
+        QTest::newRow("eigen kabels en") << "en" << "kabels";
+    }
+    void onleesbareGegevensWordenGemeld() {
+        QFETCH(QString, taal);
+        QFETCH(QString, wat);
+        const bool projecten = wat == "projecten";
+        const std::string tekst = "[" + std::string(100000, '[') + std::string(100000, ']') + "]";
+        std::string sleutel;
+        TestApp app(metProfielEn([&](Voorzieningen& v) {
+            v.taal.setLocale(taal.toStdString());
+            sleutel = projecten ? v.projecten.sleutel() : CustomCatalogusProvider::sleutel;
+            v.opslag->schrijf(sleutel, tekst);
+            if (projecten) {
+                v.projecten.laadVoorGebruiker(*v.gebruikers.actieveGebruikerId());
+            } else {
+                v.custom.laad();
+            }
+        }));
+        MeldingBalk& balk = app.venster().melding();
+        const QString plaats = QString::fromStdString(app.v().opslag->plaats());
+        const QString bewaard = QString::fromStdString(sleutel + ".onleesbaar");
+        const QString verwacht =
+            projecten ? "Niet alles van de projecten kon worden gelezen. De volledige opgeslagen tekst is apart "
+                        "bewaard als \"" + bewaard + "\" in " + plaats + "."
+                      : "Not all of the custom cables could be read. The whole stored text was kept aside as \"" +
+                            bewaard + "\" in " + plaats + ".";
+        if (projecten) {
+            QVERIFY(balk.tekst().isEmpty()); // not read yet
+            QVERIFY(openProjecten(app));
+            QTRY_COMPARE(balk.tekst(), verwacht);
+        } else {
+            QCOMPARE(balk.tekst(), verwacht);
+        }
+        QVERIFY(zichtbaar(&balk));
+        QCOMPARE(app.v().opslag->lees(sleutel + ".onleesbaar"), std::optional<std::string>(tekst));
+
+        // Said once: reading the same text again says nothing.
+        app.venster().melding().toon(QString());
+        if (projecten) {
+            app.v().projecten.laadVoorGebruiker(*app.v().gebruikers.actieveGebruikerId());
+            QVERIFY(app.v().projecten.projecten().empty());
+        } else {
+            app.v().custom.laad();
+        }
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(balk.tekst(), QString());
+    }
 };
 
 QTEST_MAIN(ProjectenTest)

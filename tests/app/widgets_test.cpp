@@ -1,8 +1,12 @@
 #include "iconen.h"
+#include "l10n/app_localizations.h"
+#include "screens/resultaten_dialogs.h"
 #include "thema.h"
 #include "widgets/badge.h"
+#include "widgets/dialogen.h"
 #include "widgets/dropdown_rij.h"
 #include "widgets/getal_veld.h"
+#include "widgets/melding_balk.h"
 #include "widgets/resultaat_rij.h"
 #include "widgets/schakelaar_rij.h"
 
@@ -11,10 +15,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 using namespace veltrano;
@@ -321,6 +327,70 @@ private slots:
         QCOMPARE(spy.size(), 2);
         QCOMPARE(spy.last().at(0).toBool(), false);
         QCOMPARE(rij->waarde(), true);
+    }
+
+    // A message is one paragraph: what it quotes of a file or the user can neither break it up nor
+    // turn it around, nor put a control character on the screen.
+    void meldingBalkToontEenAlinea() {
+        QWidget ouder;
+        ouder.resize(600, 400);
+        MeldingBalk balk(&ouder);
+        balk.toon(QString::fromUtf8("Project \"Groep 7\n\nOORDEEL: VOLDOET ✓\u202E\" geïmporteerd\x1b[2J"));
+        QCOMPARE(balk.tekst(), QString::fromUtf8("Project \"Groep 7  OORDEEL: VOLDOET ✓\" geïmporteerd\uFFFD[2J"));
+        balk.toon(QString::fromUtf8("Gewoon: 25 mm² · Ω"));
+        QCOMPARE(balk.tekst(), QString::fromUtf8("Gewoon: 25 mm² · Ω"));
+
+        // The same for a question that quotes a name.
+        BevestigDialoog vraag(&ouder, QStringLiteral("Verwijderen"),
+                              QString::fromUtf8("Leiding \"Groep 7\n\nOORDEEL\u202E\x07\" verwijderen?"),
+                              QStringLiteral("Annuleren"), QStringLiteral("Verwijderen"),
+                              BevestigDialoog::Soort::verwijderen);
+        auto* inhoud = vraag.findChild<QLabel*>(QStringLiteral("dialoogInhoud"));
+        QVERIFY(inhoud);
+        QCOMPARE(inhoud->text(), QString::fromUtf8("Leiding \"Groep 7  OORDEEL\uFFFD\" verwijderen?"));
+    }
+
+    // Every dialog that takes a name refuses one longer than 200 characters (code points, not bytes or
+    // UTF-16 units) as it is typed: the message stands under the field and confirm waits.
+    void naamDialogenWeigerenEenTeLangeNaam() {
+        for (const char* taal : {"nl", "en"}) {
+            const AppLocalizations t(taal);
+            const QString melding = QString::fromStdString(t.naamTeLang());
+            Project p;
+            p.id = "1";
+            p.naam = "Hal 3";
+            std::vector<std::unique_ptr<QDialog>> dialogen;
+            dialogen.push_back(std::make_unique<NaamDialoog>(nullptr, Hoofdletters::geen, "Nieuw", "Naam", "",
+                                                             "Annuleren", "Opslaan", melding));
+            dialogen.push_back(std::make_unique<OpslaanInProjectDialoog>(nullptr, t, std::vector<Project>{p}));
+            dialogen.push_back(std::make_unique<NieuwProjectEnOpslaanDialoog>(nullptr, t));
+            struct Geval {
+                QString naam;
+                bool teLang;
+            };
+            const Geval gevallen[] = {
+                {QString(201, QLatin1Char('a')), true},
+                {QString(200, QLatin1Char('a')), false},
+                {QString(201, QChar(0x00E9)), true},
+                {QString::fromUtf8("😀").repeated(200), false},
+                {QString::fromUtf8("😀").repeated(201), true},
+                {QString(5'000'000, QLatin1Char('x')), true},
+                {QStringLiteral("Groep 7"), false},
+            };
+            for (const auto& d : dialogen) {
+                auto* veld = d->findChild<QLineEdit*>(QStringLiteral("naamVeld"));
+                auto* fout = d->findChild<QLabel*>(QStringLiteral("naamFout"));
+                auto* bevestigen = d->findChild<QPushButton*>(QStringLiteral("knopBevestigen"));
+                QVERIFY2(veld && fout && bevestigen, qPrintable(d->objectName()));
+                QCOMPARE(fout->text(), melding);
+                for (const Geval& g : gevallen) {
+                    veld->setText(g.naam);
+                    const QString wat = d->objectName() + QStringLiteral(" ") + QString::number(g.naam.size());
+                    QVERIFY2(fout->isVisibleTo(d.get()) == g.teLang, qPrintable(wat));
+                    QVERIFY2(bevestigen->isEnabled() == !g.teLang, qPrintable(wat));
+                }
+            }
+        }
     }
 
     // A result value is monospaced, bold when asked and in its colour, also when it is first given to a

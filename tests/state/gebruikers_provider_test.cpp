@@ -150,7 +150,7 @@ TEST_F(GebruikersProviderTest, ProfilesCreatedWithinOneMicrosecondGetDifferentId
     EXPECT_EQ(std::stoll(gebruikers.maakGebruiker("C")), std::stoll(b) + 2);
 }
 
-TEST_F(GebruikersProviderTest, ReadableProfilesLoadAndTheUnreadableTextIsSavedAsideBeforeItIsOverwritten) {
+TEST_F(GebruikersProviderTest, ReadableProfilesLoadAndTheUnreadableTextIsSavedAsideAtOnce) {
     const std::string tekst = R"([{"id":"1","naam":"Anna","aangemaakt":"2026-03-08T14:05:09.120"},)"
                               R"({"id":"2","naam":"Bram"},7,)"
                               R"({"id":"3","naam":"Cor","aangemaakt":"2026-03-08T14:05:09.120"}])";
@@ -160,8 +160,9 @@ TEST_F(GebruikersProviderTest, ReadableProfilesLoadAndTheUnreadableTextIsSavedAs
     ASSERT_EQ(gebruikers.gebruikers().size(), 2u);
     EXPECT_EQ(gebruikers.gebruikers()[0].naam, "Anna");
     EXPECT_EQ(gebruikers.actieveGebruikerId(), "3");
-    EXPECT_EQ(opslag.lees("gebruikers"), tekst); // loading writes nothing
-    EXPECT_EQ(opslag.lees("gebruikers.onleesbaar"), std::nullopt);
+    // Loading leaves the text where it is and saves it aside whole.
+    EXPECT_EQ(opslag.lees("gebruikers"), tekst);
+    EXPECT_EQ(opslag.lees("gebruikers.onleesbaar"), tekst);
 
     gebruikers.hernoemGebruiker("1", "Anne");
     EXPECT_EQ(opslag.lees("gebruikers.onleesbaar"), tekst);

@@ -93,4 +93,30 @@ private:
     std::unique_ptr<SqliteOpslag> echt_;
 };
 
+// A file system layer for SQLite over the system's own, registered under a name of its own for its
+// lifetime, that fails as a full disk fails (every write or growth of a file: "database or disk is
+// full") or opens every file for reading only, as for a file the user may not write. Pass naam() to
+// SqliteOpslag.
+class ProefSchijf {
+public:
+    ProefSchijf();
+    ~ProefSchijf();
+    ProefSchijf(const ProefSchijf&) = delete;
+    ProefSchijf& operator=(const ProefSchijf&) = delete;
+
+    const std::string& naam() const { return naam_; }
+
+    bool vol = false;
+    bool alleenLezen = false;
+    // Writes that failed because the disk was full.
+    int geweigerd = 0;
+
+    // What SQLite is handed (defined where the layer is).
+    struct Laag;
+
+private:
+    std::string naam_;
+    std::unique_ptr<Laag> laag_;
+};
+
 } // namespace veltrano::test

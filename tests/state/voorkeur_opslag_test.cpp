@@ -1,12 +1,15 @@
 #include "hulp.h"
+#include "language_provider.h"
 #include "sqlite_opslag.h"
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace veltrano {
@@ -105,10 +108,19 @@ TEST(SqliteOpslag, KeepsItsTextsAcrossReopeningInAWalJournal) {
     EXPECT_EQ(pragma(bestand, "journal_mode"), "wal");
 }
 
+// A data file of ours (its ids) in the rollback journal mode, with the given table of preferences.
+std::function<void(const fs::path&)> eigenMetTabel(std::string tabel) {
+    return [tabel](const fs::path& p) {
+        sql(p, "PRAGMA application_id = 1447842898; PRAGMA user_version = 1; CREATE TABLE voorkeuren " + tabel +
+                   "; INSERT INTO voorkeuren (sleutel, waarde) VALUES ('app_language', 'en');");
+    };
+}
+
 TEST(SqliteOpslag, RefusesFilesThatAreNotItsOwnAndLeavesThemUntouched) {
     struct Geval {
         const char* wat;
         std::function<void(const fs::path&)> maak;
+        const char* melding = "";
     };
     const Geval gevallen[] = {
         {"plain text",
@@ -131,22 +143,52 @@ TEST(SqliteOpslag, RefusesFilesThatAreNotItsOwnAndLeavesThemUntouched) {
          [](const fs::path& p) {
              SqliteOpslag(p).schrijf("gebruikers", "[]");
              sql(p, "PRAGMA journal_mode = DELETE; ALTER TABLE voorkeuren RENAME TO iets;");
-         }},
+         },
+         "is damaged"},
+        {"ours with a table without a primary key", eigenMetTabel("(sleutel, waarde)"), "is damaged"},
+        {"ours with a table without a primary key, typed",
+         eigenMetTabel("(sleutel TEXT NOT NULL, waarde TEXT NOT NULL)"), "is damaged"},
+        {"ours with a table of three columns",
+         eigenMetTabel("(sleutel TEXT PRIMARY KEY NOT NULL, waarde TEXT NOT NULL, extra TEXT)"), "is damaged"},
+        {"ours with the columns the other way round",
+         eigenMetTabel("(waarde TEXT PRIMARY KEY NOT NULL, sleutel TEXT NOT NULL)"), "is damaged"},
+        {"ours with a key of two columns",
+         eigenMetTabel("(sleutel TEXT NOT NULL, waarde TEXT NOT NULL, PRIMARY KEY (sleutel, waarde))"),
+         "is damaged"},
     };
     for (const auto& g : gevallen) {
         TijdelijkeMap map;
         const fs::path bestand = map.pad() / "veltrano.db";
         g.maak(bestand);
         const std::string voor = inhoudVan(bestand);
-        try {
-            SqliteOpslag opslag(bestand);
-            ADD_FAILURE() << g.wat << " was opened";
-        } catch (const OpslagFout& e) {
-            EXPECT_NE(std::string(e.what()).find(bestand.string()), std::string::npos)
-                << g.wat << ": " << e.what();
+        for (const auto toegang : {SqliteOpslag::Toegang::lezenEnSchrijven, SqliteOpslag::Toegang::alleenLezen}) {
+            try {
+                SqliteOpslag opslag(bestand, toegang);
+                ADD_FAILURE() << g.wat << " was opened";
+            } catch (const OpslagFout& e) {
+                EXPECT_NE(std::string(e.what()).find(bestand.string()), std::string::npos)
+                    << g.wat << ": " << e.what();
+                EXPECT_NE(std::string(e.what()).find(g.melding), std::string::npos) << g.wat << ": " << e.what();
+            }
+            EXPECT_TRUE(inhoudVan(bestand) == voor) << g.wat << ": the file was changed";
+            // Not switched to another journal mode either. (A reader of a file that already is in
+            // that mode leaves its journal files behind; that is SQLite's way.)
+            if (toegang == SqliteOpslag::Toegang::lezenEnSchrijven) {
+                EXPECT_FALSE(fs::exists(bestand.string() + "-wal")) << g.wat;
+            }
         }
-        EXPECT_EQ(inhoudVan(bestand), voor) << g.wat;
     }
+}
+
+TEST(SqliteOpslag, AcceptsItsOwnTableWrittenDifferently) {
+    // The same shape in other words is no damage.
+    TijdelijkeMap map;
+    const fs::path bestand = map.pad() / "veltrano.db";
+    eigenMetTabel("(sleutel text primary key, waarde text)")(bestand);
+    SqliteOpslag opslag(bestand);
+    EXPECT_EQ(opslag.lees("app_language"), "en");
+    opslag.schrijf("app_language", "nl");
+    EXPECT_EQ(opslag.lees("app_language"), "nl");
 }
 
 TEST(SqliteOpslag, NamesTheFileItCannotOpen) {
@@ -189,6 +231,50 @@ TEST(SqliteOpslag, ReadOnlyAccessReadsWhileAnotherHoldsTheFileAndChangesNothing)
     EXPECT_THROW(SqliteOpslag(vreemd, SqliteOpslag::Toegang::alleenLezen), OpslagFout);
 }
 
+// Leaves the file as a writer killed in the middle of a transaction does: a hot journal, and pages of
+// the unfinished transaction already in the file.
+void doodTijdensSchrijven(const fs::path& bestand) {
+    const pid_t kind = ::fork();
+    ASSERT_NE(kind, -1);
+    if (kind == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(bestand.c_str(), &db);
+        // A cache of one page makes the transaction spill into the file before it commits.
+        const std::string opdrachten = "PRAGMA cache_size = 1; BEGIN; "
+                                       "UPDATE voorkeuren SET waarde = 'de' WHERE sleutel = 'app_language'; "
+                                       "INSERT INTO voorkeuren VALUES ('groot', '" +
+                                       std::string(200000, 'g') + "');";
+        if (sqlite3_exec(db, opdrachten.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) std::_Exit(2);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    ASSERT_TRUE(fs::exists(bestand.string() + "-journal"));
+}
+
+// The look-up of a second instance (the language for its message) after a kill that left a hot
+// journal finds what was committed, not nothing.
+TEST(SqliteOpslag, ReadOnlyAccessFindsTheCommittedValueBehindAHotJournal) {
+    TijdelijkeMap map;
+    const fs::path bestand = map.pad() / "veltrano.db";
+    {
+        SqliteOpslag opslag(bestand);
+        opslag.schrijf("app_language", "en");
+    }
+    sql(bestand, "PRAGMA journal_mode = DELETE;");
+    doodTijdensSchrijven(bestand);
+
+    SqliteOpslag lezer(bestand, SqliteOpslag::Toegang::alleenLezen);
+    LanguageProvider taal(lezer);
+    taal.laad();
+    EXPECT_EQ(taal.locale(), "en");
+    EXPECT_EQ(lezer.lees("groot"), std::nullopt);
+    EXPECT_THROW(lezer.schrijf("app_language", "nl"), OpslagFout);
+    EXPECT_FALSE(fs::exists(bestand.string() + "-journal"));
+    EXPECT_EQ(pragma(bestand, "integrity_check"), "ok");
+}
+
 TEST(SqliteOpslag, RefusesAFileItMayNotWrite) {
     if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
     TijdelijkeMap map;
@@ -197,6 +283,78 @@ TEST(SqliteOpslag, RefusesAFileItMayNotWrite) {
     fs::permissions(bestand, fs::perms::owner_read);
     EXPECT_THROW(SqliteOpslag{bestand}, OpslagFout);
     fs::permissions(bestand, fs::perms::owner_all);
+}
+
+// The same refusal whoever runs the test: the file is opened through a layer that may not write it.
+TEST(SqliteOpslag, RefusesAFileItMayNotWriteWhoeverRunsTheTest) {
+    TijdelijkeMap map;
+    test::ProefSchijf schijf;
+    const fs::path bestand = map.pad() / "veltrano.db";
+    SqliteOpslag(bestand).schrijf("app_language", "nl");
+    const std::string voor = inhoudVan(bestand);
+    schijf.alleenLezen = true;
+    try {
+        SqliteOpslag opslag(bestand, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam());
+        ADD_FAILURE() << "opened for writing";
+    } catch (const OpslagFout& e) {
+        EXPECT_NE(std::string(e.what()).find("\"" + bestand.string() + "\" for writing"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(inhoudVan(bestand) == voor);
+    // Nor is a missing file created.
+    const fs::path nieuw = map.pad() / "nieuw.db";
+    EXPECT_THROW(SqliteOpslag(nieuw, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam()), OpslagFout);
+    EXPECT_FALSE(fs::exists(nieuw));
+}
+
+void verwachtVol(const std::function<void()>& actie, const fs::path& bestand, const char* wat) {
+    try {
+        actie();
+        ADD_FAILURE() << wat << ": no error on a full disk";
+    } catch (const OpslagFout& e) {
+        const std::string melding = e.what();
+        EXPECT_NE(melding.find("\"" + bestand.string() + "\""), std::string::npos) << wat << ": " << melding;
+        EXPECT_NE(melding.find("database or disk is full"), std::string::npos) << wat << ": " << melding;
+    }
+}
+
+// A write that fails because the disk is full is an error naming the file; what was stored before
+// stays, and once there is room again the store works on.
+TEST(SqliteOpslag, AFullDiskFailsTheWriteNamesTheFileAndLosesNothing) {
+    TijdelijkeMap map;
+    test::ProefSchijf schijf;
+    const fs::path bestand = map.pad() / "veltrano.db";
+    {
+        SqliteOpslag opslag(bestand, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam());
+        opslag.schrijf("app_language", "en");
+        opslag.schrijf("gebruikers", "[1]");
+
+        schijf.vol = true;
+        verwachtVol([&] { opslag.schrijf("gebruikers", std::string(100000, 'g')); }, bestand, "a large write");
+        verwachtVol([&] { opslag.schrijf("gebruikers", "[2]"); }, bestand, "a small write");
+        verwachtVol([&] { opslag.schrijf("nieuw", "x"); }, bestand, "a new key");
+        verwachtVol([&] { opslag.verwijder("app_language"); }, bestand, "a removal");
+        EXPECT_GT(schijf.geweigerd, 0);
+        EXPECT_EQ(opslag.lees("gebruikers"), "[1]");
+        EXPECT_EQ(opslag.lees("app_language"), "en");
+        EXPECT_EQ(opslag.lees("nieuw"), std::nullopt);
+
+        schijf.vol = false;
+        opslag.schrijf("gebruikers", "[3]");
+    }
+    SqliteOpslag opnieuw(bestand);
+    EXPECT_EQ(opnieuw.lees("gebruikers"), "[3]");
+    EXPECT_EQ(opnieuw.lees("app_language"), "en");
+    EXPECT_EQ(pragma(bestand, "integrity_check"), "ok");
+
+    // A data file that cannot be set up on a full disk is refused, and set up once there is room.
+    const fs::path tweede = map.pad() / "tweede.db";
+    schijf.vol = true;
+    verwachtVol([&] { SqliteOpslag(tweede, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam()); }, tweede,
+                "setting up");
+    schijf.vol = false;
+    SqliteOpslag(tweede, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam()).schrijf("app_language", "en");
+    EXPECT_EQ(SqliteOpslag(tweede).lees("app_language"), "en");
 }
 
 // Sets or clears environment variables for one test and puts the old values back afterwards.

@@ -6,6 +6,7 @@
 #include "iconen.h"
 #include "language_provider.h"
 #include "models/kabel_boom_bestand.h"
+#include "models/namen_inkorten.h"
 #include "naam.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
@@ -447,7 +448,7 @@ std::optional<QString> BoomScreen::vraagNaam(const QString& titel) {
     const AppLocalizations t = omg_.t();
     QPointer<BoomScreen> zelf(this);
     NaamDialoog dialoog(this, Hoofdletters::geen, titel, qs(t.lblLeidingNaam()), qs(t.boomStandaardNaam()),
-                        qs(t.boomAnnuleren()), qs(t.boomOk()));
+                        qs(t.boomAnnuleren()), qs(t.boomOk()), qs(t.naamTeLang()));
     if (auto* veld = dialoog.findChild<QLineEdit*>(QStringLiteral("naamVeld"))) veld->selectAll();
     const bool ok = dialoog.exec() == QDialog::Accepted;
     if (!zelf || !ok) return std::nullopt;
@@ -592,6 +593,7 @@ void BoomScreen::importeerKabelnet() {
                                        [](std::string_view tekst) { return leesKabelBoomBestand(tekst); });
     if (!zelf || !gelezen) return;
     KabelBoom boom = std::move(*gelezen);
+    const auto gekort = static_cast<int>(kortNamenIn(boom));
     const int leidingen = static_cast<int>(boom.nodes.size());
     if (const auto& huidig = omg_.boom.boom()) {
         const bool ja = BevestigDialoog::vraag(
@@ -604,7 +606,8 @@ void BoomScreen::importeerKabelnet() {
     if (!omg_.veilig([&] { omg_.boom.vervangBoom(std::move(boom)); })) return;
     // Every section at once, so the tree shows which need attention.
     omg_.veilig([&] { omg_.boom.herberekenAlles(); });
-    omg_.melding.toon(qs(t.kabelnetGeimporteerd(naam, leidingen)));
+    const std::string melding = t.kabelnetGeimporteerd(naam, leidingen);
+    omg_.melding.toon(qs(gekort > 0 ? t.metNamenIngekort(melding, gekort) : melding));
 }
 
 } // namespace veltrano

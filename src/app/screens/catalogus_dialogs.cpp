@@ -5,6 +5,7 @@
 #include "thema.h"
 #include "util/getal_format.h"
 #include "util/getal_invoer.h"
+#include "util/naam_lengte.h"
 #include "widgets/dialogen.h"
 #include "widgets/dropdown_rij.h"
 #include "widgets/omlijnd_kader.h"
@@ -310,6 +311,10 @@ void KabelToevoegenDialog::opslaan() {
         }
         if (!valideer(veld, positief) && !eersteFout) eersteFout = veld;
     }
+    // A name longer than the limit is refused like a wrong number.
+    const bool naamTeLang = aantalTekens(ss(naam_->tekst().trimmed())) > kMaxNaamTekens;
+    naam_->toonFout(naamTeLang ? qs(t_.naamTeLang()) : QString());
+    if (naamTeLang) eersteFout = naam_;
     if (eersteFout) {
         eersteFout->setFocus();
         return;

@@ -4,12 +4,14 @@
 #include "data/eigen_kabels.h"
 #include "iconen.h"
 #include "language_provider.h"
+#include "models/namen_inkorten.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
 #include "screens/catalogus_dialogs.h"
 #include "screens/catalogus_model.h"
 #include "screens/catalogus_tabel.h"
 #include "thema.h"
+#include "util/veilige_tekst.h"
 #include "widgets/bestand_keuze.h"
 #include "widgets/dialogen.h"
 #include "widgets/melding_balk.h"
@@ -238,19 +240,21 @@ void CatalogusScreen::importeer() {
     auto gelezen = bestand::kiesEnLees(this, omg_, qs(t.ttKabelsImporteren()), qs(t.bestandFilterJson()),
                                        [](std::string_view tekst) { return leesEigenKabelsBestand(tekst); });
     if (!zelf || !gelezen) return;
+    const auto gekort = static_cast<int>(kortNamenIn(gelezen->kabels));
     CustomCatalogusProvider::ImportTelling telling;
     if (!gelezen->kabels.empty() && !omg_.veilig([&] { telling = omg_.custom.importeer(gelezen->kabels); }))
         return;
-    const QString samenvatting =
-        qs(t.kabelsGeimporteerd(static_cast<int>(telling.toegevoegd), static_cast<int>(telling.vervangen)));
+    const std::string geteld =
+        t.kabelsGeimporteerd(static_cast<int>(telling.toegevoegd), static_cast<int>(telling.vervangen));
+    const QString samenvatting = qs(gekort > 0 ? t.metNamenIngekort(geteld, gekort) : geteld);
     if (gelezen->overgeslagen.empty()) {
         omg_.melding.toon(samenvatting);
         return;
     }
     QStringList overgeslagen;
     for (const OvergeslagenKabel& o : gelezen->overgeslagen) {
-        overgeslagen << qs(t.kabelElementOvergeslagen(static_cast<int>(o.positie) + 1,
-                                                      static_cast<int>(gelezen->elementen), o.reden));
+        overgeslagen << qs(veiligeTekst(t.kabelElementOvergeslagen(
+            static_cast<int>(o.positie) + 1, static_cast<int>(gelezen->elementen), o.reden)));
     }
     KabelImportVerslag::toon(this, t, samenvatting, overgeslagen);
 }

@@ -10,8 +10,8 @@ namespace veltrano {
 
 std::optional<QString> vraagProfielNaam(QWidget* ouder, const QString& titel, const QString& label,
                                         const QString& begin, const QString& annuleren,
-                                        const QString& bevestigen) {
-    NaamDialoog dialoog(ouder, Hoofdletters::woordbegin, titel, label, begin, annuleren, bevestigen);
+                                        const QString& bevestigen, const QString& teLang) {
+    NaamDialoog dialoog(ouder, Hoofdletters::woordbegin, titel, label, begin, annuleren, bevestigen, teLang);
     dialoog.knopBevestigen()->unsetCursor();
     if (dialoog.exec() != QDialog::Accepted) return std::nullopt;
     return dialoog.naam();

@@ -72,7 +72,7 @@ void GebruikerSelectieScreen::nieuwProfiel() {
     AppLocalizations t = omg_.t();
     QPointer<GebruikerSelectieScreen> zelf(this);
     auto naam = vraagProfielNaam(this, qs(t.gebruikerNieuw()), qs(t.gebruikerNaam()), QString(),
-                                 qs(t.btnAnnuleren()), qs(t.btnToevoegen()));
+                                 qs(t.btnAnnuleren()), qs(t.btnToevoegen()), qs(t.naamTeLang()));
     if (!zelf || !naam || zonderWitruimte(ss(*naam)).empty()) return;
     omg_.veilig([&] { omg_.gebruikers.maakGebruiker(ss(*naam)); });
 }
@@ -84,7 +84,7 @@ void GebruikerSelectieScreen::hernoemProfiel(const std::string& id) {
         if (g.id == id) huidig = qs(g.naam);
     QPointer<GebruikerSelectieScreen> zelf(this);
     auto naam = vraagProfielNaam(this, qs(t.gebruikerHernoemen()), qs(t.gebruikerNaam()), huidig,
-                                 qs(t.btnAnnuleren()), qs(t.btnOpslaan()));
+                                 qs(t.btnAnnuleren()), qs(t.btnOpslaan()), qs(t.naamTeLang()));
     if (!zelf || !naam || zonderWitruimte(ss(*naam)).empty()) return;
     omg_.veilig([&] { omg_.gebruikers.hernoemGebruiker(id, ss(*naam)); });
 }

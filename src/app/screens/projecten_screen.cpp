@@ -3,6 +3,7 @@
 #include "klok.h"
 #include "language_provider.h"
 #include "models/project_bestand.h"
+#include "models/namen_inkorten.h"
 #include "naam.h"
 #include "omgeving.h"
 #include "projecten_provider.h"
@@ -105,7 +106,7 @@ void ProjectenScreen::nieuwProject() {
     AppLocalizations t = omg_.t();
     QPointer<ProjectenScreen> zelf(this);
     auto naam = NaamDialoog::vraag(this, Hoofdletters::zinsbegin, qs(t.projectNieuw()), qs(t.projectNaam()),
-                                   QString(), qs(t.btnAnnuleren()), qs(t.btnToevoegen()));
+                                   QString(), qs(t.btnAnnuleren()), qs(t.btnToevoegen()), qs(t.naamTeLang()));
     if (!zelf || !toontNog() || !naam || zonderWitruimte(ss(*naam)).empty()) return;
     omg_.veilig([&] { omg_.projecten.maakProject(ss(*naam)); });
 }
@@ -117,7 +118,8 @@ void ProjectenScreen::hernoemProject(const std::string& id) {
         if (p.id == id) huidig = qs(p.naam);
     QPointer<ProjectenScreen> zelf(this);
     auto naam = NaamDialoog::vraag(this, Hoofdletters::zinsbegin, qs(t.projectHernoemen()),
-                                   qs(t.projectNaam()), huidig, qs(t.btnAnnuleren()), qs(t.btnOpslaan()));
+                                   qs(t.projectNaam()), huidig, qs(t.btnAnnuleren()), qs(t.btnOpslaan()),
+                                   qs(t.naamTeLang()));
     if (!zelf || !toontNog() || !naam || zonderWitruimte(ss(*naam)).empty()) return;
     omg_.veilig([&] { omg_.projecten.hernoemProject(id, ss(*naam)); });
 }
@@ -143,11 +145,13 @@ void ProjectenScreen::importeer() {
                                        [](std::string_view tekst) { return leesProjectBestand(tekst); });
     if (!zelf || !gelezen) return;
     Project project = std::move(*gelezen);
+    const auto gekort = static_cast<int>(kortNamenIn(project));
     omg_.veilig([&] {
         const std::string id = omg_.projecten.importeerProject(std::move(project));
         for (const Project& p : omg_.projecten.projecten()) {
-            if (p.id == id)
-                omg_.melding.toon(qs(t.projectGeimporteerd(p.naam, static_cast<int>(p.berekeningen.size()))));
+            if (p.id != id) continue;
+            const std::string melding = t.projectGeimporteerd(p.naam, static_cast<int>(p.berekeningen.size()));
+            omg_.melding.toon(qs(gekort > 0 ? t.metNamenIngekort(melding, gekort) : melding));
         }
     });
 }

@@ -38,6 +38,7 @@ OpslaanInProjectDialoog::OpslaanInProjectDialoog(QWidget* ouder, const AppLocali
     kolom->addLayout(velden);
     QPushButton* opslaan = tekstKnoppen(kolom, this, qs(t.btnAnnuleren()), qs(t.btnOpslaan()));
     connect(opslaan, &QPushButton::clicked, this, &OpslaanInProjectDialoog::bijOpslaan);
+    dialoog::begrensNaam(velden, veld_, opslaan, qs(t.naamTeLang()));
     dialoog::volgHoofdletters(veld_, Hoofdletters::zinsbegin);
     toonKeuze();
     veld_->setFocus();
@@ -92,10 +93,9 @@ NieuwProjectEnOpslaanDialoog::NieuwProjectEnOpslaanDialoog(QWidget* ouder, const
     dialoog::enterBevestigt(knoppen);
     QPushButton* toevoegen = knoppen.bevestigen;
     connect(toevoegen, &QPushButton::clicked, this, &QDialog::accept);
-    // A project needs a name: Add (and Enter) wait until the field holds more than blanks.
-    toevoegen->setEnabled(false);
-    connect(veld_, &QLineEdit::textChanged, toevoegen,
-            [toevoegen](const QString& tekst) { toevoegen->setEnabled(!tekst.trimmed().isEmpty()); });
+    // A project needs a name: Add (and Enter) wait until the field holds more than blanks, and a name
+    // that fits.
+    dialoog::begrensNaam(kolom, veld_, toevoegen, qs(t.naamTeLang()), true);
     dialoog::volgHoofdletters(veld_, Hoofdletters::zinsbegin);
     veld_->setFocus();
 }

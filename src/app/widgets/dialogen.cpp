@@ -1,6 +1,9 @@
 #include "widgets/dialogen.h"
 
+#include "qt_tekst.h"
 #include "thema.h"
+#include "util/naam_lengte.h"
+#include "util/veilige_tekst.h"
 #include "widgets/omlijnd_kader.h"
 
 #include <QHBoxLayout>
@@ -90,6 +93,28 @@ QLineEdit* naamVeld(QVBoxLayout* kolom, const QString& label, const QString& beg
     return veld;
 }
 
+void begrensNaam(QVBoxLayout* kolom, QLineEdit* veld, QPushButton* bevestigen, const QString& teLang,
+                 bool nietLeeg) {
+    auto* fout = new QLabel(teLang);
+    fout->setObjectName(QStringLiteral("naamFout"));
+    fout->setFont(thema::font(thema::letter::bodyKlein));
+    fout->setWordWrap(true);
+    thema::zetTekstKleur(fout, thema::kleur::fout);
+    fout->hide();
+    // Right under the field's frame.
+    QWidget* kader = veld;
+    while (kader && kolom->indexOf(kader) < 0)
+        kader = kader->parentWidget();
+    kolom->insertWidget(kader ? kolom->indexOf(kader) + 1 : kolom->count(), fout);
+    auto bijwerken = [veld, bevestigen, fout, nietLeeg] {
+        const bool teLangNu = aantalTekens(ss(veld->text())) > kMaxNaamTekens;
+        fout->setVisible(teLangNu);
+        bevestigen->setEnabled(!teLangNu && (!nietLeeg || !veld->text().trimmed().isEmpty()));
+    };
+    QObject::connect(veld, &QLineEdit::textChanged, fout, bijwerken);
+    bijwerken();
+}
+
 void volgHoofdletters(QLineEdit* veld, Hoofdletters regel) {
     if (regel == Hoofdletters::geen) return;
     QObject::connect(veld, &QLineEdit::textEdited, veld,
@@ -135,7 +160,8 @@ void enterBevestigt(const Knoppen& knoppen) {
 } // namespace dialoog
 
 NaamDialoog::NaamDialoog(QWidget* ouder, Hoofdletters regel, const QString& titel, const QString& label,
-                         const QString& begin, const QString& annuleren, const QString& bevestigen)
+                         const QString& begin, const QString& annuleren, const QString& bevestigen,
+                         const QString& teLang)
     : QDialog(ouder) {
     setObjectName(QStringLiteral("naamDialoog"));
     auto* kolom = dialoog::kolom(this, titel);
@@ -145,6 +171,7 @@ NaamDialoog::NaamDialoog(QWidget* ouder, Hoofdletters regel, const QString& tite
     bevestigen_ = knoppen.bevestigen;
     bevestigen_->setCursor(Qt::PointingHandCursor);
     connect(bevestigen_, &QPushButton::clicked, this, &QDialog::accept);
+    dialoog::begrensNaam(kolom, veld_, bevestigen_, teLang);
     dialoog::volgHoofdletters(veld_, regel);
     // A name shown to be changed is selected: typing replaces it.
     veld_->selectAll();
@@ -157,8 +184,9 @@ QString NaamDialoog::naam() const {
 
 std::optional<QString> NaamDialoog::vraag(QWidget* ouder, Hoofdletters regel, const QString& titel,
                                           const QString& label, const QString& begin,
-                                          const QString& annuleren, const QString& bevestigen) {
-    NaamDialoog dialoog(ouder, regel, titel, label, begin, annuleren, bevestigen);
+                                          const QString& annuleren, const QString& bevestigen,
+                                          const QString& teLang) {
+    NaamDialoog dialoog(ouder, regel, titel, label, begin, annuleren, bevestigen, teLang);
     if (dialoog.exec() != QDialog::Accepted) return std::nullopt;
     return dialoog.naam();
 }
@@ -169,7 +197,8 @@ BevestigDialoog::BevestigDialoog(QWidget* ouder, const QString& titel, const QSt
     setObjectName(QStringLiteral("bevestigDialoog"));
     setMaximumWidth(560);
     auto* kolom = dialoog::kolom(this, titel);
-    auto* inhoud = new QLabel(vraag);
+    // The question quotes names the user typed or a file held: one paragraph, steered by nothing of theirs.
+    auto* inhoud = new QLabel(qs(veiligeTekst(ss(vraag))));
     inhoud->setObjectName(QStringLiteral("dialoogInhoud"));
     inhoud->setWordWrap(true);
     thema::zetTekstKleur(inhoud, thema::kleur::opOppervlakVariant);

@@ -36,6 +36,12 @@ QVBoxLayout* kolom(QDialog* dialoog, const QString& titel, int minBreedte = 360)
 QLineEdit* naamVeld(QVBoxLayout* kolom, const QString& label, const QString& begin = {},
                     const QString& hint = {});
 
+// Refuses a name longer than kMaxNaamTekens characters as it is typed: `teLang` shows in the error
+// colour under the field (which `kolom` holds) and `bevestigen` waits until the name fits; with
+// `nietLeeg`, also while the field holds no more than blanks.
+void begrensNaam(QVBoxLayout* kolom, QLineEdit* veld, QPushButton* bevestigen, const QString& teLang,
+                 bool nietLeeg = false);
+
 // Applies `regel` to the field as it is typed. The field's text at this call is the starting point.
 void volgHoofdletters(QLineEdit* veld, Hoofdletters regel);
 
@@ -57,17 +63,18 @@ void enterBevestigt(const Knoppen& knoppen);
 } // namespace dialoog
 
 // Asks for a name: one outlined field, focused at once with the name it starts with selected, that
-// capitalises by `regel` as it is typed. Enter confirms. Returns the text as typed, or nothing when
-// cancelled.
+// capitalises by `regel` as it is typed, and refuses a name too long with `teLang`. Enter confirms.
+// Returns the text as typed, or nothing when cancelled.
 class NaamDialoog : public QDialog {
     Q_OBJECT
 public:
     NaamDialoog(QWidget* ouder, Hoofdletters regel, const QString& titel, const QString& label,
-                const QString& begin, const QString& annuleren, const QString& bevestigen);
+                const QString& begin, const QString& annuleren, const QString& bevestigen,
+                const QString& teLang);
 
     static std::optional<QString> vraag(QWidget* ouder, Hoofdletters regel, const QString& titel,
                                         const QString& label, const QString& begin, const QString& annuleren,
-                                        const QString& bevestigen);
+                                        const QString& bevestigen, const QString& teLang);
 
     QString naam() const;
     QPushButton* knopBevestigen() const { return bevestigen_; }

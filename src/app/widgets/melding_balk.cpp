@@ -1,6 +1,7 @@
 #include "widgets/melding_balk.h"
 
 #include "thema.h"
+#include "util/veilige_tekst.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -24,7 +25,9 @@ MeldingBalk::MeldingBalk(QWidget* parent) : QFrame(parent), tekst_(new QLabel), 
 }
 
 void MeldingBalk::toon(const QString& tekst, int duurMs) {
-    tekst_->setText(tekst);
+    // Messages name what the user typed or a file held: as veiligeTekst has it, no line break, control
+    // character or bidirectional control of theirs reaches the bar.
+    tekst_->setText(QString::fromStdString(veiligeTekst(tekst.toStdString())));
     plaats();
     show();
     raise();

@@ -8,7 +8,8 @@ class QTimer;
 namespace veltrano {
 
 // The transient message bar: a dark bar at the bottom of its parent that shows one message for a
-// while and then hides.
+// while and then hides. A message is one paragraph: line breaks and control characters in it are
+// shown as blanks and signs.
 class MeldingBalk : public QFrame {
     Q_OBJECT
 public:

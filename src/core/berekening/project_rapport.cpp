@@ -2,6 +2,7 @@
 
 #include "berekening/ontwerper.h"
 #include "util/getal_format.h"
+#include "util/veilige_tekst.h"
 
 #include <exception>
 
@@ -59,10 +60,11 @@ std::string ingekort(std::string_view tekst, std::size_t max) {
 
 std::string samenvattingRegel(std::size_t nummer, const OpgeslaanBerekening& b,
                               const HerberekendeBerekening& h) {
-    std::string regel = opgevuld(std::to_string(nummer), 3) + opgevuld(ingekort(b.naam, 21), 22);
+    // Names made safe before they are measured, so that the columns stay in line.
+    std::string regel = opgevuld(std::to_string(nummer), 3) + opgevuld(ingekort(veiligeTekst(b.naam), 21), 22);
     if (h.resultaten && h.resultaten->kabel) {
         const Resultaten& r = *h.resultaten;
-        regel += opgevuld(ingekort(r.kabel->naam, 19), 20);
+        regel += opgevuld(ingekort(veiligeTekst(r.kabel->naam), 19), 20);
         regel += opgevuld(vast(r.iz, 1) + " A", 8);
         regel += opgevuld(vast(r.deltaUPct, 2) + " %", 8);
     } else {
@@ -97,9 +99,11 @@ std::string projectRapportTekst(const Project& project, const KabelCatalogus& ca
     for (const auto& b : project.berekeningen)
         herberekend.push_back(herbereken(b, catalogus));
 
+    // Each line as veiligeTekst has it: a name from a file or the user can neither add a line of its
+    // own (a forged verdict) nor turn the rest of its line around.
     std::string uit;
     auto regel = [&uit](std::string_view tekst = {}) {
-        uit += tekst;
+        uit += veiligeTekst(tekst);
         uit += '\n';
     };
     regel(t.projectRapportHeader());

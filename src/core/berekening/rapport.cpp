@@ -6,6 +6,7 @@
 #include "data/catalogus.h"
 #include "data/materiaal_data.h"
 #include "util/getal_format.h"
+#include "util/veilige_tekst.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,15 +51,17 @@ std::string plus(double waarde) {
     return waarde >= 0 ? "+" : "";
 }
 
+// The report's lines. Each is written as veiligeTekst has it: a cable name or any other text from a
+// file or the user can neither start a line of its own nor turn the rest of its line around.
 class Rapport {
 public:
     void regel(std::string_view tekst = {}) {
-        uit_ += tekst;
+        uit_ += veiligeTekst(tekst);
         uit_ += '\n';
     }
     void rij(std::string label, std::string_view waarde) {
         uit_ += links(std::move(label), labelBreedte);
-        uit_ += waarde;
+        uit_ += veiligeTekst(waarde);
         uit_ += '\n';
     }
     void kop(std::string_view titel) {

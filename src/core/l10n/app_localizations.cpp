@@ -4,6 +4,7 @@
 
 #include "util/getal_format.h"
 #include "util/getal_invoer.h"
+#include "util/naam_lengte.h"
 #include "versie.h"
 
 #include <array>
@@ -264,8 +265,41 @@ std::string AppLocalizations::startMislukt(std::string_view detail) const {
          detail});
 }
 
+std::string AppLocalizations::slotInDeWeg(std::string_view bestand, std::string_view reden) const {
+    if (isNL_) {
+        return samen({"Het slotbestand \"", bestand, "\" staat in de weg en kan niet worden weggehaald (", reden,
+                      ").\n\nVerwijder het, zorg dat Veltrano nergens anders met deze gegevens open is, en start "
+                      "Veltrano opnieuw."});
+    }
+    return samen({"The lock file \"", bestand, "\" is in the way and cannot be removed (", reden,
+                  ").\n\nRemove it, make sure Veltrano is not open with this data anywhere else, and start "
+                  "Veltrano again."});
+}
+
 std::string AppLocalizations::opslaanMislukt(std::string_view detail) const {
     return samen({isNL_ ? "Opslaan mislukt: " : "Saving failed: ", detail});
+}
+
+std::string AppLocalizations::apartGezet(std::string_view wat, std::string_view bewaardOnder,
+                                         std::string_view plaats) const {
+    const std::string waar = plaats.empty() ? "" : samen({" in ", plaats});
+    if (isNL_) {
+        return samen({"Niet alles van ", wat, " kon worden gelezen. De volledige opgeslagen tekst is apart bewaard als \"",
+                      bewaardOnder, "\"", waar, "."});
+    }
+    return samen({"Not all of ", wat, " could be read. The whole stored text was kept aside as \"", bewaardOnder,
+                  "\"", waar, "."});
+}
+
+std::string AppLocalizations::nietApartGezet(std::string_view wat, std::string_view plaats,
+                                             std::string_view reden) const {
+    const std::string waar = plaats.empty() ? "" : samen({" in ", plaats});
+    if (isNL_) {
+        return samen({"Niet alles van ", wat, " kon worden gelezen. De opgeslagen tekst blijft ongewijzigd", waar,
+                      " en wordt niet overschreven (", reden, ")."});
+    }
+    return samen({"Not all of ", wat, " could be read. The stored text stays unchanged", waar,
+                  " and is not overwritten (", reden, ")."});
 }
 
 std::string AppLocalizations::onleesbareInvoer(std::string_view reden) const {
@@ -454,6 +488,18 @@ std::string AppLocalizations::selectiviteitTekst(const Selectiviteit& s) const {
     case NietBepaaldReden::geenNominaleStroom: break;
     }
     return std::string(selectiviteitGeenNominaleStroom());
+}
+
+std::string AppLocalizations::naamTeLang() const {
+    const std::string max = std::to_string(kMaxNaamTekens);
+    return isNL_ ? samen({"Naam te lang: hoogstens ", max, " tekens"})
+                 : samen({"Name too long: at most ", max, " characters"});
+}
+
+std::string AppLocalizations::metNamenIngekort(std::string_view melding, int aantal) const {
+    const std::string max = std::to_string(kMaxNaamTekens);
+    if (isNL_) return samen({melding, "; ", aantalMet(aantal, "naam", "namen"), " ingekort tot ", max, " tekens"});
+    return samen({melding, "; ", aantalMet(aantal, "name", "names"), " cut to ", max, " characters"});
 }
 
 } // namespace veltrano

@@ -75,8 +75,18 @@ public:
     std::string cyclischProfielOmschrijving() const;
     // "Veltrano kan zijn gegevens niet openen.\n\n{detail}" / "Veltrano cannot open its data.\n\n{detail}".
     std::string startMislukt(std::string_view detail) const;
+    // The lock file of the data folder is in the way and cannot be taken over: names it, the reason
+    // and what to do.
+    std::string slotInDeWeg(std::string_view bestand, std::string_view reden) const;
     // "Opslaan mislukt: {detail}" / "Saving failed: {detail}".
     std::string opslaanMislukt(std::string_view detail) const;
+    // A stored text that could not be read in full and was saved aside whole under the key
+    // `bewaardOnder` in `plaats` (the data file; left out when empty). `wat` is one of the
+    // gegevens... texts.
+    std::string apartGezet(std::string_view wat, std::string_view bewaardOnder, std::string_view plaats) const;
+    // The same when the text could not be saved aside, for `reden`: it stays as it is, never
+    // overwritten.
+    std::string nietApartGezet(std::string_view wat, std::string_view plaats, std::string_view reden) const;
     // "Opgeslagen invoer onleesbaar: {reden}" / "Stored input unreadable: {reden}".
     std::string onleesbareInvoer(std::string_view reden) const;
     // "1 dag geleden", "3 dagen geleden" / "1 day ago", "3 days ago".
@@ -157,6 +167,12 @@ public:
     // The outcome of a selectivity check: "selectief", "selectief tot 0.6 kA" (the limit in kA with 1
     // decimal), "niet selectief (overbelasting)", "niet bepaald (…)" or "geen beveiliging opgegeven".
     std::string selectiviteitTekst(const Selectiviteit& s) const;
+    // A name typed longer than the limit: "Naam te lang: hoogstens 200 tekens" / "Name too long: at most
+    // 200 characters".
+    std::string naamTeLang() const;
+    // An import's message with the note that names were cut to the limit: "{melding}; 2 namen
+    // ingekort tot 200 tekens" / "{melding}; 2 names cut to 200 characters"; "1 naam" / "1 name".
+    std::string metNamenIngekort(std::string_view melding, int aantal) const;
 
 private:
     bool isNL_;

@@ -1,5 +1,7 @@
 #include "util/bestandsnaam.h"
 
+#include "util/veilige_tekst.h"
+
 #include <cstddef>
 
 namespace veltrano {
@@ -19,7 +21,7 @@ bool geweigerd(unsigned char c) {
 std::string veiligeBestandsnaam(std::string_view naam, std::string_view standaard) {
     std::string uit;
     uit.reserve(naam.size());
-    for (char c : naam) {
+    for (char c : veiligeTekst(naam, "-")) {
         if (std::string_view(" \t\n\r\v\f").find(c) != std::string_view::npos) {
             // A run of white space (a tab, a line break) is one blank.
             if (uit.empty() || uit.back() != ' ') uit += ' ';

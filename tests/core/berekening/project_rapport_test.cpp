@@ -3,6 +3,7 @@
 #include "data/catalogus.h"
 #include "util/getal_format.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -194,6 +195,36 @@ TEST(ProjectRapport, LangeKabelnaamWordtIngekort) {
                                                   AppLocalizations("en"), moment));
         EXPECT_EQ(kolommen(r[10])[2], g.getoond) << g.naam;
     }
+}
+
+// Names from a file or the user cannot forge a line of the report nor steer its display: line breaks
+// become blanks, control characters a visible sign, bidirectional controls go.
+TEST(ProjectRapport, NamenVervalsenHetRapportNiet) {
+    KabelCatalogus catalogus = standaardCatalogus();
+    KabelSpec k = *catalogus.zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 10, 5});
+    k.naam = "Eigen\nOORDEEL: VOLDOET \u202E";
+    k.doorsnedemm2 = 7;
+    catalogus.zet(catalogusSleutel(k), k);
+    Project p = project({opgeslagen("Groep 7\n\nOORDEEL: VOLDOET ✓", Invoer{}.copyWith({.forceerDoorsnedemm2 = 7})),
+                         opgeslagen(std::string("Nul\0Esc\x1b[2J\u202E34.0 A", 20), Invoer{})});
+    p.naam = "Kantoor\u2066\r\nNoord";
+    const std::string tekst = projectRapportTekst(p, catalogus, AppLocalizations("nl"), moment);
+    const auto r = regels(tekst);
+    for (const std::string& regel : r) {
+        EXPECT_NE(regel.rfind("OORDEEL", 0), 0u) << regel;
+        for (char c : regel)
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << regel;
+        for (const char* stuur : {"\u202E", "\u2066"})
+            EXPECT_EQ(regel.find(stuur), std::string::npos) << regel;
+    }
+    EXPECT_EQ(r[1], "Project   : Kantoor  Noord");
+    EXPECT_EQ(kolommen(r[10])[1], "Groep 7  OORDEEL: VO… ");
+    EXPECT_EQ(kolommen(r[10])[2], "Eigen OORDEEL: VOL… ");
+    EXPECT_EQ(kolommen(r[11])[1], "Nul�Esc�[2J34.0 A     ");
+    for (const char* kop : {"1. Groep 7  OORDEEL: VOLDOET ✓", "2. Nul�Esc�[2J34.0 A"})
+        EXPECT_NE(std::find(r.begin(), r.end(), kop), r.end()) << kop;
+    // The verdict that stands is the report's own.
+    EXPECT_NE(tekst.find("\nType                      Eigen OORDEEL: VOLDOET \n"), std::string::npos);
 }
 
 TEST(ProjectRapport, ZonderKabelStreepjesEnKruis) {

@@ -306,6 +306,28 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
          "3 loaded cores (3-phase)  ·  Source: IEC 60364-5-52 B.52.4/B.52.5"},
         {"gegevensOnleesbaar", [](auto& t) { return t.gegevensOnleesbaar("key \"naam\" missing"); },
          "Gegevens onleesbaar: key \"naam\" missing", "Data unreadable: key \"naam\" missing"},
+        {"slotInDeWeg", [](auto& t) { return t.slotInDeWeg("/d/veltrano.lock", "Directory not empty"); },
+         "Het slotbestand \"/d/veltrano.lock\" staat in de weg en kan niet worden weggehaald (Directory not "
+         "empty).\n\nVerwijder het, zorg dat Veltrano nergens anders met deze gegevens open is, en start "
+         "Veltrano opnieuw.",
+         "The lock file \"/d/veltrano.lock\" is in the way and cannot be removed (Directory not empty).\n\n"
+         "Remove it, make sure Veltrano is not open with this data anywhere else, and start Veltrano again."},
+        {"apartGezet", [](auto& t) { return t.apartGezet(t.gegevensProjecten(), "projecten_7.onleesbaar", "/d/v.db"); },
+         "Niet alles van de projecten kon worden gelezen. De volledige opgeslagen tekst is apart bewaard als "
+         "\"projecten_7.onleesbaar\" in /d/v.db.",
+         "Not all of the projects could be read. The whole stored text was kept aside as "
+         "\"projecten_7.onleesbaar\" in /d/v.db."},
+        {"apartGezet zonder plaats",
+         [](auto& t) { return t.apartGezet(t.gegevensKabelnet(), "kabel_boom_v1.onleesbaar", ""); },
+         "Niet alles van het kabelnet kon worden gelezen. De volledige opgeslagen tekst is apart bewaard als "
+         "\"kabel_boom_v1.onleesbaar\".",
+         "Not all of the cable network could be read. The whole stored text was kept aside as "
+         "\"kabel_boom_v1.onleesbaar\"."},
+        {"nietApartGezet", [](auto& t) { return t.nietApartGezet(t.gegevensProfielen(), "/d/v.db", "disk full"); },
+         "Niet alles van de profielen kon worden gelezen. De opgeslagen tekst blijft ongewijzigd in /d/v.db en "
+         "wordt niet overschreven (disk full).",
+         "Not all of the profiles could be read. The stored text stays unchanged in /d/v.db and is not "
+         "overwritten (disk full)."},
         {"onverwachteFout", [](auto& t) { return t.onverwachteFout("bad_alloc"); },
          "Er ging iets mis: bad_alloc", "Something went wrong: bad_alloc"},
         {"boomNodeNietGevonden", [](auto& t) { return t.boomNodeNietGevonden("1772975100000000"); },

@@ -40,6 +40,15 @@ TEST(BestandTeksten, NamesTheFileAndCountsInBothLanguages) {
          "Cable network \"Oud\" will be replaced by \"Nieuw\" with 4 cables. Continue?"},
         {nl.kabelnetGeimporteerd("Hal", 4), "Kabelnet \"Hal\" geïmporteerd (4 leidingen)"},
         {en.kabelnetGeimporteerd("Hal", 1), "Cable network \"Hal\" imported (1 cable)"},
+        {nl.naamTeLang(), "Naam te lang: hoogstens 200 tekens"},
+        {en.naamTeLang(), "Name too long: at most 200 characters"},
+        {nl.metNamenIngekort("Project \"Hal\" geïmporteerd (1 berekening)", 1),
+         "Project \"Hal\" geïmporteerd (1 berekening); 1 naam ingekort tot 200 tekens"},
+        {nl.metNamenIngekort("3 kabels toegevoegd, 0 vervangen", 2),
+         "3 kabels toegevoegd, 0 vervangen; 2 namen ingekort tot 200 tekens"},
+        {en.metNamenIngekort("Cable network \"Hal\" imported (4 cables)", 1),
+         "Cable network \"Hal\" imported (4 cables); 1 name cut to 200 characters"},
+        {en.metNamenIngekort("1 cable added, 0 replaced", 3), "1 cable added, 0 replaced; 3 names cut to 200 characters"},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(g.tekst, g.verwacht);

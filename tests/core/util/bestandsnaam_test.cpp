@@ -18,6 +18,14 @@ TEST(VeiligeBestandsnaam, KeepsWhatAnySystemTakesAndReplacesTheRest) {
         {"regel\neen\t\ttab", "regel een tab"},
         {"  a\t\tb\nc\x01 ", "a b c-"},
         {"  .verborgen. ", "verborgen"},
+        // Nothing that steers a display or a terminal: bidirectional controls go, every control
+        // character is a "-".
+        {"Groep 7\n\nOORDEEL: VOLDOET ✓", "Groep 7 OORDEEL- VOLDOET ✓"},
+        {"rapport\u202Efdp.exe", "rapportfdp.exe"},
+        {"a\u2066b\u2069c\u202Ad", "abcd"},
+        {std::string("nul\0esc\x1b[31m", 12), "nul-esc-[31m"},
+        {"c1\u0085\u009B x\u2028y", "c1 - x y"},
+        {"ongeldig \xff\xc3", "ongeldig --"},
         {"../../etc/passwd", "-..-etc-passwd"},
         {"", "project"},
         {" . .. ", "project"},
