@@ -2,11 +2,13 @@
 
 #include "thema.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 namespace veltrano {
 
@@ -25,6 +27,8 @@ MeldingBalk::MeldingBalk(QWidget* parent) : QFrame(parent), tekst_(new QLabel), 
 
 void MeldingBalk::toon(const QString& tekst, int duurMs) {
     tekst_->setText(tekst);
+    QWidget* focus = QApplication::focusWidget();
+    vrijHouden_ = focus && parentWidget()->isAncestorOf(focus) ? focus : nullptr;
     plaats();
     show();
     raise();
@@ -45,7 +49,13 @@ void MeldingBalk::plaats() {
     int breedte = std::min(ouder->width() - 24, 560);
     int hoogte = heightForWidth(breedte);
     if (hoogte < 0) hoogte = sizeHint().height();
-    setGeometry((ouder->width() - breedte) / 2, ouder->height() - hoogte - 12, breedte, hoogte);
+    QRect vak((ouder->width() - breedte) / 2, ouder->height() - hoogte - 12, breedte, hoogte);
+    if (vrijHouden_ && vrijHouden_->isVisible()) {
+        const QRect bezet(vrijHouden_->mapTo(ouder, QPoint(0, 0)), vrijHouden_->size());
+        // Just above the control, or at the top where there is no room above it.
+        if (vak.intersects(bezet)) vak.moveTop(std::max(12, bezet.top() - 12 - hoogte));
+    }
+    setGeometry(vak);
 }
 
 void MeldingBalk::paintEvent(QPaintEvent*) {
