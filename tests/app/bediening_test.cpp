@@ -657,6 +657,10 @@ private slots:
         }
         QVERIFY(gezien > 20);
         QVERIFY(temperatuur);
+        // Nothing asks for more than the column: no card is cut off at the right.
+        auto* vak = app.home()->resultatenScreen()->findChild<QScrollArea*>("resultatenScroll");
+        QVERIFY2(vak->widget()->width() <= vak->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(vak->widget()->width()).arg(vak->viewport()->width())));
     }
 
     void smalsteVensterHoudtTitelbalkBruikbaar() {

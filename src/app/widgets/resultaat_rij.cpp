@@ -11,11 +11,13 @@ namespace veltrano {
 
 namespace {
 
-// The width of the widest part of `tekst` that does not break, in the font of `label`.
-int langsteWoord(const WoordLabel* label) {
+// The width of the widest part of the label's text in its font: of the parts kept together (a number
+// and its unit, a word and its reference), or of its single words.
+int langsteDeel(const WoordLabel* label, bool samenGehouden) {
     const QFontMetrics maat = label->fontMetrics();
+    const QString tekst = samenGehouden ? weergave::afbrekenBijSpaties(label->tekst()) : label->tekst();
     int langste = 0;
-    for (const QString& deel : weergave::afbrekenBijSpaties(label->tekst()).split(QLatin1Char(' ')))
+    for (const QString& deel : tekst.split(QLatin1Char(' ')))
         langste = std::max(langste, maat.horizontalAdvance(deel));
     return langste;
 }
@@ -79,7 +81,12 @@ void ResultaatRij::verdeel() {
     const QMargins m = rij_->contentsMargins();
     const int breedte = width() - m.left() - m.right() - rij_->horizontalSpacing();
     if (breedte <= 0) return;
-    const int label = labelBreedte(breedte, langsteWoord(label_), langsteWoord(waarde_));
+    // The parts kept together where both fit side by side, else at least the single words.
+    const int labelDeel = langsteDeel(label_, true);
+    const int waardeDeel = langsteDeel(waarde_, true);
+    const int label = labelDeel + waardeDeel <= breedte
+                          ? labelBreedte(breedte, labelDeel, waardeDeel)
+                          : labelBreedte(breedte, langsteDeel(label_, false), langsteDeel(waarde_, false));
     // Both columns ignore their contents' size, so the stretch factors alone share the width.
     const int waarde = std::max(breedte - label, 1);
     if (rij_->columnStretch(0) == label && rij_->columnStretch(1) == waarde) return;

@@ -95,9 +95,11 @@ BenuttingKaart::BenuttingKaart()
         kolom->setSpacing(thema::maat::eenheid);
         auto* regel = new QHBoxLayout;
         regel->setSpacing(thema::maat::eenheid * 2);
-        r.naam = new QLabel;
+        // The name wraps at its blanks and takes what the share leaves, so that the card never asks
+        // for more than the column's width.
+        r.naam = new WoordLabel;
         r.naam->setObjectName(QStringLiteral("naam"));
-        r.naam->setWordWrap(true);
+        r.naam->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         thema::zetTekstKleur(r.naam, thema::kleur::opOppervlakVariant);
         r.procent = new QLabel;
         r.procent->setObjectName(QStringLiteral("procent"));
@@ -127,7 +129,7 @@ void BenuttingKaart::teken(const AppLocalizations& t, const Invoer& invoer, cons
         const bool getoond = b != balken.end();
         if (r.vak->isHidden() == getoond) r.vak->setVisible(getoond);
         if (!getoond) continue;
-        r.naam->setText(qs(naamVan(t, toets)));
+        r.naam->zetTekst(qs(naamVan(t, toets)));
         r.naam->setFont(thema::font(thema::letter::body, toets == maatgevend ? QFont::Bold : QFont::Normal));
         r.vak->setToolTip(qs(formuleVan(t, toets)));
         const QColor& kleur = kleurVan(*b);

@@ -24,7 +24,7 @@ private:
     // One check: its name and share on a line, the bar under them.
     struct Regel {
         QWidget* vak;
-        QLabel* naam;
+        WoordLabel* naam;
         QLabel* procent;
         BenuttingBalk* balk;
     };
