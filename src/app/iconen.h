@@ -15,4 +15,9 @@ bool fontBeschikbaar();
 QIcon icoon(const QString& naam, const QColor& kleur);
 QIcon icoon(const QString& naam);
 
+// The file buttons of every screen: an arrow down into the tray for what comes into the application,
+// an arrow up out of it for what leaves.
+inline const QString importeren = QStringLiteral("file_download");
+inline const QString exporteren = QStringLiteral("file_upload");
+
 } // namespace veltrano::iconen

@@ -40,6 +40,11 @@ bool isLijn(const QString& regel) {
     });
 }
 
+// A rule of "═" or "=": the one around the report's title and its verdict.
+bool isDubbeleLijn(const QString& regel) {
+    return isLijn(regel) && regel.trimmed().front() != QChar(0x2500);
+}
+
 bool isTekst(const QStringList& regels, int i) {
     return i >= 0 && i < regels.size() && !isLeeg(regels[i]) && !isLijn(regels[i]);
 }
@@ -147,6 +152,36 @@ std::vector<RegelRol> rollen(const QStringList& regels) {
         const bool eersteRijOnderTitel = isLijnOp(regels, i - 1) && isTitelTussenLijnen(regels, i - 2);
         rol.houdBijVolgende = isLijn(regels[i]) || isLijn(regels[i + 1]) || rol.titel || eersteRijOnderTitel;
     }
+    // A title stays with the whole block it heads, down to the next empty line: the rows of a section,
+    // the entries of a list under "FOUTEN:".
+    auto houdBlokBijElkaar = [&](int van) {
+        int j = van;
+        while (j + 1 < n && !isLeeg(regels[j + 1]))
+            ++j;
+        for (int k = van; k < j; ++k)
+            uit[static_cast<std::size_t>(k)].houdBijVolgende = true;
+        return j; // the block's last line
+    };
+    for (int i = 0; i < n; ++i) {
+        if (isTitelTussenLijnen(regels, i) || isKopStart(regels, i)) houdBlokBijElkaar(i);
+    }
+    // The verdict, a title between double rules, stays with the lists that follow it ("FOUTEN:",
+    // "WAARSCHUWINGEN:"), the empty lines between them included.
+    for (int i = 0; i < n; ++i) {
+        if (!isTitelTussenLijnen(regels, i) || !isDubbeleLijn(regels[i + 1])) continue;
+        int eind = i + 1;
+        while (true) {
+            int volgende = eind + 1;
+            while (volgende < n && isLeeg(regels[volgende]))
+                ++volgende;
+            if (volgende >= n || volgende == eind + 1 || !isKopStart(regels, volgende) ||
+                !regels[volgende].trimmed().endsWith(QLatin1Char(':')))
+                break;
+            for (int k = eind; k < volgende; ++k)
+                uit[static_cast<std::size_t>(k)].houdBijVolgende = true;
+            eind = houdBlokBijElkaar(volgende);
+        }
+    }
     // A heading block that runs into a rule ("2. Aanvoer", the report title, "Norm", "Datum", "════")
     // stays together as a whole.
     for (int i = 0; i < n; ++i) {
@@ -248,12 +283,18 @@ bool drukAf(QPagedPaintDevice& apparaat, const QString& rapport, const Kop& kop,
     const QRectF vlak(0, 0, apparaat.width(), apparaat.height());
     const double mm = apparaat.logicalDpiY() / 25.4;
 
-    // The size at which the widest line just fits, within the bounds.
+    // The size at which the report's own width just fits, within the bounds: the width of its rules,
+    // or of its widest line when it has none. A line wider than that (a long name) wraps rather than
+    // making the whole report smaller.
     const QFont proef = monoLetter(kGrootsteLetter, false);
     const QFontMetricsF proefMaat(proef, &apparaat);
     double breedste = 0;
-    for (const QString& regel : regels)
+    double breedsteLijn = 0;
+    for (const QString& regel : regels) {
         breedste = std::max(breedste, proefMaat.horizontalAdvance(regel));
+        if (isLijn(regel)) breedsteLijn = std::max(breedsteLijn, proefMaat.horizontalAdvance(regel));
+    }
+    if (breedsteLijn > 0) breedste = breedsteLijn;
     double punten = kGrootsteLetter;
     if (breedste > vlak.width())
         punten = std::max(kKleinsteLetter, kGrootsteLetter * vlak.width() / breedste);

@@ -12,8 +12,8 @@ namespace veltrano {
 class AppLocalizations;
 
 // A plain-text report laid out for paper: A4 pages with a header line and a numbered footer, the
-// report itself in a monospaced font sized so that its widest line fits, section titles kept with the
-// rows under them. The same layout serves the PDF file and the printer.
+// report itself in a monospaced font sized so that its rules fit (a longer line wraps), section titles
+// kept with the blocks under them and the verdict with the lists after it. The same layout serves the PDF file and the printer.
 namespace afdruk {
 
 // What the line at the top of every page names, besides the application.
@@ -34,7 +34,8 @@ struct RegelRol {
 
 // The roles of the lines of a report, read from its shape: rules of "─", "═" or "=", titles between
 // or above rules, lines that open a block after an empty line ("FOUTEN:", an upper-case heading, the
-// name above each report in a project report).
+// name above each report in a project report). A title is kept with its block down to the next empty
+// line; a title between double rules (the verdict) with the "…:" lists that follow it.
 std::vector<RegelRol> rollen(const QStringList& regels);
 
 // A line split into pieces that each fit (`past`), broken at a blank where there is one; every piece

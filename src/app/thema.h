@@ -36,8 +36,9 @@ inline const QColor kaart{0xFF, 0xFF, 0xFF};
 // Dark bar of the transient messages.
 inline const QColor inverseOppervlak{0x2F, 0x30, 0x33};
 inline const QColor inverseOpOppervlak{0xF1, 0xF0, 0xF4};
-// Neutral grey of empty states.
-inline const QColor grijs{0x9E, 0x9E, 0x9E};
+// Neutral grey of empty states and their hints: dark enough to read at 4.5:1 on every surface it is
+// drawn on, a selected row of the network tree included.
+inline const QColor grijs{0x61, 0x61, 0x61};
 
 // Colours that carry a meaning in results and hints.
 inline const QColor voldoet{56, 142, 60};

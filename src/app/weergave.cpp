@@ -31,6 +31,14 @@ QString stroom(double ampere) {
     return getal(ampere, 0) + QStringLiteral(" A");
 }
 
+QString benutting(double fractie) {
+    if (std::isnan(fractie)) return QStringLiteral("—");
+    const double procent = fractie * 100;
+    // What would be written with four whole digits is past any reading of the bar.
+    if (!(procent < 999.95)) return QStringLiteral("> 999.9%");
+    return getal(procent, 1) + QLatin1Char('%');
+}
+
 QString doorsnede(double mm2) {
     return qs(kaal(mm2)) + QStringLiteral(" mm²");
 }

@@ -27,6 +27,10 @@ QString impedantie(double ohm);
 // without decimals. 4510.5 -> "4.51 kA", 850.4 -> "850 A".
 QString stroom(double ampere);
 
+// The share of a limit in use as a percentage with 1 decimal: 0.873 -> "87.3%". Beyond 999.9 % (an
+// infinite share among them) "> 999.9%"; not a number "—".
+QString benutting(double fractie);
+
 // A cross-section in its shortest exact form with at least one decimal, then " mm²": "2.5 mm²",
 // "16.0 mm²".
 QString doorsnede(double mm2);

@@ -21,10 +21,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <unistd.h>
 
 using namespace veltrano;
@@ -102,6 +106,28 @@ std::pair<double, double> rechterRand(const QString& pdf) {
     for (auto it = woord.globalMatch(html); it.hasNext();)
         rand = std::max(rand, it.next().captured(1).toDouble());
     return {rand, breedte};
+}
+
+// The width in points of the first word of the PDF made of "─" rules, from pdftotext's bounding boxes.
+double lijnBreedte(const QString& pdf) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+            {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return 0;
+    static const QRegularExpression lijn(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>─+</word>"));
+    const auto m = lijn.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0;
+}
+
+// Writes `rapport` as a PDF into `map` and gives its path.
+QString schrijfPdf(const QTemporaryDir& map, const QString& naam, const QString& rapport) {
+    const QString pad = map.filePath(naam);
+    const QByteArray inhoud = afdruk::pdf(rapport, {QStringLiteral("Marieke"), {}, QStringLiteral("08-03-2026")},
+                                          naam, AppLocalizations("nl"));
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size()) return {};
+    return pad;
 }
 
 // Checks a PDF of `rapport`: every non-empty report line is in the text (white space normalised; a
@@ -211,7 +237,7 @@ private slots:
         QTest::newRow("section head")
             << QStringList{"Status   VOLDOET", "", streep, "2. KABEL", streep, "Type  x", "Doorsnede  2.5",
                            "Geleider  Cu",     ""}
-            << "001111000"
+            << "001111100"
             << "000100000";
         QTest::newRow("report title block") << QStringList{"VELTRANOSRAPPORT",
                                                            "Norm : IEC",
@@ -235,8 +261,19 @@ private slots:
                                                                 "  • te lang",
                                                                 "",
                                                                 "Berekend met: Veltrano"}
-                                                 << "0110010000"
+                                                 << "0111111000"
                                                  << "0010010000";
+        // The verdict keeps both lists after it; the footer line after them stands on its own.
+        QTest::newRow("verdict with errors and warnings")
+            << QStringList{is, "EINDOORDEEL: CONTROLES GEFAALD", is, "", "FOUTEN:", "  • te dun", "",
+                           "WAARSCHUWINGEN:", "  ⚠ warm", "  ⚠ lang", "", "Berekend met: Veltrano"}
+            << "111111111000"
+            << "010010010000";
+        // A verdict between single rules is a section title: its block ends at the empty line.
+        QTest::newRow("section title before a list") << QStringList{streep, "7. KORTSLUIT", streep, "",
+                                                                     "FOUTEN:", "  • te dun", ""}
+                                                      << "1100100"
+                                                      << "0100100";
         QTest::newRow("project: summary end and the name above a report")
             << QStringList{"2  Aanvoer   ✓", dubbel, "", "1. Aanvoer", "VELTRANOSRAPPORT", "Norm : IEC",
                            "Datum: x",       is,     ""}
@@ -245,7 +282,7 @@ private slots:
         QTest::newRow("block heading without a rule")
             << QStringList{"", "Belastingsprofiel I/Imax per uur:", "  Uur  0– 5:  0.30",
                            "  Uur  6–11:  0.60", ""}
-            << "01000"
+            << "01100"
             << "01000";
         // A lower-case line after an empty line is a row, not a heading.
         QTest::newRow("plain rows") << QStringList{"", "Formule eindtemperatuur:  ΔT = c",
@@ -327,6 +364,100 @@ private slots:
         for (const afdruk::Pagina& p : afdruk::verdeel(maten, perPagina))
             gekregen << QStringLiteral("%1-%2").arg(p.begin).arg(p.eind);
         QCOMPARE(gekregen.join(QLatin1Char(' ')), paginas);
+    }
+
+    // Wherever the page ends, the verdict is printed on the page of the errors and warnings after it.
+    void eindoordeelBijZijnFouten() {
+        const QString is(64, QLatin1Char('='));
+        const QString streep(64, QChar(0x2500));
+        const QStringList slot{is,
+                               QStringLiteral("EINDOORDEEL: CONTROLES GEFAALD"),
+                               is,
+                               QString(),
+                               QStringLiteral("FOUTEN:"),
+                               QStringLiteral("  • Spanningsval 4.20 % > 3.0 %"),
+                               QStringLiteral("  • Kortsluitvastheid onvoldoende"),
+                               QString(),
+                               QStringLiteral("WAARSCHUWINGEN:"),
+                               QStringLiteral("  ⚠ Laatste waarschuwing"),
+                               QString(),
+                               QStringLiteral("Berekend met: Veltrano")};
+        QTemporaryDir map;
+        int verschoven = 0;
+        // From a verdict well up the first page to one well past its end, one line at a time.
+        for (int rijen = 40; rijen <= 80; ++rijen) {
+            QStringList regels{streep, QStringLiteral("6. TEMPERATUUR"), streep};
+            for (int r = 0; r < rijen; ++r)
+                regels << QStringLiteral("Rij %1                    %2 °C").arg(r).arg(r + 30);
+            regels << QString() << slot;
+            const QString pad = schrijfPdf(map, QStringLiteral("eind%1.pdf").arg(rijen), regels.join('\n'));
+            QVERIFY(!pad.isEmpty());
+            const QStringList paginas = paginasVan(pad);
+            QVERIFY(!paginas.isEmpty());
+            const auto pagina = std::find_if(paginas.begin(), paginas.end(), [](const QString& p) {
+                return p.contains(QStringLiteral("EINDOORDEEL"));
+            });
+            QVERIFY2(pagina != paginas.end(), qPrintable(QString::number(rijen)));
+            for (const QString& deel : {QStringLiteral("FOUTEN:"), QStringLiteral("Kortsluitvastheid onvoldoende"),
+                                        QStringLiteral("WAARSCHUWINGEN:"), QStringLiteral("Laatste waarschuwing")})
+                QVERIFY2(pagina->contains(deel), qPrintable(QStringLiteral("%1 rows: %2").arg(rijen).arg(deel)));
+            // The rows ended on the first page, the verdict went on to the next with its lists.
+            if (pagina != paginas.begin() && paginas.front().contains(QStringLiteral("Rij %1 ").arg(rijen - 1)))
+                ++verschoven;
+        }
+        // The range crosses the end of the first page, so some verdicts had to move.
+        QVERIFY(verschoven > 0);
+    }
+
+    // A line much longer than the report's rules wraps; the report keeps the size its rules fit at.
+    void langeRegelBreektAfInPlaatsVanKleiner() {
+        const QString streep(64, QChar(0x2500));
+        QStringList regels{streep, QStringLiteral("1. INVOER"), streep, QStringLiteral("Spanning   400 V")};
+        QTemporaryDir map;
+        const QString kort = schrijfPdf(map, QStringLiteral("kort.pdf"), regels.join('\n'));
+        regels << QStringLiteral("Naam       ") + QString::fromUtf8(langeProjectnaam) + QStringLiteral(" en meer");
+        const QString lang = schrijfPdf(map, QStringLiteral("lang.pdf"), regels.join('\n'));
+        QVERIFY(!kort.isEmpty() && !lang.isEmpty());
+        const double breedte = lijnBreedte(kort);
+        QVERIFY(breedte > 100);
+        QVERIFY2(std::abs(lijnBreedte(lang) - breedte) < 0.5,
+                 qPrintable(QStringLiteral("%1 against %2 pt").arg(lijnBreedte(lang)).arg(breedte)));
+        int paginas = 0;
+        QVERIFY(controleerPdf(lang, regels.join('\n'), {QStringLiteral("Marieke")},
+                              [](int n, int m) { return QStringLiteral("pagina %1 van %2").arg(n).arg(m); },
+                              paginas));
+    }
+
+    // The message that the PDF was saved stands clear of the button that saved it, also where the
+    // button is at the bottom of a narrow window, under the message's usual place.
+    void meldingLaatPdfKnopVrij() {
+        App app("nl", {}, {420, 700});
+        app.berekening().berekenMet(enkelfase);
+        app.home()->kiesTab(1);
+        auto* scherm = app.home()->resultatenScreen();
+        auto* vak = scherm->findChild<QScrollArea*>("resultatenScroll");
+        vak->verticalScrollBar()->setValue(vak->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        auto* knop = scherm->findChild<QPushButton*>("knopPdf");
+        QWidget* ouder = app.venster().melding().parentWidget();
+        const QRect knopVak(knop->mapTo(ouder, QPoint()), knop->size());
+        // The button is in view, in the lowest fifth of the window.
+        QVERIFY(ouder->rect().contains(knopVak));
+        QVERIFY2(knopVak.top() > ouder->height() * 4 / 5, qPrintable(QString::number(knopVak.top())));
+
+        QTemporaryDir map;
+        app.antwoordMet(map.filePath(QStringLiteral("r.pdf")));
+        knop->setFocus();
+        knop->click();
+        QCOMPARE(app.melding(), QStringLiteral("PDF opgeslagen: r.pdf"));
+        const QRect balk = app.venster().melding().geometry();
+        QVERIFY(app.venster().melding().isVisible());
+        QVERIFY2(!balk.intersects(knopVak), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                            .arg(balk.x())
+                                                            .arg(balk.y())
+                                                            .arg(balk.width())
+                                                            .arg(balk.height())));
+        QVERIFY(ouder->rect().contains(balk));
     }
 
     void voorgesteldeNaam() {

@@ -16,14 +16,19 @@
 #include "weergave.h"
 #include "widgets/dialogen.h"
 #include "widgets/navigator.h"
+#include "widgets/resultaat_rij.h"
 #include "widgets/titel_balk.h"
+#include "widgets/woord_label.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <chrono>
 
 using namespace veltrano;
@@ -56,12 +61,12 @@ void drukIn(QDialog* dialoog, Qt::Key toets) {
 }
 
 // A wheel turn of one notch down over the middle of `w`, as the window system delivers it.
-bool draaiWiel(QWidget* w) {
+void draaiWiel(QWidget* w) {
     const QPointF plek(w->width() / 2.0, w->height() / 2.0);
     QWheelEvent wiel(plek, w->mapToGlobal(plek), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wiel);
     QApplication::sendEvent(w, &wiel);
-    return wiel.isAccepted();
 }
 
 // The lines a label of `breedte` pixels makes of `tekst`, with the invisible characters taken out.
@@ -94,56 +99,93 @@ private slots:
 
     // ---- 1. the mouse wheel ----
 
-    void wielVeranderdKeuzeAlleenMetFocus_data() {
-        QTest::addColumn<bool>("focus");
-        QTest::addColumn<int>("geleider");
-        QTest::addColumn<QString>("getoond");
-        QTest::newRow("zonder focus: de pagina schuift") << false << int(Geleidermateriaal::koper) << "Cu";
-        QTest::newRow("met focus: de keuze verandert") << true << int(Geleidermateriaal::aluminium) << "Al";
+    // Over a closed drop-down the wheel scrolls the form, also when the drop-down has the keyboard
+    // right after a choice from it; the arrow keys still change it.
+    void wielVeranderdKeuzeNooit_data() {
+        QTest::addColumn<bool>("gekozen");
+        QTest::newRow("zonder focus") << false;
+        QTest::newRow("met focus na een keuze") << true;
     }
-    void wielVeranderdKeuzeAlleenMetFocus() {
-        QFETCH(bool, focus);
-        QFETCH(int, geleider);
-        QFETCH(QString, getoond);
-        TestApp app(metProfiel);
-        auto* rij = app.invoer()->findChild<DropdownRij*>("keuzeGeleider");
+    void wielVeranderdKeuzeNooit() {
+        QFETCH(bool, gekozen);
+        // Low enough that the form scrolls.
+        TestApp app(metProfiel, {1200, 500});
+        auto* rij = app.invoer()->findChild<DropdownRij*>("keuzeSysteem");
         QVERIFY(rij);
         QComboBox* lijst = rij->keuzeLijst();
         // The wheel itself gives no focus.
         QCOMPARE(lijst->focusPolicy(), Qt::StrongFocus);
-        if (focus) {
+        if (gekozen) {
+            // Another system, then back to three-phase AC, with the keyboard.
             lijst->setFocus();
+            QTest::keyClick(lijst, Qt::Key_Up);
+            QCOMPARE(app.invoer()->werkkopie().systeem, Systeemtype::ac1Fase);
+            QTest::keyClick(lijst, Qt::Key_Down);
+            QCOMPARE(app.invoer()->werkkopie().systeem, Systeemtype::ac3Fase);
             QVERIFY(lijst->hasFocus());
         } else {
             app.invoer()->findChild<GetalVeld*>("veldStroom")->tekstVeld()->setFocus();
         }
-        const bool afgehandeld = draaiWiel(lijst);
-        // Not taken: the event goes on to the scrolling column.
-        QCOMPARE(afgehandeld, focus);
-        QCOMPARE(int(app.invoer()->werkkopie().geleider), geleider);
+        auto* vak = app.invoer()->findChild<QScrollArea*>("invoerScroll");
+        QVERIFY(vak->verticalScrollBar()->maximum() > 0);
+        const int voor = vak->verticalScrollBar()->value();
+        const Invoer voorWiel = app.invoer()->werkkopie();
+        const QString getoond = lijst->currentText();
+        QVERIFY(getoond.startsWith(QString("AC 3-fase")));
+        for (int notch = 0; notch < 2; ++notch)
+            draaiWiel(lijst);
+        QVERIFY(app.invoer()->werkkopie() == voorWiel);
         QCOMPARE(lijst->currentText(), getoond);
+        // The form scrolled instead.
+        QVERIFY(vak->verticalScrollBar()->value() > voor);
     }
 
     // ---- 2. a value the field does not take over ----
 
-    void teGrootGetalBlijftZichtbaarAlsFout() {
+    // A refused text stays as typed, marked with the field's limits; leaving it brings back the value
+    // from before the edit, not what its first keystrokes passed on.
+    void geweigerdGetalLaatGeenDerdeWaarde_data() {
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<double>("onderweg"); // in use after the last keystroke
+        QTest::addColumn<QString>("grenzen");
+        QTest::addColumn<QString>("daarna"); // shown after leaving
+        QTest::addColumn<double>("inGebruik");
+        QTest::newRow("cos φ 1.05 over 0.950") << "veldCosPhi" << "1.05" << 1.0 << "0.1 – 1" << "0.950" << 0.95;
+        QTest::newRow("25 parallel over 1") << "veldParallel" << "25" << 2.0 << "1 – 20" << "1" << 1.0;
+    }
+    void geweigerdGetalLaatGeenDerdeWaarde() {
+        QFETCH(QString, veld);
+        QFETCH(QString, getypt);
+        QFETCH(double, onderweg);
+        QFETCH(QString, grenzen);
+        QFETCH(QString, daarna);
+        QFETCH(double, inGebruik);
         TestApp app(metProfiel);
-        auto* parallel = app.invoer()->findChild<GetalVeld*>("veldParallel");
-        auto* hulp = parallel->findChild<QLabel*>("hulpTekst");
-        QVERIFY(typ(parallel, "25"));
-        // The first keystroke was taken over; the second is not, and the field says so.
-        QCOMPARE(app.invoer()->werkkopie().nParallel, 2);
-        QCOMPARE(parallel->tekst(), QString("25"));
-        QVERIFY(parallel->toontFout());
+        auto* getal = app.invoer()->findChild<GetalVeld*>(veld);
+        auto* hulp = getal->findChild<QLabel*>("hulpTekst");
+        auto waarde = [&] {
+            const Invoer i = app.invoer()->werkkopie();
+            return veld == QLatin1String("veldCosPhi") ? i.cosPhi : double(i.nParallel);
+        };
+        QVERIFY(typ(getal, getypt));
+        // The keystrokes before the last were taken over; the last is not, and the field says so.
+        QCOMPARE(waarde(), onderweg);
+        QCOMPARE(getal->tekst(), getypt);
+        QVERIFY(getal->toontFout());
         QVERIFY(zichtbaar(hulp));
-        QCOMPARE(hulp->text(), QString("1 – 20"));
+        QCOMPARE(hulp->text(), grenzen);
 
-        // Leaving the field shows the value in use.
         app.invoer()->findChild<GetalVeld*>("veldStroom")->tekstVeld()->setFocus();
-        QCOMPARE(parallel->tekst(), QString("2"));
-        QVERIFY(!parallel->toontFout());
+        QCOMPARE(getal->tekst(), daarna);
+        QVERIFY(!getal->toontFout());
         QVERIFY(!zichtbaar(hulp));
-        QCOMPARE(app.invoer()->werkkopie().nParallel, 2);
+        QCOMPARE(waarde(), inGebruik);
+
+        // A text that is taken over stays in use when the field is left.
+        QVERIFY(typ(getal, "1"));
+        app.invoer()->findChild<GetalVeld*>("veldStroom")->tekstVeld()->setFocus();
+        QCOMPARE(waarde(), 1.0);
     }
 
     // ---- 3. results that no longer belong to the input ----
@@ -548,6 +590,77 @@ private slots:
                 }
             }
         }
+    }
+
+    // The label's share of a result line: five ninths, unless a word of the label or of the value would
+    // break where both could stand whole.
+    void labelBreedteVanEenRij_data() {
+        QTest::addColumn<int>("breedte");
+        QTest::addColumn<int>("labelWoord");
+        QTest::addColumn<int>("waardeWoord");
+        QTest::addColumn<int>("label");
+        QTest::newRow("usual share") << 900 << 100 << 100 << 500;
+        QTest::newRow("long label word") << 225 << 150 << 60 << 150;
+        QTest::newRow("long value word") << 225 << 60 << 150 << 75;
+        QTest::newRow("both just fit") << 225 << 120 << 105 << 120;
+        QTest::newRow("neither fits: in proportion") << 200 << 150 << 100 << 120;
+        QTest::newRow("no width") << 0 << 50 << 50 << 0;
+    }
+    void labelBreedteVanEenRij() {
+        QFETCH(int, breedte);
+        QFETCH(int, labelWoord);
+        QFETCH(int, waardeWoord);
+        QFETCH(int, label);
+        QCOMPARE(ResultaatRij::labelBreedte(breedte, labelWoord, waardeWoord), label);
+    }
+
+    // Just wide enough for input and results side by side, no word of a result line is broken, in
+    // either language ("Geleidertemperatuur" among them).
+    void resultatenBij721PixelsZonderGebrokenWoorden_data() {
+        QTest::addColumn<QString>("taal");
+        QTest::newRow("nl") << "nl";
+        QTest::newRow("en") << "en";
+    }
+    void resultatenBij721PixelsZonderGebrokenWoorden() {
+        QFETCH(QString, taal);
+        TestApp app(
+            [&](Voorzieningen& v) {
+                metProfiel(v);
+                v.taal.setLocale(taal.toStdString());
+            },
+            {721, 860});
+        QVERIFY(app.home()->isBreed());
+        app.berekening().berekenMet(Invoer{}.copyWith({.lengteM = 60,
+                                                       .bundel = BundelConfig{3, 2, 0},
+                                                       .kortsluitstroomA = 6000,
+                                                       .beveiligingType = BeveiligingType::gg1,
+                                                       .beveiligingWaarde = 40}));
+        QTest::qWait(20);
+        const QList<ResultaatRij*> rijen = app.home()->resultatenScreen()->findChildren<ResultaatRij*>();
+        int gezien = 0;
+        bool temperatuur = false;
+        for (ResultaatRij* rij : rijen) {
+            if (!rij->isVisibleTo(app.home())) continue;
+            ++gezien;
+            temperatuur = temperatuur || rij->label().contains(QStringLiteral("temperatu"));
+            for (const char* deel : {"label", "waarde"}) {
+                auto* label = rij->findChild<WoordLabel*>(deel);
+                QVERIFY(label);
+                const int ruimte = label->contentsRect().width();
+                for (const QString& woord : label->tekst().split(u' ', Qt::SkipEmptyParts))
+                    QVERIFY2(label->fontMetrics().horizontalAdvance(woord) <= ruimte,
+                             qPrintable(QStringLiteral("\"%1\" in %2 px of \"%3\"")
+                                            .arg(woord)
+                                            .arg(ruimte)
+                                            .arg(label->tekst())));
+            }
+        }
+        QVERIFY(gezien > 20);
+        QVERIFY(temperatuur);
+        // Nothing asks for more than the column: no card is cut off at the right.
+        auto* vak = app.home()->resultatenScreen()->findChild<QScrollArea*>("resultatenScroll");
+        QVERIFY2(vak->widget()->width() <= vak->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(vak->widget()->width()).arg(vak->viewport()->width())));
     }
 
     void smalsteVensterHoudtTitelbalkBruikbaar() {

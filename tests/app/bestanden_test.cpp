@@ -328,7 +328,9 @@ private slots:
         for (const KabelSpec& k : std::vector<KabelSpec>(app.v().custom.customKabels()))
             app.v().custom.verwijder(k);
         afgehandeld();
-        QVERIFY(!zichtbaar(boven(app)->findChild<QToolButton*>("knopKabelsExporteren")));
+        // Nothing to export: the button stays in its place, unavailable.
+        QVERIFY(zichtbaar(boven(app)->findChild<QToolButton*>("knopKabelsExporteren")));
+        QVERIFY(!boven(app)->findChild<QToolButton*>("knopKabelsExporteren")->isEnabled());
         keuze.antwoord(tweede);
         QVERIFY(geenDialoog([&] { QVERIFY(klikBalkKnop(app, "knopKabelsImporteren")); }));
         QCOMPARE(melding(app), QStringLiteral("3 kabels toegevoegd, 0 vervangen"));

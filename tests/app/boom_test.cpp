@@ -474,6 +474,23 @@ private slots:
                  QString("I_k1f end = 2500 A"));
     }
 
+    // A section without a name shows a placeholder in the tree, in the language of the interface; the
+    // name itself stays empty.
+    void naamlozeLeidingToontPlaatshouder() {
+        std::string naamloos;
+        TestApp app([&](Voorzieningen& v) {
+            metProfiel(v);
+            v.boom.maakNieuweBoom("Hal Noord");
+            naamloos = v.boom.voegNodeToe("");
+            v.boom.voegNodeToe("Verdeler");
+        });
+        BoomScreen* scherm = openBoom(app);
+        QCOMPARE(scherm->model()->indexVan(naamloos).data().toString(), QString("(zonder naam)"));
+        app.v().taal.setLocale("en");
+        QCOMPARE(scherm->model()->indexVan(naamloos).data().toString(), QString("(unnamed)"));
+        QCOMPARE(node(app, naamloos).naam, std::string());
+    }
+
     void rijenIngesprongenGekleurdEnGemarkeerd() {
         Net net;
         TestApp app(metNet(net));

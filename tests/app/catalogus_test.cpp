@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(rij(s, 1), QStringList({"25", "4×", "5.21", "0.075", "28", "35", "12.3"}));
         QVERIFY(getint(s, 1));
 
-        // An EPR cable: its rows are listed with no insulation segment selected.
+        // An EPR cable: the filter gains an EPR segment, chosen.
         QVERIFY(metDialoog<KabelToevoegenDialog>(
             [&] { s->findChild<QToolButton*>("knopKabelToevoegen")->click(); },
             [](KabelToevoegenDialog* d) {
@@ -309,7 +309,7 @@ private slots:
             },
             "kabelDialoog"));
         QCOMPARE(gekozenSegment(s, "filterGeleider"), QString("Cu"));
-        QCOMPARE(gekozenSegment(s, "filterIsolatie"), QString());
+        QCOMPARE(gekozenSegment(s, "filterIsolatie"), QString("EPR"));
         QCOMPARE(gekozenSegment(s, "filterAders"), QString("3×"));
         QCOMPARE(s->tabel()->model()->rowCount(), 1);
         QCOMPARE(rij(s, 0)[0], QString("10"));
@@ -468,9 +468,21 @@ private slots:
                 QVERIFY(zichtbaar(veld(d, "veldRac")->findChild<QLabel*>("fout")));
                 QVERIFY(typ(d, "veldNaam", precies));
 
+                // From then on a message follows the text: gone as soon as it is valid, back when not.
                 QVERIFY(typ(d, "veldRac", "4,95"));
+                QCOMPARE(veld(d, "veldRac")->fout(), QString());
+                QVERIFY(!zichtbaar(veld(d, "veldRac")->findChild<QLabel*>("fout")));
                 QVERIFY(typ(d, "veldDoorsnede", "5"));
+                QCOMPARE(veld(d, "veldDoorsnede")->fout(), QString());
+                // Emptied, the message says what is wrong now; valid, it goes.
+                QVERIFY(typ(d, "veldIzC", ""));
+                QCOMPARE(veld(d, "veldIzC")->fout(), verplicht);
                 QVERIFY(typ(d, "veldIzC", "33"));
+                QCOMPARE(veld(d, "veldIzC")->fout(), QString());
+                // A field without a message stays quiet while typed in.
+                QVERIFY(typ(d, "veldIzE", ""));
+                QCOMPARE(veld(d, "veldIzE")->fout(), QString());
+                QVERIFY(typ(d, "veldIzE", "35"));
                 d->knopBevestigen()->click();
             },
             "kabelDialoog"));
@@ -536,6 +548,61 @@ private slots:
         QCOMPARE(kabels[1].rAcPerKm20C, 2.0);
         QCOMPARE(rij(s, 6), QStringList({"16", "5×", "2.00", "0.000", "82", "100", "12.3"}));
         QCOMPARE(gekozenSegment(s, "filterAders"), QString("5×"));
+    }
+
+    // A name generated from the identification follows it when the cable is edited; a typed one stays.
+    void gegenereerdeNaamVolgtDeIdentificatie_data() {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("daarna");
+        QTest::newRow("generated") << "16 mm² Cu PVC 5×" << "25 mm² Cu XLPE 4×";
+        QTest::newRow("typed") << "Fabrikant 16" << "Fabrikant 16";
+    }
+    void gegenereerdeNaamVolgtDeIdentificatie() {
+        QFETCH(QString, naam);
+        QFETCH(QString, daarna);
+        const std::string opgeslagen = naam.toStdString();
+        TestApp app([&](Voorzieningen& v) {
+            metProfiel(v);
+            v.custom.voegToe(eigenKabel(opgeslagen.c_str(), 16));
+        });
+        CatalogusScreen* s = openCatalogus(app);
+        int rij = 0;
+        while (rij < s->tabel()->model()->rowCount() && !getint(s, rij))
+            ++rij;
+        QVERIFY(actieKnop(s, rij, "knopBewerken"));
+        QVERIFY(metDialoog<KabelToevoegenDialog>(
+            [&] { actieKnop(s, rij, "knopBewerken")->click(); },
+            [&](KabelToevoegenDialog* d) {
+                QCOMPARE(veld(d, "veldNaam")->tekst(), naam);
+                QVERIFY(kies(d, "keuzeAders", "4×"));
+                QVERIFY(kies(d, "keuzeIsolatie", "XLPE"));
+                // Emptied on the way to 25: the name waits for a valid cross-section.
+                QVERIFY(typ(d, "veldDoorsnede", "25"));
+                QCOMPARE(veld(d, "veldNaam")->tekst(), daarna);
+                d->knopBevestigen()->click();
+            },
+            "kabelDialoog"));
+        QCOMPARE(app.v().custom.customKabels().at(0).naam, daarna.toStdString());
+    }
+
+    // Custom EPR cables get a segment of their own in the insulation filter, and only they.
+    void eprKabelsInHetFilter() {
+        TestApp app([](Voorzieningen& v) {
+            metProfiel(v);
+            v.custom.voegToe(eigenKabel("EPR 10", 10, 5, koper, epr));
+        });
+        CatalogusScreen* s = openCatalogus(app);
+        auto* filter = s->findChild<SegmentKeuze*>("filterIsolatie");
+        QCOMPARE(filter->segmenten().size(), std::size_t(3));
+        QVERIFY(kiesSegment(s, "filterIsolatie", "EPR"));
+        QCOMPARE(gekozenSegment(s, "filterIsolatie"), QString("EPR"));
+        QCOMPARE(kolom(s, 0), QStringList({"10"}));
+        QVERIFY(getint(s, 0));
+        // Removed, the segment stays while it is chosen and goes once another is.
+        app.v().custom.verwijder(app.v().custom.customKabels().at(0));
+        QCOMPARE(gekozenSegment(s, "filterIsolatie"), QString("EPR"));
+        QVERIFY(kiesSegment(s, "filterIsolatie", "PVC"));
+        QCOMPARE(filter->segmenten().size(), std::size_t(2));
     }
 
     void sorterenEnKopieren() {

@@ -18,7 +18,9 @@
 #include "widgets/getal_veld.h"
 #include "widgets/melding_balk.h"
 #include "widgets/resultaat_rij.h"
+#include "widgets/benutting_balk.h"
 #include "widgets/sectie_card.h"
+#include "widgets/woord_label.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,9 +35,12 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace veltrano;
 using namespace veltrano::test;
+
+Q_DECLARE_METATYPE(veltrano::Invoer)
 
 namespace {
 
@@ -276,10 +281,96 @@ private slots:
         QVERIFY(app.zichtbaar("foutKaart"));
         QVERIFY(app.zichtbaar("knopOpslaan"));
         QVERIFY(app.zichtbaar("knopKopieren"));
-        for (const char* sectie : {"sectGeselecteerdeKabel", "sectCorrectiefactoren", "sectBelastbaarheid",
+        for (const char* sectie : {"sectBenutting", "sectGeselecteerdeKabel", "sectCorrectiefactoren", "sectBelastbaarheid",
                                    "sectBundelPosities", "sectSpanningsval", "sectTemperatuur",
                                    "sectKortsluitvastheid", "sectMaxLengte", "sectBronimpedantie"})
             QVERIFY2(!app.zichtbaar(sectie), sectie);
+    }
+
+    // ---- utilisation ----
+
+    // The card under the verdict: the check that set the cross-section, then one bar per check that
+    // applies with its share of the limit, in the colour of its verdict.
+    void benuttingKaart_data() {
+        QTest::addColumn<QString>("taal");
+        QTest::addColumn<Invoer>("invoer");
+        QTest::addColumn<QString>("maatgevend");
+        QTest::addColumn<QString>("vet");       // the bar of the governing check, empty for none
+        QTest::addColumn<QStringList>("balken"); // the bars shown, in order
+        const QStringList drie{"benutBelastbaarheid", "benutSpanningsval", "benutTemperatuur"};
+        QTest::newRow("capacity, nl") << "nl" << Invoer{} << "gekozen op belastbaarheid"
+                                      << "benutBelastbaarheid" << drie;
+        QTest::newRow("short circuit, en")
+            << "en" << Invoer{}.copyWith({.kortsluitstroomA = 6000}) << "sized by short-circuit withstand"
+            << "benutKortsluit" << (QStringList(drie) << "benutKortsluit");
+        QTest::newRow("voltage drop, en") << "en" << Invoer{}.copyWith({.lengteM = 50, .forceerDoorsnedemm2 = 6})
+                                          << "sized by voltage drop"
+                                          << "benutSpanningsval" << drie;
+        QTest::newRow("maximum length, nl")
+            << "nl"
+            << Invoer{}.copyWith({.lengteM = 70,
+                                  .maxSpanningsvalPct = 10,
+                                  .beveiligingType = BeveiligingType::mcbC,
+                                  .beveiligingWaarde = 32,
+                                  .forceerDoorsnedemm2 = 6})
+            << "gekozen op maximale leidinglengte"
+            << "benutMaxLengte" << (QStringList(drie) << "benutMaxLengte");
+        QTest::newRow("forced too small, nl") << "nl" << Invoer{}.copyWith({.forceerDoorsnedemm2 = 1.5})
+                                              << "geforceerd" << "" << drie;
+    }
+    void benuttingKaart() {
+        QFETCH(QString, taal);
+        QFETCH(Invoer, invoer);
+        QFETCH(QString, maatgevend);
+        QFETCH(QString, vet);
+        QFETCH(QStringList, balken);
+        App app;
+        app.taal(qPrintable(taal));
+        app.bereken(invoer);
+        const Resultaten& r = app.resultaat();
+        QVERIFY(app.zichtbaar("sectBenutting"));
+        auto* kaart = app.vind<SectieCard>("sectBenutting");
+        QCOMPARE(kaart->findChild<QLabel*>("sectieTitel")->text(),
+                 QString(taal == "nl" ? "Benutting" : "Utilisation"));
+        // Right under the verdict, above the cable.
+        QVERIFY(kaart->mapTo(app.scherm(), QPoint()).y() <
+                app.vind("sectGeselecteerdeKabel")->mapTo(app.scherm(), QPoint()).y());
+        QCOMPARE(app.vind<WoordLabel>("maatgevend")->tekst(), maatgevend);
+
+        QStringList getoond;
+        for (const char* naam :
+             {"benutBelastbaarheid", "benutSpanningsval", "benutTemperatuur", "benutKortsluit", "benutMaxLengte"})
+            if (app.zichtbaar(naam)) getoond << naam;
+        QCOMPARE(getoond, balken);
+        for (const QString& naam : getoond) {
+            QWidget* vak = kaart->findChild<QWidget*>(naam);
+            auto* balk = vak->findChild<BenuttingBalk*>("balk");
+            auto* procent = vak->findChild<QLabel*>("procent");
+            QCOMPARE(vak->findChild<QLabel*>("naam")->font().bold(), naam == vet);
+            // The percentage reads the bar's share with one decimal, in the bar's colour; over 100 %
+            // the error colour (a warning for the temperature).
+            QCOMPARE(procent->text(), weergave::benutting(balk->fractie()));
+            QCOMPARE(kleurVan(procent), balk->kleur());
+            QCOMPARE(balk->kleur() == thema::kleur::voldoet, balk->fractie() <= 1);
+            QVERIFY2(!vak->toolTip().isEmpty(), qPrintable(naam));
+        }
+        // The capacity bar from the figures of the result.
+        auto* capaciteit = kaart->findChild<QWidget*>("benutBelastbaarheid")->findChild<BenuttingBalk*>("balk");
+        QVERIFY(std::abs(capaciteit->fractie() - r.iPerKabel / r.iz) < 1e-9);
+        if (QTest::currentDataTag() == QByteArray("forced too small, nl")) {
+            QVERIFY(capaciteit->fractie() > 1);
+            QCOMPARE(capaciteit->kleur(), thema::kleur::faalt);
+        }
+    }
+
+    void benuttingPercentage() {
+        QCOMPARE(weergave::benutting(0.873), QStringLiteral("87.3%"));
+        QCOMPARE(weergave::benutting(1.0), QStringLiteral("100.0%"));
+        QCOMPARE(weergave::benutting(0), QStringLiteral("0.0%"));
+        QCOMPARE(weergave::benutting(9.999), QStringLiteral("999.9%"));
+        QCOMPARE(weergave::benutting(10.0), QStringLiteral("> 999.9%"));
+        QCOMPARE(weergave::benutting(std::numeric_limits<double>::infinity()), QStringLiteral("> 999.9%"));
+        QCOMPARE(weergave::benutting(std::nan("")), QStringLiteral("—"));
     }
 
     // ---- cable, factors, capacity ----

@@ -257,27 +257,31 @@ private slots:
         QVERIFY(!v.veld->toontFout());
         QVERIFY(hulp->isHidden());
 
-        // Invalid once more, then the focus leaves: the field shows the value in use.
+        // Invalid once more, then the focus leaves: the value from before the edit is in use again and
+        // shown, not the "1.0" passed on while typing.
         QTest::keyClicks(v.veld->tekstVeld(), "5");
         QVERIFY(v.veld->toontFout());
         v.anders->setFocus();
-        QCOMPARE(v.veld->tekst(), QString("1.000"));
+        QCOMPARE(v.veld->tekst(), QString("0.950"));
         QVERIFY(!v.veld->toontFout());
         QVERIFY(hulp->isHidden());
-        QCOMPARE(opgeslagen, 1.0);
+        QCOMPARE(opgeslagen, 0.95);
     }
 
     // An owner that does not redraw the field while it is told (a dialog keeping the values itself): on
-    // leaving a rejected text the field shows the last value it passed on, not the first one it got.
+    // leaving a rejected text the field passes on and shows the value from before the edit.
     void getalVeldZonderHertekenenToontDoorgegevenWaarde() {
         VeldVenster v;
+        std::optional<double> doorgegeven;
+        QObject::connect(v.veld, &GetalVeld::gewijzigd, [&](double w) { doorgegeven = w; });
         v.veld->stel("Lengte", "m", 25, 0.1, std::nullopt, 1);
         QCOMPARE(typ(v.veld, "40"), std::optional<double>(40));
         QTest::keyClicks(v.veld->tekstVeld(), ".5.");
         QVERIFY(v.veld->toontFout());
         QCOMPARE(v.veld->findChild<QLabel*>("hulpTekst")->text(), QString("≥ 0.1"));
         v.anders->setFocus();
-        QCOMPARE(v.veld->tekst(), QString("40.5"));
+        QCOMPARE(v.veld->tekst(), QString("25.0"));
+        QCOMPARE(doorgegeven, std::optional<double>(25));
         QVERIFY(!v.veld->toontFout());
     }
 

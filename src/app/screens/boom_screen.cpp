@@ -96,9 +96,9 @@ void BoomScreen::bouw() {
     knopBron_ = balk_->voegKnopToe(QStringLiteral("knopBron"), QStringLiteral("settings"));
     knopVerwijder_ = balk_->voegKnopToe(QStringLiteral("knopVerwijderBoom"), QStringLiteral("delete"));
     knopImporteer_ =
-        balk_->voegKnopToe(QStringLiteral("knopKabelnetImporteren"), QStringLiteral("upload_file"));
+        balk_->voegKnopToe(QStringLiteral("knopKabelnetImporteren"), iconen::importeren);
     knopExporteer_ =
-        balk_->voegKnopToe(QStringLiteral("knopKabelnetExporteren"), QStringLiteral("file_download"));
+        balk_->voegKnopToe(QStringLiteral("knopKabelnetExporteren"), iconen::exporteren);
     connect(balk_, &TitelBalk::terug, this, [this] { omg_.navigator.pop(); });
     connect(knopHerbereken_, &QToolButton::clicked, this, [this] { herberekenAlles(); });
     connect(knopBron_, &QToolButton::clicked, this, [this] { bewerkBron(); });

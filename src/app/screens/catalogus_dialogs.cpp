@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -95,7 +96,7 @@ double getal(const KabelVeld* veld) {
 KabelVeld::KabelVeld(const QString& caption, const QString& eenheid, const QString& hint, bool numeriek,
                      QWidget* parent)
     : QWidget(parent), kader_(new OmlijndKader), invoer_(new QLineEdit), fout_(new QLabel),
-      numeriek_(numeriek) {
+      hintOnder_(new QLabel), hint_(hint), numeriek_(numeriek) {
     auto* rooster = new QGridLayout(this);
     rooster->setContentsMargins(0, 0, 0, 0);
     rooster->setHorizontalSpacing(thema::maat::eenheid * 2);
@@ -106,6 +107,7 @@ KabelVeld::KabelVeld(const QString& caption, const QString& eenheid, const QStri
     invoer_->setObjectName(QStringLiteral("tekst"));
     invoer_->setFrame(false);
     invoer_->setPlaceholderText(hint);
+    invoer_->installEventFilter(this);
     thema::zetRol(invoer_, "kaderInvoer");
     invoer_->setAttribute(Qt::WA_MacShowFocusRect, false);
     if (numeriek) invoer_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -128,7 +130,34 @@ KabelVeld::KabelVeld(const QString& caption, const QString& eenheid, const QStri
     fout_->hide();
     rooster->addWidget(fout_, 1, 1);
 
+    hintOnder_->setObjectName(QStringLiteral("hintOnder"));
+    hintOnder_->setFont(thema::font(thema::letter::bodyKlein));
+    hintOnder_->setContentsMargins(thema::maat::veldBinnenH, 0, 0, 0);
+    hintOnder_->setWordWrap(true);
+    thema::zetTekstKleur(hintOnder_, thema::kleur::opOppervlakVariant);
+    hintOnder_->hide();
+    rooster->addWidget(hintOnder_, 2, 1);
+
     connect(invoer_, &QLineEdit::textEdited, this, &KabelVeld::bijBewerking);
+}
+
+QString KabelVeld::hintOnder() const {
+    return hintOnder_->isHidden() ? QString() : hintOnder_->text();
+}
+
+bool KabelVeld::eventFilter(QObject* object, QEvent* event) {
+    if (object == invoer_ && event->type() == QEvent::Resize) plaatsHint();
+    return QWidget::eventFilter(object, event);
+}
+
+void KabelVeld::plaatsHint() {
+    // Room for the text in the box: its width less the line edit's own margins around the text.
+    const int ruimte = invoer_->contentsRect().width() - 4;
+    const bool past = hint_.isEmpty() || invoer_->fontMetrics().horizontalAdvance(hint_) <= ruimte;
+    invoer_->setPlaceholderText(past ? hint_ : QString());
+    hintOnder_->setText(past ? QString() : hint_);
+    const bool onder = !past && fout_->isHidden();
+    if (hintOnder_->isHidden() == onder) hintOnder_->setVisible(onder);
 }
 
 QString KabelVeld::tekst() const {
@@ -142,6 +171,8 @@ void KabelVeld::zetTekst(const QString& tekst) {
 void KabelVeld::toonFout(const QString& fout) {
     fout_->setText(fout);
     fout_->setVisible(!fout.isEmpty());
+    // The message takes the place of a hint under the box.
+    plaatsHint();
 }
 
 QString KabelVeld::fout() const {
@@ -225,6 +256,8 @@ KabelToevoegenDialog::KabelToevoegenDialog(QWidget* ouder, const AppLocalization
         const KabelSpec& k = *teBewerken;
         doorsnede_->zetTekst(qs(kortste(k.doorsnedemm2)));
         naam_->zetTekst(qs(k.naam));
+        if (k.naam == kabelNaam(k.doorsnedemm2, k.geleider, k.isolatie, k.aantalAders))
+            gegenereerdeNaam_ = qs(k.naam);
         rAc_->zetTekst(qs(kaal(k.rAcPerKm20C)));
         x_->zetTekst(qs(kaal(k.xAcPerKm)));
         izC_->zetTekst(qs(kortste(k.izC)));
@@ -255,10 +288,20 @@ KabelToevoegenDialog::KabelToevoegenDialog(QWidget* ouder, const AppLocalization
     bevestigen_->setDefault(true);
     connect(bevestigen_, &QPushButton::clicked, this, &KabelToevoegenDialog::opslaan);
 
+    // A message shown for a field follows what is typed from then on.
+    for (const auto& [veld, positief] : regels()) {
+        connect(veld->tekstVeld(), &QLineEdit::textEdited, this, [this, veld, positief] {
+            if (!veld->fout().isEmpty()) valideer(veld, positief);
+        });
+    }
+    connect(doorsnede_->tekstVeld(), &QLineEdit::textEdited, this, [this] { werkNaamBij(); });
+
     toonKeuzes();
-    // As tall as the form where the screen allows it; the form scrolls beyond that.
+    // As tall as the form where the screen allows it, room left for the dialog's title, its buttons and
+    // the window frame; the form scrolls beyond that.
     const int schermHoogte = screen() ? screen()->availableGeometry().height() : 900;
-    vak->setMinimumHeight(std::min(form->sizeHint().height(), schermHoogte * 3 / 5));
+    const int omVak = sizeHint().height() - vak->sizeHint().height() + 2 * thema::maat::titelBalkHoogte;
+    vak->setMinimumHeight(std::min(form->sizeHint().height(), std::max(schermHoogte * 3 / 5, schermHoogte - omVak)));
     vak->setMinimumWidth(formBreedte + vak->verticalScrollBar()->sizeHint().width());
     doorsnede_->setFocus();
 }
@@ -270,6 +313,7 @@ void KabelToevoegenDialog::toonKeuzes() {
         [this](const Geleidermateriaal& g) {
             geleider_ = g;
             toonKeuzes();
+            werkNaamBij();
         });
     keuzeIsolatie_->stel<Isolatiemateriaal>(
         {}, {Isolatiemateriaal::pvc, Isolatiemateriaal::xlpe, Isolatiemateriaal::epr}, isolatie_,
@@ -277,12 +321,14 @@ void KabelToevoegenDialog::toonKeuzes() {
         [this](const Isolatiemateriaal& i) {
             isolatie_ = i;
             toonKeuzes();
+            werkNaamBij();
         });
     keuzeAders_->stel<int>(
         {}, {1, 2, 3, 4, 5}, aantalAders_, [](const int& n) { return qs(adersKort(n)); },
         [this](const int& n) {
             aantalAders_ = n;
             toonKeuzes();
+            werkNaamBij();
         });
     // The three-phase capacities only apply to single-core cables; hidden, their texts stay as typed.
     izC3_->setVisible(aantalAders_ == 1);
@@ -296,14 +342,28 @@ bool KabelToevoegenDialog::valideer(KabelVeld* veld, bool positief) const {
     return !fout;
 }
 
-void KabelToevoegenDialog::opslaan() {
-    const bool enkel = aantalAders_ == 1;
-    const std::pair<KabelVeld*, bool> regels[] = {
+std::vector<std::pair<KabelVeld*, bool>> KabelToevoegenDialog::regels() const {
+    return {
         {doorsnede_, true}, {rAc_, true},   {x_, false},    {izC_, true},
         {izE_, true},       {izC3_, false}, {izE3_, false}, {buitendiameter_, true},
     };
+}
+
+void KabelToevoegenDialog::werkNaamBij() {
+    if (gegenereerdeNaam_.isEmpty() || naam_->tekst().trimmed() != gegenereerdeNaam_) {
+        gegenereerdeNaam_.clear();
+        return;
+    }
+    // Only a valid cross-section names a cable; until then the name waits.
+    if (valideerPositief(ss(doorsnede_->tekst()))) return;
+    gegenereerdeNaam_ = qs(kabelNaam(getal(doorsnede_), geleider_, isolatie_, aantalAders_));
+    naam_->zetTekst(gegenereerdeNaam_);
+}
+
+void KabelToevoegenDialog::opslaan() {
+    const bool enkel = aantalAders_ == 1;
     KabelVeld* eersteFout = nullptr;
-    for (const auto& [veld, positief] : regels) {
+    for (const auto& [veld, positief] : regels()) {
         // Only the fields shown are checked: the three-phase ones of a multi-core cable are not.
         if (veld->isHidden()) {
             veld->toonFout({});

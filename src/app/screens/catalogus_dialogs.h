@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QStringList>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -18,8 +20,9 @@ class DropdownRij;
 class OmlijndKader;
 
 // One field of the cable dialog: the caption on the left, the text in an outlined box with its unit
-// behind it, and a message under the box when the text is refused. A numeric field takes only digits,
-// points and commas; other keystrokes are dropped.
+// behind it, and a message under the box when the text is refused. The hint stands in the empty box
+// when it fits there, otherwise under the box, wrapped. A numeric field takes only digits, points and
+// commas; other keystrokes are dropped.
 class KabelVeld : public QWidget {
     Q_OBJECT
 public:
@@ -32,20 +35,30 @@ public:
     // Shows the message under the field; an empty text removes it.
     void toonFout(const QString& fout);
     QString fout() const;
+    // The hint as shown under the box; empty while it stands in the box.
+    QString hintOnder() const;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void bijBewerking(const QString& tekst);
+    void plaatsHint();
 
     OmlijndKader* kader_;
     QLineEdit* invoer_;
     QLabel* fout_;
+    QLabel* hintOnder_;
+    QString hint_;
     bool numeriek_;
 };
 
 // Enters a new custom cable or edits one: its identification (conductor, insulation, cores,
 // cross-section, name), its electrical properties, its current-carrying capacities and its outer
-// diameter. The fields are checked only when the user confirms; a refused field shows why under it
-// and the dialog stays open.
+// diameter. The fields are checked when the user confirms; a refused field shows why under it and the
+// dialog stays open, and from then on its message follows what is typed, gone once the text is valid.
+// A cable whose name was generated from its identification gets a new one when that changes; a
+// typed name stays.
 class KabelToevoegenDialog : public QDialog {
     Q_OBJECT
 public:
@@ -65,6 +78,10 @@ private:
     // Checks the visible fields, shows their messages and closes with the cable when all are valid.
     void opslaan();
     bool valideer(KabelVeld* veld, bool positief) const;
+    // The numeric fields, each with whether it must be positive (else not negative).
+    std::vector<std::pair<KabelVeld*, bool>> regels() const;
+    // A generated name follows the identification.
+    void werkNaamBij();
 
     AppLocalizations t_;
     Geleidermateriaal geleider_;
@@ -85,6 +102,8 @@ private:
     KabelVeld* buitendiameter_;
     QPushButton* bevestigen_;
     std::optional<KabelSpec> resultaat_;
+    // The name last generated into the name field; empty when the name is the user's.
+    QString gegenereerdeNaam_;
 };
 
 // What an import of a cable file did: how many cables were added and replaced, and every element of

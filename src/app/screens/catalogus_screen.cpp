@@ -28,6 +28,7 @@
 #include <QSortFilterProxyModel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace veltrano {
 
@@ -73,9 +74,10 @@ CatalogusScreen::CatalogusScreen(Omgeving& omgeving, QWidget* parent)
       eigenLegenda_(new QWidget), eigenLegendaTekst_(kleineTekst("eigenKabelLegenda")),
       model_(new CatalogusModel(this)), tabel_(new CatalogusTabel(model_)) {
     setObjectName(QStringLiteral("catalogusScreen"));
+    // The add button first; the file buttons after it are always there, so that it never moves.
     toevoegen_ = balk_->voegKnopToe(QStringLiteral("knopKabelToevoegen"), QStringLiteral("add"));
-    importeren_ = balk_->voegKnopToe(QStringLiteral("knopKabelsImporteren"), QStringLiteral("upload_file"));
-    exporteren_ = balk_->voegKnopToe(QStringLiteral("knopKabelsExporteren"), QStringLiteral("file_download"));
+    importeren_ = balk_->voegKnopToe(QStringLiteral("knopKabelsImporteren"), iconen::importeren);
+    exporteren_ = balk_->voegKnopToe(QStringLiteral("knopKabelsExporteren"), iconen::exporteren);
 
     filterGeleider_->setObjectName(QStringLiteral("filterGeleider"));
     filterIsolatie_->setObjectName(QStringLiteral("filterIsolatie"));
@@ -135,9 +137,15 @@ void CatalogusScreen::teken() {
             filter_.geleider = g;
             teken();
         });
-    // EPR is not offered; a custom EPR cable just added shows its rows with no segment selected.
+    // The catalogue has EPR cables only when the user added them: then EPR is offered too.
+    const std::vector<KabelSpec>& eigen = omg_.custom.customKabels();
+    std::vector<Isolatiemateriaal> isolaties{Isolatiemateriaal::pvc, Isolatiemateriaal::xlpe};
+    const bool metEpr = filter_.isolatie == Isolatiemateriaal::epr ||
+                        std::any_of(eigen.begin(), eigen.end(),
+                                    [](const KabelSpec& k) { return k.isolatie == Isolatiemateriaal::epr; });
+    if (metEpr) isolaties.push_back(Isolatiemateriaal::epr);
     filterIsolatie_->stel<Isolatiemateriaal>(
-        qs(t.lblIsolatie()), {Isolatiemateriaal::pvc, Isolatiemateriaal::xlpe}, filter_.isolatie,
+        qs(t.lblIsolatie()), std::move(isolaties), filter_.isolatie,
         [](const Isolatiemateriaal& i) { return qs(omschrijving(i)); },
         [this](const Isolatiemateriaal& i) {
             filter_.isolatie = i;
@@ -152,9 +160,9 @@ void CatalogusScreen::teken() {
         });
 
     legenda_->setText(qs(t.catalogusLegenda(filter_.aantalAders)));
-    const std::vector<KabelSpec>& eigen = omg_.custom.customKabels();
     eigenLegenda_->setVisible(!eigen.empty());
-    exporteren_->setVisible(!eigen.empty());
+    // Nothing to export without custom cables.
+    exporteren_->setEnabled(!eigen.empty());
     eigenLegendaTekst_->setText(qs(t.lblEigenKabel()));
 
     model_->zet(catalogusRijen(omg_.custom.catalogus(), eigen, filter_), !eigen.empty(), t);

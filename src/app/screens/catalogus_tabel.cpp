@@ -22,9 +22,12 @@ namespace {
 constexpr int maxExtraPerKolom = 40;
 constexpr int actiesBreedte = 80;
 constexpr int pijlMaat = 16;
+// The caption's distance from the section's right edge: the padding of the style sheet.
+constexpr int tekstRand = 10;
 
-// The captions, with the sort arrow at the left of the sorted column: the captions are right-aligned,
-// and the style's own arrow would stand over the text.
+// The captions, with the sort arrow just before the sorted column's caption: the captions are
+// right-aligned, and the style's own arrow would stand over the text, or at the section's left edge
+// beside the caption of the column before it.
 class KopRegel final : public QHeaderView {
 public:
     explicit KopRegel(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
@@ -43,8 +46,21 @@ protected:
         if (!isSortIndicatorShown() || sortIndicatorSection() != sectie) return;
         const QString pijl = sortIndicatorOrder() == Qt::AscendingOrder ? QStringLiteral("arrow_upward")
                                                                         : QStringLiteral("arrow_downward");
-        const QRect plek(vak.left() + 6, vak.center().y() - pijlMaat / 2 + 1, pijlMaat, pijlMaat);
+        const int links = std::max(vak.left() + 2, vak.right() - tekstRand - captionBreedte(sectie) - 4 - pijlMaat);
+        const QRect plek(links, vak.center().y() - pijlMaat / 2 + 1, pijlMaat, pijlMaat);
         iconen::icoon(pijl, thema::kleur::opPrimairContainer).paint(p, plek);
+    }
+
+    // The width of the caption's widest line, in the weight the style sheet gives the captions.
+    int captionBreedte(int sectie) const {
+        QFont vet = font();
+        vet.setWeight(QFont::DemiBold);
+        const QFontMetrics maat(vet);
+        int breedste = 0;
+        const QString caption = model() ? model()->headerData(sectie, orientation()).toString() : QString();
+        for (const QString& regel : caption.split(QLatin1Char('\n')))
+            breedste = std::max(breedste, maat.horizontalAdvance(regel));
+        return breedste;
     }
 
     QSize sectionSizeFromContents(int sectie) const override {

@@ -123,7 +123,7 @@ ProjectDetailScreen::ProjectDetailScreen(Omgeving& omgeving, std::string project
     connect(pdfKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::bewaarPdf);
     connect(afdrukKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::drukAf);
     exportKnop_ =
-        titelBalk()->voegKnopToe(QStringLiteral("knopProjectExporteren"), QStringLiteral("file_download"));
+        titelBalk()->voegKnopToe(QStringLiteral("knopProjectExporteren"), iconen::exporteren);
     connect(exportKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::exporteer);
     projectenAbo_ = omg_.projecten.luister([this] { verversen(); });
     taalAbo_ = omg_.taal.luister([this] { verversen(); });

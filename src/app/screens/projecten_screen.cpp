@@ -1,5 +1,6 @@
 #include "screens/projecten_screen.h"
 
+#include "iconen.h"
 #include "klok.h"
 #include "language_provider.h"
 #include "models/project_bestand.h"
@@ -67,7 +68,7 @@ ProjectenScreen::ProjectenScreen(Omgeving& omgeving, QWidget* parent)
                    .elkeMinuut = [this] { verversen(); }},
                   parent),
       omg_(omgeving), importKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopProjectImporteren"),
-                                                           QStringLiteral("upload_file"))) {
+                                                           iconen::importeren)) {
     setObjectName(QStringLiteral("projectenScreen"));
     connect(importKnop_, &QToolButton::clicked, this, &ProjectenScreen::importeer);
     projectenAbo_ = omg_.projecten.luister([this] { verversen(); });

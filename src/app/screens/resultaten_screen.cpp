@@ -11,6 +11,7 @@
 #include "rapport_uitvoer.h"
 #include "screens/resultaten/resultaat_acties.h"
 #include "screens/resultaten/resultaat_belastbaarheid_kaart.h"
+#include "screens/resultaten/resultaat_benutting_kaart.h"
 #include "screens/resultaten/resultaat_bronimpedantie_kaart.h"
 #include "screens/resultaten/resultaat_bundel_kaart.h"
 #include "screens/resultaten/resultaat_eindoordeel_kaart.h"
@@ -40,6 +41,10 @@
 namespace veltrano {
 
 namespace {
+
+// The widest the column of cards grows: beyond it a label and its value drift too far apart to be read
+// together, and the room to spare stays empty at the right.
+constexpr int maxKolomBreedte = 760;
 
 // What the screen shows without a result: an icon and an invitation to calculate.
 QWidget* maakLeegVlak(QLabel*& tekst) {
@@ -110,18 +115,21 @@ void ResultatenScreen::bouw() {
     // Above the cards, while the input has changed since the calculation.
     verouderdBalk_ = new VerouderdBalk;
     verouderdBalk_->hide();
+    verouderdBalk_->setMaximumWidth(maxKolomBreedte);
     kolom->addWidget(verouderdBalk_);
 
     // The cards, dimmed while they are outdated. A new card takes its place in this list.
     auto* cijfers = new QWidget;
     cijfers->setObjectName(QStringLiteral("resultaatCijfers"));
+    cijfers->setMaximumWidth(maxKolomBreedte);
     auto* cijferKolom = new QVBoxLayout(cijfers);
     cijferKolom->setContentsMargins(0, 0, 0, 0);
     cijferKolom->setSpacing(thema::maat::kaartMarge * 2);
-    kaarten_ = {new EindoordeelKaart,       new GeselecteerdeKabelKaart, new CorrectiefactorenKaart,
-                new BelastbaarheidKaart,    new BundelPositiesKaart,     new SpanningsvalKaart,
-                new TemperatuurKaart,       new KortsluitvastheidKaart,  new MaxLengteKaart,
-                new BronimpedantieKaart,    MeldingenKaart::fouten(),    MeldingenKaart::waarschuwingen()};
+    kaarten_ = {new EindoordeelKaart,        new BenuttingKaart,         new GeselecteerdeKabelKaart,
+                new CorrectiefactorenKaart,  new BelastbaarheidKaart,    new BundelPositiesKaart,
+                new SpanningsvalKaart,       new TemperatuurKaart,       new KortsluitvastheidKaart,
+                new MaxLengteKaart,          new BronimpedantieKaart,    MeldingenKaart::fouten(),
+                MeldingenKaart::waarschuwingen()};
     for (ResultaatKaart* kaart : kaarten_)
         cijferKolom->addWidget(kaart);
     demping_ = new QGraphicsOpacityEffect(cijfers);
@@ -131,6 +139,7 @@ void ResultatenScreen::bouw() {
     kolom->addWidget(cijfers);
 
     acties_ = new ResultaatActies;
+    acties_->setMaximumWidth(maxKolomBreedte);
     connect(acties_, &ResultaatActies::opslaan, this, [this] { slaOp(); });
     connect(acties_, &ResultaatActies::kopieer, this, [this] { kopieerRapport(); });
     connect(acties_, &ResultaatActies::bewaarPdf, this, [this] { bewaarPdf(); });

@@ -56,8 +56,8 @@ DropdownRij::DropdownRij(QWidget* parent)
     lijst_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lijst_->setMaxVisibleItems(12);
     lijst_->setCursor(Qt::PointingHandCursor);
-    // Scrolling the form over a closed list scrolls the form; the list changes by wheel only once chosen.
-    wielAlleenMetFocus(lijst_);
+    // Scrolling the form over a closed list scrolls the form, also right after a choice from it.
+    wielScroltPagina(lijst_);
     // A styled delegate, so that the entries of the open list follow the style sheet.
     lijst_->setItemDelegate(new QStyledItemDelegate(lijst_));
     kader_->voegToe(lijst_, 1);

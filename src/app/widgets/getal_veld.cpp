@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace veltrano {
 
@@ -95,14 +96,21 @@ void GetalVeld::toonFout(bool fout) {
 }
 
 bool GetalVeld::eventFilter(QObject* object, QEvent* event) {
-    if (object == invoer_ && event->type() == QEvent::FocusOut && kader_->fout()) {
-        // Leaving a text that was not taken over: the field shows the value in use again. A menu or
-        // another window taking the focus for a moment leaves the text as it is.
-        const Qt::FocusReason reden = static_cast<QFocusEvent*>(event)->reason();
-        if (reden != Qt::PopupFocusReason && reden != Qt::ActiveWindowFocusReason) {
-            if (inGebruik_) invoer_->setText(qs(vast(*inGebruik_, decimalen_)));
-            toonFout(false);
+    if (object != invoer_ || event->type() != QEvent::FocusOut) return QWidget::eventFilter(object, event);
+    // A menu or another window taking the focus for a moment leaves the edit as it is.
+    const Qt::FocusReason reden = static_cast<QFocusEvent*>(event)->reason();
+    if (reden == Qt::PopupFocusReason || reden == Qt::ActiveWindowFocusReason)
+        return QWidget::eventFilter(object, event);
+    const std::optional<double> voorBewerking = std::exchange(voorBewerking_, std::nullopt);
+    if (kader_->fout()) {
+        // Leaving a text that was not taken over: what was passed on while typing it ("1" of "1.05")
+        // was never meant, so the value from before the edit is in use again and shown.
+        if (voorBewerking && voorBewerking != inGebruik_) {
+            inGebruik_ = voorBewerking;
+            emit gewijzigd(*voorBewerking);
         }
+        if (inGebruik_) invoer_->setText(qs(vast(*inGebruik_, decimalen_)));
+        toonFout(false);
     }
     return QWidget::eventFilter(object, event);
 }
@@ -116,6 +124,7 @@ void GetalVeld::bijBewerking(const QString& tekst) {
         invoer_->setText(gefilterd);
         invoer_->setCursorPosition(cursor - weg);
     }
+    if (!voorBewerking_) voorBewerking_ = inGebruik_;
     const std::optional<double> waarde = leesGetal(ss(gefilterd));
     const bool aanvaard = waarde && *waarde >= min_ && (!max_ || *waarde <= *max_);
     toonFout(!aanvaard);

@@ -19,7 +19,8 @@ QString alleenGetalTekens(const QString& tekst);
 // the text as typed. The owner hands it its value on every redraw; a changed value replaces the
 // text only while the field does not have the keyboard focus. A text that is not passed on is shown
 // as such: the outline in the error colour and the limits under it, until the text reads as a value
-// within them again, or the focus leaves and the field shows the value in use.
+// within them again. When the focus leaves it in that state, the value from before the edit began is
+// passed on again (not what was passed on while typing towards the refused text) and shown.
 class GetalVeld : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +57,8 @@ private:
     std::optional<double> getoond_;
     // The value the owner holds: the last one given or passed on.
     std::optional<double> inGebruik_;
+    // The value in use when the current edit began (the first keystroke since the focus came).
+    std::optional<double> voorBewerking_;
 };
 
 } // namespace veltrano

@@ -3,11 +3,13 @@
 #include "thema.h"
 #include "util/veilige_tekst.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 namespace veltrano {
 
@@ -28,6 +30,8 @@ void MeldingBalk::toon(const QString& tekst, int duurMs) {
     // Messages name what the user typed or a file held: as veiligeTekst has it, no line break, control
     // character or bidirectional control of theirs reaches the bar.
     tekst_->setText(QString::fromStdString(veiligeTekst(tekst.toStdString())));
+    QWidget* focus = QApplication::focusWidget();
+    vrijHouden_ = focus && parentWidget()->isAncestorOf(focus) ? focus : nullptr;
     plaats();
     show();
     raise();
@@ -48,7 +52,13 @@ void MeldingBalk::plaats() {
     int breedte = std::min(ouder->width() - 24, 560);
     int hoogte = heightForWidth(breedte);
     if (hoogte < 0) hoogte = sizeHint().height();
-    setGeometry((ouder->width() - breedte) / 2, ouder->height() - hoogte - 12, breedte, hoogte);
+    QRect vak((ouder->width() - breedte) / 2, ouder->height() - hoogte - 12, breedte, hoogte);
+    if (vrijHouden_ && vrijHouden_->isVisible()) {
+        const QRect bezet(vrijHouden_->mapTo(ouder, QPoint(0, 0)), vrijHouden_->size());
+        // Just above the control, or at the top where there is no room above it.
+        if (vak.intersects(bezet)) vak.moveTop(std::max(12, bezet.top() - 12 - hoogte));
+    }
+    setGeometry(vak);
 }
 
 void MeldingBalk::paintEvent(QPaintEvent*) {

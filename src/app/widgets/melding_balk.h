@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
 class QLabel;
 class QTimer;
@@ -9,7 +10,8 @@ namespace veltrano {
 
 // The transient message bar: a dark bar at the bottom of its parent that shows one message for a
 // while and then hides. A message is one paragraph: line breaks and control characters in it are
-// shown as blanks and signs.
+// shown as blanks and signs. It keeps clear of the control that has the keyboard focus when it is
+// shown (the button that saved the file, say): over it, the bar stands just above it instead.
 class MeldingBalk : public QFrame {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ private:
 
     QLabel* tekst_;
     QTimer* timer_;
+    QPointer<QWidget> vrijHouden_;
 };
 
 } // namespace veltrano

@@ -4,13 +4,16 @@
 #include <QWidget>
 #include <optional>
 
+class QGridLayout;
+
 namespace veltrano {
 
 class WoordLabel;
 
-// One line of a result: what it is (five parts of the width, muted) and its formatted value (four
-// parts, monospaced, bold when asked, in a colour when one is given). A long value wraps at its blanks
-// only.
+// One line of a result: what it is (muted) and its formatted value (monospaced, bold when asked, in a
+// colour when one is given). The label takes five parts of the width and the value four, unless that
+// would break a word of either that fits whole: then the line is shared so that both keep their words.
+// A long text wraps at its blanks only.
 class ResultaatRij : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +24,17 @@ public:
     QString label() const;
     QString waarde() const;
 
+    // The width of the label's column for a line of `breedte` pixels (the spacing taken off) whose
+    // longest unbreakable part of the label is `labelWoord` wide and of the value `waardeWoord`.
+    static int labelBreedte(int breedte, int labelWoord, int waardeWoord);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void verdeel();
+
+    QGridLayout* rij_;
     WoordLabel* label_;
     WoordLabel* waarde_;
 };

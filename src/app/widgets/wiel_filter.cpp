@@ -1,7 +1,8 @@
 #include "widgets/wiel_filter.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace veltrano {
@@ -15,16 +16,26 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::Wheel) return false;
         auto* control = qobject_cast<QWidget*>(object);
-        if (!control || control->hasFocus()) return false;
-        // Not handled here: the event goes on to the parents, the scrolling page among them.
-        event->ignore();
+        // Handed to the page the control stands on, as if the pointer were over the page itself: the
+        // control never sees it. Without a page, nothing scrolls.
+        QAbstractScrollArea* pagina = nullptr;
+        for (QWidget* w = control ? control->parentWidget() : nullptr; w && !pagina; w = w->parentWidget())
+            pagina = qobject_cast<QAbstractScrollArea*>(w);
+        if (pagina) {
+            const auto* wiel = static_cast<QWheelEvent*>(event);
+            QWidget* vlak = pagina->viewport();
+            QWheelEvent kopie(vlak->mapFromGlobal(wiel->globalPosition()), wiel->globalPosition(),
+                              wiel->pixelDelta(), wiel->angleDelta(), wiel->buttons(), wiel->modifiers(),
+                              wiel->phase(), wiel->inverted(), wiel->source(), wiel->pointingDevice());
+            QApplication::sendEvent(vlak, &kopie);
+        }
         return true;
     }
 };
 
 } // namespace
 
-void wielAlleenMetFocus(QWidget* control) {
+void wielScroltPagina(QWidget* control) {
     static auto* filter = new WielFilter(qApp);
     if (control->focusPolicy() == Qt::WheelFocus) control->setFocusPolicy(Qt::StrongFocus);
     control->installEventFilter(filter);

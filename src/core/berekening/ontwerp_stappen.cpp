@@ -112,14 +112,15 @@ Kabelkeuze kiesKabel(const Invoer& in, const KabelCatalogus& catalogus, const Ke
         if (!(iz0 > 0)) continue;
         const double m = cyclischeFactor(in, *k, b.iFase, b.thetaMax);
         const double iz = iz0 * b.fComb * m * b.fHarm;
-        if (!(iz >= b.iDesign)) continue;
-        if (s >= b.aMin) {
+        if (iz >= b.iDesign && s >= b.aMin) {
             keuze.kabel = *k;
             keuze.iz0 = iz0;
             keuze.m = m;
             keuze.iz = iz;
             return keuze;
         }
+        keuze.kleinere = KleinereKabel{*k, iz};
+        if (!(iz >= b.iDesign)) continue;
         keuze.waarschuwingen.push_back(kaal(s) +
                                        " mm² voldoet aan stroomeis maar niet aan kortsluit-eis (min. " +
                                        vast(b.aMin, 2) + " mm²).");
@@ -160,6 +161,39 @@ Kabelkeuze controleerGeforceerd(const Invoer& in, const KabelCatalogus& catalogu
                                vast(b.aMin, 2) + " mm².");
     }
     return keuze;
+}
+
+std::optional<KleinereKabel> kleinereKabel(const Invoer& in, const KabelCatalogus& catalogus,
+                                           const Keuzebasis& b, double doorsnedemm2) {
+    std::optional<KleinereKabel> kleiner;
+    for (double s : standaardDoorsnedes(in.geleider)) {
+        if (!(s < doorsnedemm2)) break;
+        const KabelSpec* k = catalogus.zoek({in.geleider, in.isolatie, s, in.aantalAders});
+        if (!k || !(izBasis(in, *k) > 0)) continue;
+        kleiner = KleinereKabel{*k, 0};
+    }
+    if (kleiner) {
+        const KabelSpec& k = kleiner->kabel;
+        kleiner->iz = izBasis(in, k) * b.fComb * cyclischeFactor(in, k, b.iFase, b.thetaMax) * b.fHarm;
+    }
+    return kleiner;
+}
+
+Criterium maatgevendCriterium(const Invoer& in, const KabelCatalogus& catalogus, const Keuzebasis& b,
+                              const Kabelkeuze& keuze, bool gekozenVoldoet) {
+    const bool geforceerd = in.forceerDoorsnedemm2.has_value();
+    if (geforceerd && !gekozenVoldoet) return Criterium::geforceerd;
+    const std::optional<KleinereKabel> kleiner =
+        geforceerd && keuze.kabel ? kleinereKabel(in, catalogus, b, keuze.kabel->doorsnedemm2) : keuze.kleinere;
+    if (!kleiner || !(kleiner->iz >= b.iDesign)) return Criterium::belastbaarheid;
+    const KabelSpec& k = kleiner->kabel;
+    if (k.doorsnedemm2 < b.aMin || kortsluitToets(in, k, b.nParallel, b.thetaMax).ok == false)
+        return Criterium::kortsluit;
+    if (!spanningsvalToets(in, k, b.iFase).ok) return Criterium::spanningsval;
+    if (maxLengteToets(in, k, b.nParallel).fout) return Criterium::maxLengte;
+    if (!temperatuurToets(in, k, b.iFase, b.thetaEff, b.thetaMax).ok) return Criterium::temperatuur;
+    // The walk never passes over a size that carries the current and withstands the fault.
+    return geforceerd ? Criterium::geforceerd : Criterium::belastbaarheid;
 }
 
 double marge(double iz, double iDesign) {

@@ -6,6 +6,7 @@
 #include "data/catalogus.h"
 #include "models/invoer.h"
 #include "models/kabel_spec.h"
+#include "models/resultaten.h"
 
 #include <optional>
 #include <string>
@@ -53,6 +54,12 @@ Harmonischen harmonischen(const Invoer& invoer, double iFase);
 // 0 without a typed fault current.
 double minDoorsnedeKortsluit(const Invoer& invoer, int nParallel);
 
+// A cable one size down from the one settled on, with its corrected capacity.
+struct KleinereKabel {
+    KabelSpec kabel;
+    double iz = 0;
+};
+
 // What the walk or the check settled on, with the figures of the cable.
 struct Kabelkeuze {
     std::optional<KabelSpec> kabel;
@@ -61,6 +68,8 @@ struct Kabelkeuze {
     double iz = 0;  // corrected capacity
     std::vector<std::string> fouten;
     std::vector<std::string> waarschuwingen;
+    // The walk's candidate just before the chosen cable, when there was one.
+    std::optional<KleinereKabel> kleinere;
 };
 
 // Everything the cable choice needs besides the input and the catalogue.
@@ -71,6 +80,7 @@ struct Keuzebasis {
     double fHarm = 1;   // harmonic reduction factor
     double aMin = 0;    // short-circuit minimum cross-section
     double thetaMax = 70;
+    double thetaEff = 30; // effective ambient
     int nParallel = 1;
     bool nulpuntMaatgevend = false;
     double iTotaal = 0;
@@ -91,6 +101,11 @@ Kabelkeuze kiesKabel(const Invoer& invoer, const KabelCatalogus& catalogus, cons
 // the error.
 Kabelkeuze controleerGeforceerd(const Invoer& invoer, const KabelCatalogus& catalogus, double doorsnedemm2,
                                 const Keuzebasis& basis);
+
+// The largest standard cross-section below `doorsnedemm2` that the walk would consider (a catalogue
+// entry with a positive capacity), with its corrected capacity; nothing when there is none.
+std::optional<KleinereKabel> kleinereKabel(const Invoer& invoer, const KabelCatalogus& catalogus,
+                                           const Keuzebasis& basis, double doorsnedemm2);
 
 // Voltage drop against the permitted drop.
 struct SpanningsvalToets {
@@ -150,6 +165,15 @@ struct BundelVergelijking {
 };
 BundelVergelijking bundelVergelijking(const Correcties& c, const Kabelkeuze& keuze, double fHarm,
                                       double margePct, double iDesign, const TemperatuurToets& temperatuur);
+
+// Which check set the cross-section of the cable settled on: the first check that the next smaller
+// cross-section fails, in the designer's order (capacity; the short-circuit minimum or final
+// temperature; voltage drop; maximum length; conductor temperature). The walk itself only ever
+// passes a smaller size over for the short-circuit minimum. A forced cross-section is the user's
+// choice when it fails a check itself (`gekozenVoldoet` false) or when the size below it passes them
+// all.
+Criterium maatgevendCriterium(const Invoer& invoer, const KabelCatalogus& catalogus, const Keuzebasis& basis,
+                              const Kabelkeuze& keuze, bool gekozenVoldoet);
 
 // Margin (%) of a capacity over the design basis current; 0 without capacity.
 double marge(double iz, double iDesign);

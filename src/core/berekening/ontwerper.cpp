@@ -60,6 +60,7 @@ Resultaten KabelOntwerper::bereken() const {
                            .fHarm = harm.regel.fHarm,
                            .aMin = aMin,
                            .thetaMax = c.thetaMax,
+                           .thetaEff = c.thetaEff,
                            .nParallel = stroom.nParallel,
                            .nulpuntMaatgevend = harm.regel.nulpuntMaatgevend,
                            .iTotaal = stroom.iTotaal};
@@ -141,6 +142,7 @@ Resultaten KabelOntwerper::bereken() const {
     r.tGeleiderCentrum = bundel.tGeleiderCentrum;
     r.tGeleiderHoek = bundel.tGeleiderHoek;
 
+    r.maatgevend = maatgevendCriterium(in, catalogus_, basis, keuze, fouten.empty() && temperatuur.ok);
     r.kabel = std::move(keuze.kabel);
     r.voldoet = fouten.empty();
     r.fouten = std::move(fouten);

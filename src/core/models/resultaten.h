@@ -9,6 +9,10 @@
 
 namespace veltrano {
 
+// The checks of a result with a cable, and what set its cross-section: one of the checks, or the user
+// who forced a size that no check explains.
+enum class Criterium { belastbaarheid, spanningsval, temperatuur, kortsluit, maxLengte, geforceerd };
+
 // The outcome of one run of the cable designer. Currents are per cable unless said otherwise.
 // voldoet is true exactly when fouten is empty; kabel is present exactly when one was chosen or forced.
 struct Resultaten {
@@ -61,6 +65,8 @@ struct Resultaten {
     bool voldoet = false;
     std::vector<std::string> fouten;
     std::vector<std::string> waarschuwingen;
+    // What set the cross-section of the cable; nothing without a cable.
+    std::optional<Criterium> maatgevend;
 
     bool operator==(const Resultaten&) const = default;
 };

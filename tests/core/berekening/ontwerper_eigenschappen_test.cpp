@@ -1,6 +1,8 @@
+#include "berekening/benutting.h"
 #include "berekening/ontwerper.h"
 #include "data/catalogus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -172,6 +174,8 @@ TEST_F(MetVreemdeKabels, OntwerperHoudtZichAanDeInvariantenVoorWillekeurigeInvoe
             ++zonderKabel;
             ASSERT_FALSE(r.voldoet);
             ASSERT_FALSE(r.kortsluitOk || r.maxLengteOk || r.zbOhm);
+            ASSERT_FALSE(r.maatgevend);
+            ASSERT_TRUE(benutting(invoer, r).empty());
             continue;
         }
         ++metKabel;
@@ -188,6 +192,27 @@ TEST_F(MetVreemdeKabels, OntwerperHoudtZichAanDeInvariantenVoorWillekeurigeInvoe
             ASSERT_GE(k.doorsnedemm2, r.aMinKortsluit);
             ASSERT_FALSE(r.margePct <
                          0); // a chosen cable carries its design current (NaN for infinite input)
+            // The walk passes a size over for the short-circuit minimum only, and says so.
+            ASSERT_TRUE(r.maatgevend == Criterium::belastbaarheid || r.maatgevend == Criterium::kortsluit);
+            if (r.maatgevend == Criterium::kortsluit) {
+                ASSERT_TRUE(std::any_of(r.waarschuwingen.begin(), r.waarschuwingen.end(), [](const std::string& w) {
+                    return w.find(" mm² voldoet aan stroomeis maar niet aan kortsluit-eis") != std::string::npos;
+                }));
+            }
+        }
+        ASSERT_TRUE(r.maatgevend);
+        if (invoer.forceerDoorsnedemm2 && !(r.voldoet && r.temperatuurOk)) {
+            ASSERT_EQ(r.maatgevend, Criterium::geforceerd);
+        }
+        // A bar over its limit is a failed check, a bar within it a passed one.
+        for (const Benutting& b : benutting(invoer, r)) {
+            SCOPED_TRACE(static_cast<int>(b.toets));
+            if (std::isnan(b.fractie)) continue;
+            if (b.ok) {
+                ASSERT_LE(b.fractie, 1);
+            } else {
+                ASSERT_GE(b.fractie, 1);
+            }
         }
         // Every failed check leaves its message.
         if (!r.spanningsvalOk) {

@@ -92,7 +92,7 @@ QVariant BoomModel::data(const QModelIndex& index, int rol) const {
     const LeidingNode* n = node(index);
     if (!n) return {};
     switch (rol) {
-    case Qt::DisplayRole: return qs(n->naam);
+    case Qt::DisplayRole: return n->naam.empty() ? qs(taal_().leidingZonderNaam()) : qs(n->naam);
     case DiepteRol: return static_cast<int>(rijen_[static_cast<std::size_t>(index.row())].diepte);
     case StatusRol: return static_cast<int>(leidingStatus(n->resultaten));
     case OndertitelRol: {

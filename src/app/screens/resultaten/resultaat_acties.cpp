@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace veltrano {
 
@@ -43,13 +44,34 @@ ResultaatActies::ResultaatActies()
     kolom->addSpacing(8 + 8); // under the save button, and above the copy button
     kolom->addWidget(kopieer_);
     // The report on paper, under the copy button.
-    auto* papier = new QHBoxLayout;
-    papier->setSpacing(8);
-    papier->addWidget(pdf_);
-    papier->addWidget(afdrukken_);
+    papier_ = new QHBoxLayout;
+    papier_->setSpacing(8);
+    papier_->addWidget(pdf_);
+    papier_->addWidget(afdrukken_);
     kolom->addSpacing(8);
-    kolom->addLayout(papier);
+    kolom->addLayout(papier_);
     kolom->addSpacing(8 + 24);
+    // The width follows from minimumSizeHint, which allows the stacked buttons.
+    kolom->setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+QSize ResultaatActies::minimumSizeHint() const {
+    int breedste = 0;
+    for (const QPushButton* knop : {opslaan_, kopieer_, pdf_, afdrukken_})
+        breedste = std::max(breedste, knop->minimumSizeHint().width());
+    return {breedste, layout()->minimumSize().height()};
+}
+
+void ResultaatActies::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    schikPapier();
+}
+
+void ResultaatActies::schikPapier() {
+    const int naastElkaar =
+        pdf_->minimumSizeHint().width() + papier_->spacing() + afdrukken_->minimumSizeHint().width();
+    const auto richting = width() >= naastElkaar ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (papier_->direction() != richting) papier_->setDirection(richting);
 }
 
 void ResultaatActies::vertaal(const AppLocalizations& t) {
@@ -57,6 +79,7 @@ void ResultaatActies::vertaal(const AppLocalizations& t) {
     kopieer_->setText(qs(t.btnRapportKopieren()));
     pdf_->setText(qs(t.btnPdf()));
     afdrukken_->setText(qs(t.btnAfdrukken()));
+    schikPapier();
 }
 
 } // namespace veltrano

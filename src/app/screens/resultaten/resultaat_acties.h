@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QPushButton;
 
 namespace veltrano {
@@ -23,7 +24,18 @@ signals:
     void bewaarPdf();
     void drukAf();
 
+public:
+    // As narrow as the widest button: where the PDF and print buttons do not fit side by side, they
+    // stand one above the other.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void schikPapier();
+
+    QBoxLayout* papier_;
     QPushButton* opslaan_;
     QPushButton* kopieer_;
     QPushButton* pdf_;

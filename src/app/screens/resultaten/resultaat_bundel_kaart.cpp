@@ -20,7 +20,8 @@ using weergave::metTeken;
 
 namespace {
 
-constexpr int labelBreedte = 120;
+// Narrow enough for the results column at its smallest; a longer caption wraps.
+constexpr int labelBreedte = 76;
 
 } // namespace
 
@@ -55,7 +56,10 @@ BundelPositiesKaart::BundelPositiesKaart() : sectie_(voegSectieToe("sectBundelPo
             auto* label = new QLabel;
             label->setObjectName(kolomNamen[k] + QString::fromLatin1(rijNamen[r]));
             label->setAlignment(k == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            if (k == 0) label->setFixedWidth(labelBreedte);
+            if (k == 0) {
+                label->setFixedWidth(labelBreedte);
+                label->setWordWrap(true);
+            }
             rooster->addWidget(label, r + 2, k);
             rijen_[r][k] = label;
         }
