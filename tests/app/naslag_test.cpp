@@ -1,4 +1,5 @@
 #include "berekening/correctiefactoren.h"
+#include "l10n/uitleg_localizations.h"
 #include "language_provider.h"
 #include "screens/correctiefactoren_screen.h"
 #include "screens/privacy_screen.h"
@@ -18,10 +19,12 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -411,9 +414,8 @@ private slots:
         QCOMPARE(diameters->tekst(0, 2), QString("Singel — ronde kabel, kleinste omtrek"));
         QCOMPARE(diameters->tekst(4, 1), QString("1,20"));
         auto* eindoordeel = scherm->findChild<SectieCard*>("sectieEindoordeel");
-        auto* eerste = eindoordeel->findChild<QWidget*>("criterium_0");
-        QCOMPARE(eerste->findChild<QLabel*>("criterium")->text(), QString("I_z ≥ I/n"));
-        QCOMPARE(eerste->findChild<QLabel*>("omschrijving")->text(),
+        QCOMPARE(eindoordeel->findChild<QLabel*>("criterium_0")->text(), QString("I_z ≥ I/n"));
+        QCOMPARE(eindoordeel->findChild<QLabel*>("omschrijving_0")->text(),
                  QString("Kabel draagt de belastingsstroom"));
         QVERIFY(eindoordeel->findChild<QWidget*>("criterium_5"));
         QVERIFY(!eindoordeel->findChild<QWidget*>("criterium_6"));
@@ -509,6 +511,81 @@ private slots:
         QCOMPARE(noten("sectieThermisch"), QList<bool>({false, true, false}));
         QCOMPARE(noten("sectieTemperatuur"), QList<bool>({true}));
         QCOMPARE(noten("sectieEindoordeel"), QList<bool>({false}));
+    }
+
+    // At the narrowest window the page scrolls only up and down, in both languages: the overview puts
+    // each description under its step once the three columns do not fit, and a table scrolls inside
+    // its own card. A reference such as "B.52.4/B.52.5" offers no place for a line break, and the text
+    // reads as written.
+    void smalZonderZijwaartsScrollen_data() {
+        QTest::addColumn<QString>("taal");
+        QTest::newRow("nl") << "nl";
+        QTest::newRow("en") << "en";
+    }
+    void smalZonderZijwaartsScrollen() {
+        QFETCH(QString, taal);
+        TestApp app(metProfiel, {360, 700});
+        app.venster().resize(360, 700);
+        auto* scherm = open<UitlegScreen>(app, "knopUitleg", qPrintable(taal));
+        QVERIFY(scherm);
+        QScrollArea* vak = scherm->scrollVak();
+        QTRY_VERIFY(vak->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(vak->horizontalScrollBar()->maximum(), 0);
+        QVERIFY2(
+            vak->widget()->width() <= vak->viewport()->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(vak->widget()->width()).arg(vak->viewport()->width())));
+        // Every card within the column.
+        for (const SectieCard* kaart : scherm->findChildren<SectieCard*>()) {
+            const QRect plek(kaart->mapTo(vak->viewport(), QPoint(0, 0)), kaart->size());
+            QVERIFY2(plek.right() < vak->viewport()->width(), qPrintable(kaart->objectName()));
+        }
+        // The overview's steps and the final criteria get at least what their texts need: each
+        // description beside its name or, where the columns do not fit, under it.
+        QList<std::pair<QString, QString>> paren;
+        for (const char* stap : {"1", "2", "2a", "2b", "3", "4", "5", "6", "7", "7b", "8"})
+            paren.append({QStringLiteral("stapNaam_") + stap, QStringLiteral("stapOmschrijving_") + stap});
+        for (int i = 0; i < 6; ++i)
+            paren.append({QStringLiteral("criterium_%1").arg(i), QStringLiteral("omschrijving_%1").arg(i)});
+        for (const auto& [naamNaam, omschrijvingNaam] : paren) {
+            auto* naam = scherm->findChild<QLabel*>(naamNaam);
+            auto* omschrijving = scherm->findChild<QLabel*>(omschrijvingNaam);
+            QVERIFY2(naam && omschrijving, qPrintable(naamNaam));
+            QTRY_VERIFY2(omschrijving->width() >= omschrijving->minimumSizeHint().width(),
+                         qPrintable(naamNaam));
+            QVERIFY2(naam->width() >= naam->minimumSizeHint().width(), qPrintable(naamNaam));
+            const bool ernaast = omschrijving->x() > naam->x() + naam->width();
+            const bool eronder =
+                omschrijving->x() == naam->x() && omschrijving->y() >= naam->y() + naam->height();
+            QVERIFY2(ernaast || eronder, qPrintable(naamNaam));
+        }
+        auto* naam = scherm->findChild<QLabel*>("stapNaam_7b");
+        auto* omschrijving = scherm->findChild<QLabel*>("stapOmschrijving_7b");
+
+        // A wide window shows name and description side by side again.
+        app.venster().resize(1000, 700);
+        QTRY_VERIFY(omschrijving->x() > naam->x() + naam->width());
+
+        const QString intro = QString::fromUtf8(UitlegLocalizations(taal.toStdString()).kabelkeuzeIntro());
+        const QLabel* label = nullptr;
+        for (const QLabel* l : scherm->findChild<SectieCard*>("sectieKabelkeuze")->findChildren<QLabel*>()) {
+            QString gelezen = l->text();
+            gelezen.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+            if (gelezen == intro) label = l;
+        }
+        QVERIFY2(label, qPrintable(intro));
+        const QString tekst = label->text();
+        // The reference, perhaps with invisible joiners between its characters.
+        QString patroon;
+        for (QChar c : QStringLiteral("B.52.4/B.52.5"))
+            patroon += QRegularExpression::escape(QString(c)) + QStringLiteral("\u2060?");
+        const QRegularExpressionMatch token = QRegularExpression(patroon).match(tekst);
+        QVERIFY2(token.hasMatch(), qPrintable(tekst));
+        QTextBoundaryFinder grens(QTextBoundaryFinder::Line, tekst);
+        for (qsizetype plek = token.capturedStart() + 1; plek < token.capturedEnd(); ++plek) {
+            grens.setPosition(plek);
+            QVERIFY2(!grens.isAtBoundary(),
+                     qPrintable(QStringLiteral("break at %1").arg(plek - token.capturedStart())));
+        }
     }
 
     // ---- privacy ----

@@ -9,16 +9,19 @@
 #include "qt_tekst.h"
 #include "thema.h"
 #include "util/getal_format.h"
+#include "weergave.h"
 #include "widgets/badge.h"
 #include "widgets/naslag_blokken.h"
 #include "widgets/naslag_tabel.h"
 #include "widgets/sectie_card.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace veltrano {
 
@@ -60,12 +63,14 @@ public:
 
     SectieCard* kaart() const { return kaart_; }
 
+    // Plain texts wrap at blanks only: a reference such as "B.52.4/B.52.5" stays in one piece.
     void tekst(std::string_view tekst) {
-        kaart_->voegToe(maakNaslagTekst(qs(tekst), thema::letter::body - 1, thema::kleur::opOppervlak));
+        kaart_->voegToe(maakNaslagTekst(weergave::afbrekenBijSpaties(qs(tekst)), thema::letter::body - 1,
+                                        thema::kleur::opOppervlak));
     }
     void kleineTekst(std::string_view tekst) {
-        kaart_->voegToe(
-            maakNaslagTekst(qs(tekst), thema::letter::bodyKlein, thema::kleur::opOppervlakVariant));
+        kaart_->voegToe(maakNaslagTekst(weergave::afbrekenBijSpaties(qs(tekst)), thema::letter::bodyKlein,
+                                        thema::kleur::opOppervlakVariant));
     }
     // A sub-heading in the small title style.
     void titel(std::string_view tekst) {
@@ -109,6 +114,117 @@ private:
     SectieCard* kaart_;
 };
 
+// Rows of a mark (badge, tick), a name and a description: side by side while the name column has its
+// full width and the descriptions room to read, each description under its name otherwise, so that a
+// narrow window never scrolls sideways.
+class StappenRooster final : public QWidget {
+public:
+    // `naamBreedte`: the width of the name column; `horizontaal`: the gap between the columns;
+    // `rijAfstand`: the gap between rows; `uitlijning`: how the three sit in a row side by side.
+    StappenRooster(int naamBreedte, int horizontaal, int rijAfstand, Qt::Alignment uitlijning)
+        : grid_(new QGridLayout(this)), naamBreedte_(naamBreedte), rijAfstand_(rijAfstand),
+          uitlijning_(uitlijning) {
+        // The widget may become narrower than the side-by-side form needs; it then takes the other.
+        grid_->setSizeConstraint(QLayout::SetNoConstraint);
+        grid_->setContentsMargins(0, 0, 0, 0);
+        grid_->setHorizontalSpacing(horizontaal);
+        grid_->setColumnStretch(2, 1);
+        zetAfstanden();
+    }
+    ~StappenRooster() override {
+        // The gaps are the layout's only while the steps are stacked.
+        for (const Stap& stap : stappen_) {
+            grid_->removeItem(stap.tussenruimte);
+            delete stap.tussenruimte;
+        }
+    }
+    StappenRooster(const StappenRooster&) = delete;
+    StappenRooster& operator=(const StappenRooster&) = delete;
+
+    void voegToe(QWidget* badge, QLabel* naam, QLabel* omschrijving) {
+        stappen_.push_back({badge, naam, omschrijving, new QSpacerItem(0, 0)});
+        plaats(stappen_.size() - 1);
+    }
+
+    // As narrow as the stacked form allows.
+    QSize minimumSizeHint() const override {
+        int breedte = 0;
+        for (const Stap& stap : stappen_) {
+            breedte = std::max(breedte, stap.badge->sizeHint().width() + grid_->horizontalSpacing() +
+                                            std::max(stap.naam->minimumSizeHint().width(),
+                                                     stap.omschrijving->minimumSizeHint().width()));
+        }
+        return {breedte, grid_->minimumSize().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const bool onderElkaar = width() < naastElkaarBreedte();
+        if (onderElkaar == onderElkaar_) return;
+        onderElkaar_ = onderElkaar;
+        zetAfstanden();
+        for (std::size_t i = 0; i < stappen_.size(); ++i)
+            plaats(i);
+        // The steps take their new places at once; the card learns the new height.
+        grid_->activate();
+        updateGeometry();
+    }
+
+private:
+    struct Stap {
+        QWidget* badge;
+        QLabel* naam;
+        QLabel* omschrijving;
+        // The gap after a step in the stacked form.
+        QSpacerItem* tussenruimte;
+    };
+
+    // What the three columns need side by side: the full name column, and at least a narrow column
+    // for the descriptions.
+    int naastElkaarBreedte() const {
+        constexpr int omschrijvingMinimum = 160;
+        int badges = 0, omschrijvingen = omschrijvingMinimum;
+        for (const Stap& stap : stappen_) {
+            badges = std::max(badges, stap.badge->sizeHint().width());
+            omschrijvingen = std::max(omschrijvingen, stap.omschrijving->minimumSizeHint().width());
+        }
+        return badges + naamBreedte_ + omschrijvingen + 2 * grid_->horizontalSpacing();
+    }
+
+    // Stacked, a description sits close under its name and a wider gap follows it.
+    void zetAfstanden() { grid_->setVerticalSpacing(onderElkaar_ ? 2 : rijAfstand_); }
+
+    void plaats(std::size_t i) {
+        const Stap& stap = stappen_[i];
+        const int rij = static_cast<int>(i) * 3;
+        grid_->removeWidget(stap.badge);
+        grid_->removeWidget(stap.naam);
+        grid_->removeWidget(stap.omschrijving);
+        grid_->removeItem(stap.tussenruimte);
+        if (onderElkaar_) {
+            grid_->addWidget(stap.badge, rij, 0, 2, 1, Qt::AlignTop);
+            grid_->addWidget(stap.naam, rij, 1, 1, 2);
+            grid_->addWidget(stap.omschrijving, rij + 1, 1, 1, 2);
+            if (i + 1 < stappen_.size()) {
+                stap.tussenruimte->changeSize(0, rijAfstand_, QSizePolicy::Minimum, QSizePolicy::Fixed);
+                grid_->addItem(stap.tussenruimte, rij + 2, 1);
+            }
+        } else {
+            grid_->addWidget(stap.badge, rij, 0, uitlijning_);
+            grid_->addWidget(stap.naam, rij, 1, uitlijning_);
+            grid_->addWidget(stap.omschrijving, rij, 2, uitlijning_);
+        }
+    }
+
+    QGridLayout* grid_;
+    int naamBreedte_;
+    int rijAfstand_;
+    Qt::Alignment uitlijning_;
+    std::vector<Stap> stappen_;
+    bool onderElkaar_ = false;
+};
+
 SectieCard* overzicht(const UitlegLocalizations& u, const AppLocalizations& t) {
     Inhoud in("sectieOverzicht", "account_tree", u.overzichtTitel());
     struct Stap {
@@ -129,14 +245,9 @@ SectieCard* overzicht(const UitlegLocalizations& u, const AppLocalizations& t) {
         {"7b", u.overzichtMaxLengte(), u.overzichtMaxLengteSub()},
         {"8", u.overzichtEindoordeel(), u.overzichtEindoordeelSub()},
     }};
-    auto* rooster = new QWidget;
-    auto* grid = new QGridLayout(rooster);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(thema::maat::eenheid * 3);
-    grid->setVerticalSpacing(6);
-    grid->setColumnStretch(2, 1);
-    for (int i = 0; i < static_cast<int>(stappen.size()); ++i) {
-        const Stap& stap = stappen[static_cast<std::size_t>(i)];
+    auto* rooster = new StappenRooster(stapNaamBreedte, thema::maat::eenheid * 3, 6, Qt::AlignVCenter);
+    rooster->setObjectName(QStringLiteral("stappenRooster"));
+    for (const Stap& stap : stappen) {
         const QString label = QString::fromLatin1(stap.label);
         auto* badge = new Badge(thema::kleur::primair, thema::kleur::opPrimair, 12, 11);
         badge->setObjectName(QStringLiteral("stap_") + label);
@@ -147,9 +258,7 @@ SectieCard* overzicht(const UitlegLocalizations& u, const AppLocalizations& t) {
         QLabel* omschrijving = maakNaslagTekst(qs(stap.omschrijving), thema::letter::bodyKlein,
                                                thema::kleur::opOppervlakVariant);
         omschrijving->setObjectName(QStringLiteral("stapOmschrijving_") + label);
-        grid->addWidget(badge, i, 0, Qt::AlignVCenter);
-        grid->addWidget(naam, i, 1, Qt::AlignVCenter);
-        grid->addWidget(omschrijving, i, 2, Qt::AlignVCenter);
+        rooster->voegToe(badge, naam, omschrijving);
     }
     in.voegToe(rooster);
     return in.kaart();
@@ -446,28 +555,22 @@ SectieCard* eindoordeel(const UitlegLocalizations& u, const AppLocalizations& t)
     Inhoud in("sectieEindoordeel", "check_circle", u.eindoordeelTitel());
     in.tekst(u.eindoordeelIntro());
     const QList<QStringList> criteria = rijenVan(t.methodeCriteria());
+    auto* rooster = new StappenRooster(criteriumBreedte, thema::maat::eenheid * 2, 4, Qt::AlignTop);
+    rooster->setObjectName(QStringLiteral("criteria"));
     for (qsizetype i = 0; i < criteria.size(); ++i) {
-        auto* rij = new QWidget;
-        rij->setObjectName(QStringLiteral("criterium_%1").arg(i));
-        auto* lijn = new QHBoxLayout(rij);
-        lijn->setContentsMargins(0, 2, 0, 2);
-        lijn->setSpacing(thema::maat::eenheid * 2);
         auto* vink = new QLabel;
         vink->setPixmap(iconen::icoon(QStringLiteral("check"), thema::kleur::primair).pixmap(16, 16));
         vink->setFixedSize(16, 16);
         QLabel* criterium = maakKolomTekst(criteria[i].value(0), criteriumBreedte, thema::letter::bodyKlein,
                                            thema::kleur::opOppervlak);
-        criterium->setObjectName(QStringLiteral("criterium"));
+        criterium->setObjectName(QStringLiteral("criterium_%1").arg(i));
         criterium->setFont(thema::monoFont(thema::letter::bodyKlein, QFont::Bold));
-        criterium->setWordWrap(false);
         QLabel* omschrijving =
             maakNaslagTekst(criteria[i].value(1), thema::letter::bodyKlein, thema::kleur::opOppervlakVariant);
-        omschrijving->setObjectName(QStringLiteral("omschrijving"));
-        lijn->addWidget(vink, 0, Qt::AlignTop);
-        lijn->addWidget(criterium);
-        lijn->addWidget(omschrijving, 1);
-        in.voegToe(rij);
+        omschrijving->setObjectName(QStringLiteral("omschrijving_%1").arg(i));
+        rooster->voegToe(vink, criterium, omschrijving);
     }
+    in.voegToe(rooster);
     in.noot(u.eindoordeelNormen(), false);
     return in.kaart();
 }
