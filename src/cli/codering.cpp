@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace veltrano::cli {
@@ -72,6 +73,71 @@ std::optional<std::vector<std::pair<std::size_t, std::size_t>>> arrayElementen(s
     return elementen;
 }
 
+// The end of the JSON value (in form) that begins at `i`: past its closing quote or bracket, or at
+// the first blank, comma or bracket after a number or literal; npos when the text ends before it.
+std::size_t waardeEind(std::string_view t, std::size_t i) {
+    std::size_t diepte = 0;
+    bool inTekst = false, escape = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (inTekst) {
+            if (escape) {
+                escape = false;
+            } else if (c == '\\') {
+                escape = true;
+            } else if (c == '"') {
+                inTekst = false;
+                if (diepte == 0) return i + 1;
+            }
+        } else if (c == '"') {
+            inTekst = true;
+        } else if (c == '{' || c == '[') {
+            ++diepte;
+        } else if (c == '}' || c == ']') {
+            if (diepte == 0) return i;
+            if (--diepte == 0) return i + 1;
+        } else if (diepte == 0 && (c == ',' || wit(c))) {
+            return i;
+        }
+    }
+    return diepte == 0 && !inTekst ? i : std::string_view::npos;
+}
+
+// The byte range of the value under the key `sleutel` (written without escapes) in the object whose
+// text begins at `i`; of its last one when the key is given twice, as the JSON reader keeps the later
+// value. Nothing when it is not there or the text is not an object in form.
+std::optional<std::pair<std::size_t, std::size_t>> sleutelWaarde(std::string_view t, std::size_t i,
+                                                                 std::string_view sleutel) {
+    const auto slaWitOver = [&] {
+        while (i < t.size() && wit(t[i]))
+            ++i;
+    };
+    slaWitOver();
+    if (i == t.size() || t[i] != '{') return std::nullopt;
+    ++i;
+    std::optional<std::pair<std::size_t, std::size_t>> gevonden;
+    for (;;) {
+        slaWitOver();
+        if (i == t.size()) return std::nullopt;
+        if (t[i] == '}') return gevonden;
+        if (t[i] != '"') return std::nullopt;
+        const std::size_t sleutelEind = waardeEind(t, i);
+        if (sleutelEind == std::string_view::npos) return std::nullopt;
+        const bool deze = t.substr(i + 1, sleutelEind - i - 2) == sleutel;
+        i = sleutelEind;
+        slaWitOver();
+        if (i == t.size() || t[i] != ':') return std::nullopt;
+        ++i;
+        slaWitOver();
+        const std::size_t eind = waardeEind(t, i);
+        if (eind == std::string_view::npos || eind == i) return std::nullopt;
+        if (deze) gevonden = std::pair{i, eind};
+        i = eind;
+        slaWitOver();
+        if (i < t.size() && t[i] == ',') ++i;
+    }
+}
+
 constexpr std::string_view kHint = "; a file in Windows-1252 is read with --encoding windows-1252";
 
 } // namespace
@@ -122,6 +188,36 @@ void eisUtf8(std::string_view tekst, std::string_view bron, bool hint) {
     const std::size_t positie = ongeldigeUtf8(tekst);
     if (positie != std::string_view::npos)
         throw GebruiksFout(std::string(bron) + ": " + nietUtf8MetPlek(tekst, positie, hint));
+}
+
+std::optional<std::vector<OngeldigElement>>
+elementenMetOngeldigeUtf8(std::string_view tekst, std::initializer_list<std::string_view> pad, bool hint) {
+    std::size_t begin = tekst.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    std::size_t eind = tekst.size();
+    for (const std::string_view sleutel : pad) {
+        const auto waarde = sleutelWaarde(tekst.substr(0, eind), begin, sleutel);
+        if (!waarde) return std::nullopt;
+        std::tie(begin, eind) = *waarde;
+    }
+    const auto elementen = arrayElementen(tekst.substr(begin, eind - begin));
+    if (!elementen) return std::nullopt;
+    std::vector<OngeldigElement> uit;
+    PlekZoeker plekken(tekst);
+    std::size_t positie = ongeldigeUtf8(tekst);
+    std::size_t element = 0;
+    while (positie != std::string_view::npos) {
+        while (element < elementen->size() && begin + (*elementen)[element].second <= positie)
+            ++element;
+        if (element == elementen->size() || positie < begin + (*elementen)[element].first)
+            return std::nullopt;
+        uit.push_back({element, nietUtf8OpPlek(plekken.plek(positie), tekst, positie, hint)});
+        // The first bad byte of an element names it; the next is looked for after it.
+        const std::size_t na = begin + (*elementen)[element].second;
+        const std::size_t verder = ongeldigeUtf8(tekst.substr(na));
+        positie = verder == std::string_view::npos ? verder : na + verder;
+        ++element;
+    }
+    return uit;
 }
 
 std::vector<std::variant<Json, std::string>> leesArrayMetOngeldigeUtf8(const std::string& tekst,

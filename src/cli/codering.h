@@ -4,6 +4,8 @@
 #include "util/tekst_codering.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,6 +40,22 @@ std::string nietUtf8OpPlek(TekstPlek plek, std::string_view tekst, std::size_t p
 // Throws GebruiksFout "<bron>: line 3, column 17: not valid UTF-8 (byte 0xB0)..." when the text is not
 // all well-formed UTF-8.
 void eisUtf8(std::string_view tekst, std::string_view bron, bool hint = true);
+
+// An element of a list that holds a byte that is not UTF-8: its position in the list (from 0) and
+// why it is refused ("line 3, column 17: not valid UTF-8 (byte 0xB0)...", its first bad byte).
+struct OngeldigElement {
+    std::size_t positie;
+    std::string reden;
+};
+
+// For a JSON text that is not all well-formed UTF-8: the elements of the list under the keys `pad`
+// (each the key of an object in the one before) that hold a bad byte, in order, so that the rest of
+// the text can still be used. Nothing when a bad byte stands outside that list or the text is not of
+// that form (judged by its brackets and strings alone; a key written with escapes is not found): the
+// text is then refused whole.
+std::optional<std::vector<OngeldigElement>>
+elementenMetOngeldigeUtf8(std::string_view tekst, std::initializer_list<std::string_view> pad,
+                          bool hint = true);
 
 // The elements of a JSON array text that is not all well-formed UTF-8, each parsed, or refused with
 // the place of its first bad byte, so that the other elements can still be used. Throws GebruiksFout,

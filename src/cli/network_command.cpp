@@ -8,8 +8,10 @@
 #include "resultaat_json.h"
 #include "util/json_snel.h"
 #include "util/naam_lengte.h"
+#include "util/tekst_codering.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 namespace veltrano::cli {
 
@@ -38,8 +40,11 @@ Output:
   A section's name longer than 200 characters is cut to its first 200, with a note on stderr.
 
 Encoding:
-  The file is read as UTF-8: a byte that is not UTF-8 ends the run (status 2) with a message naming
-  its line and column. A file saved in Windows-1252 is read with --encoding windows-1252.
+  The file is read as UTF-8. A section holding a byte that is not UTF-8 is not calculated, nor
+  anything below it, with a note on stderr naming its position and the line and column of the byte
+  (status 0, as for the other sections that are not calculated); such a byte anywhere else (the
+  network's own keys) ends the run (status 2) with a message naming its line and column. A file
+  saved in Windows-1252 is read with --encoding windows-1252.
 
 Exit status:
   0  the network was read and recalculated
@@ -104,7 +109,11 @@ std::vector<std::size_t> inLus(const KabelBoom& boom, const BoomIndex& index) {
 // so that no document of the whole text is built; a text it declines is read whole. Either way the
 // same network, or the same message: the network's own keys are checked before its sections, and of
 // the sections the first that cannot be read is named. The text is let go as soon as it is read.
-KabelBoom leesNetwerk(std::string tekst, const std::string& bron) {
+// The sections at the positions `nietUtf8` (which held bytes that are not UTF-8, now replaced) are
+// kept for their id, name and parent only: their input is left as a new one's, as they are not
+// calculated.
+KabelBoom leesNetwerk(std::string tekst, const std::string& bron,
+                      const std::vector<OngeldigElement>& nietUtf8) {
     Json document;
     std::vector<LeidingNode> nodes;
     // Room for as many sections as the text can hold (a section's input alone, with every key it
@@ -113,18 +122,25 @@ KabelBoom leesNetwerk(std::string tekst, const std::string& bron) {
     constexpr std::size_t kMinSectieTekens = 512;
     nodes.reserve(tekst.size() / kMinSectieTekens);
     std::optional<std::string> nodeFout;
-    const bool snel = json::leesObjectSnel(tekst, "nodes", document, [&](const Json& element) {
-        if (nodeFout) return;
-        try {
-            nodes.push_back(LeidingNode::fromJson(element));
-        } catch (const JsonLeesFout& e) {
-            nodeFout = "in \"nodes\" element " + std::to_string(nodes.size()) + ": " + e.what();
-        }
-    });
+    const bool snel =
+        nietUtf8.empty() && json::leesObjectSnel(tekst, "nodes", document, [&](const Json& element) {
+            if (nodeFout) return;
+            try {
+                nodes.push_back(LeidingNode::fromJson(element));
+            } catch (const JsonLeesFout& e) {
+                nodeFout = "in \"nodes\" element " + std::to_string(nodes.size()) + ": " + e.what();
+            }
+        });
     if (!snel) {
         nodes.clear();
         nodeFout.reset();
         document = leesJson(tekst, bron);
+        const auto lijst = document.is_object() ? document.find("nodes") : document.end();
+        for (const OngeldigElement& e : nietUtf8) {
+            if (lijst == document.end() || !lijst->is_array() || e.positie >= lijst->size()) break;
+            Json& sectie = (*lijst)[e.positie];
+            if (sectie.is_object() && sectie.contains("invoer")) sectie["invoer"] = Invoer{}.toJson();
+        }
     }
     std::string().swap(tekst);
     try {
@@ -227,8 +243,23 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
         const bool vanInvoer = opties.bestand.empty() || opties.bestand == "-";
         const std::string bron = vanInvoer ? "standard input" : opties.bestand;
         std::string tekst = leesBestandOfInvoer(opties.bestand, stromen.in, opties.codering);
-        eisUtf8(tekst, bron);
-        KabelBoom boom = leesNetwerk(std::move(tekst), bron);
+        // One pass over the text finds a bad byte; only then is the slower reading taken, in which
+        // the sections that hold one are kept but not calculated. A bad byte anywhere else, or in a
+        // text that cannot be read as a network apart from it, refuses the text at its first.
+        std::vector<OngeldigElement> nietUtf8;
+        KabelBoom boom;
+        if (ongeldigeUtf8(tekst) == std::string::npos) {
+            boom = leesNetwerk(std::move(tekst), bron, {});
+        } else {
+            auto elementen = elementenMetOngeldigeUtf8(tekst, {"nodes"});
+            if (!elementen) eisUtf8(tekst, bron);
+            nietUtf8 = std::move(*elementen);
+            try {
+                boom = leesNetwerk(geldigeUtf8(tekst), bron, nietUtf8);
+            } catch (const GebruiksFout&) {
+                eisUtf8(tekst, bron);
+            }
+        }
 
         std::vector<std::size_t> gekort;
         for (std::size_t i = 0; i < boom.nodes.size(); ++i) {
@@ -241,25 +272,30 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
         // The catalog is read after the network, so that a fault in the network is the one reported
         // when both have one.
         eigen = leesEigenCatalogus(opties.catalogusBestand);
+        std::vector<bool> nietBerekenen;
+        if (!nietUtf8.empty()) {
+            nietBerekenen.resize(boom.nodes.size());
+            for (const OngeldigElement& e : nietUtf8)
+                nietBerekenen[e.positie] = true;
+        }
         const auto berekend =
-            herberekenAlles(boom, index, eigen ? eigen->catalogus : standaardCatalogus());
+            herberekenAlles(boom, index, eigen ? eigen->catalogus : standaardCatalogus(), nietBerekenen);
         const int status = schrijfNetwerk(stromen, boom, berekend);
         // Notes on the sections that are not calculated for a fault of the network, in its order.
-        const std::vector<std::size_t> lussen = inLus(boom, index);
-        auto duplicaat = index.duplicaten().begin();
-        auto lus = lussen.begin();
-        while (duplicaat != index.duplicaten().end() || lus != lussen.end()) {
-            if (lus == lussen.end() || (duplicaat != index.duplicaten().end() && *duplicaat < *lus)) {
-                const std::size_t positie = *duplicaat++;
-                meldFout(stromen.fout, "note: section " + std::to_string(positie) + " has the id \"" +
-                                           json::ingekort(boom.nodes[positie].id) + "\" of section " +
-                                           std::to_string(*index.positie(boom.nodes[positie].id)) +
-                                           " and is not calculated");
-            } else {
-                meldFout(stromen.fout, "note: section " + std::to_string(*lus++) +
-                                           " hangs in a loop of parents and is not calculated");
-            }
-        }
+        std::vector<std::pair<std::size_t, std::string>> notities;
+        for (const std::size_t positie : index.duplicaten())
+            notities.emplace_back(positie, "has the id \"" + json::ingekort(boom.nodes[positie].id) +
+                                               "\" of section " +
+                                               std::to_string(*index.positie(boom.nodes[positie].id)) +
+                                               " and is not calculated");
+        for (const std::size_t positie : inLus(boom, index))
+            notities.emplace_back(positie, "hangs in a loop of parents and is not calculated");
+        for (const OngeldigElement& e : nietUtf8)
+            notities.emplace_back(e.positie, "is not calculated: " + e.reden);
+        std::stable_sort(notities.begin(), notities.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [positie, notitie] : notities)
+            meldFout(stromen.fout, "note: section " + std::to_string(positie) + " " + notitie);
         for (const std::size_t positie : gekort)
             meldNaamGekort(stromen.fout, "section " + std::to_string(positie));
         meldOvergeslagen(stromen.fout, eigen);

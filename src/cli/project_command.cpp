@@ -8,6 +8,7 @@
 #include "models/project_bestand.h"
 #include "rapport_opties.h"
 #include "util/naam_lengte.h"
+#include "util/tekst_codering.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,8 +30,11 @@ Output:
   calculation's) is cut to its first 200, with a note on stderr.
 
 Encoding:
-  The file is read as UTF-8: a byte that is not UTF-8 ends the run (status 2) with a message naming
-  its line and column. A file saved in Windows-1252 is read with --encoding windows-1252.
+  The file is read as UTF-8. A saved calculation holding a byte that is not UTF-8 is named in the
+  report as a saved input that cannot be read, with the line and column of the byte, and the others
+  are reported (status 0); such a byte anywhere else (the project's own keys) ends the run (status 2)
+  with a message naming its line and column. A file saved in Windows-1252 is read with
+  --encoding windows-1252.
 
 Exit status:
   0  the project was read and its report written
@@ -65,14 +69,28 @@ int voerProjectUit(const ProjectOpties& opties, CliStromen stromen) {
     const bool vanInvoer = opties.bestand.empty() || opties.bestand == "-";
     const std::string bron = vanInvoer ? "standard input" : opties.bestand;
     Project project;
+    std::vector<OngeldigElement> onleesbaar;
     std::optional<EigenCatalogus> eigen;
     try {
         const std::string tekst = leesBestandOfInvoer(opties.bestand, stromen.in, opties.codering);
-        eisUtf8(tekst, bron);
-        try {
-            project = leesProjectBestand(tekst);
-        } catch (const JsonLeesFout& e) {
-            throw GebruiksFout(bron + ": " + e.what());
+        if (ongeldigeUtf8(tekst) == std::string::npos) {
+            try {
+                project = leesProjectBestand(tekst);
+            } catch (const JsonLeesFout& e) {
+                throw GebruiksFout(bron + ": " + e.what());
+            }
+        } else {
+            // Bad bytes in saved calculations only: those are named as inputs that cannot be read, the
+            // others are reported. Anywhere else, or in a file that cannot be read apart from them,
+            // the first bad byte refuses the file.
+            const auto elementen = elementenMetOngeldigeUtf8(tekst, {"project", "berekeningen"});
+            if (!elementen) eisUtf8(tekst, bron);
+            try {
+                project = leesProjectBestand(geldigeUtf8(tekst));
+            } catch (const JsonLeesFout&) {
+                eisUtf8(tekst, bron);
+            }
+            onleesbaar = *elementen;
         }
         eigen = leesEigenCatalogus(opties.catalogusBestand);
     } catch (const GebruiksFout& e) {
@@ -86,8 +104,19 @@ int voerProjectUit(const ProjectOpties& opties, CliStromen stromen) {
     }
     const LokaleTijd moment = opties.moment ? *opties.moment : systeemTijd().lokaal;
     const KabelCatalogus& catalogus = eigen ? eigen->catalogus : standaardCatalogus();
+    std::vector<HerberekendeBerekening> herberekend;
+    herberekend.reserve(project.berekeningen.size());
+    auto onleesbareInvoer = onleesbaar.begin();
+    for (std::size_t i = 0; i < project.berekeningen.size(); ++i) {
+        if (onleesbareInvoer != onleesbaar.end() && onleesbareInvoer->positie == i) {
+            herberekend.push_back({.reden = (onleesbareInvoer++)->reden});
+        } else {
+            herberekend.push_back(herbereken(project.berekeningen[i], catalogus));
+        }
+    }
     const int status = schrijfUitvoer(
-        stromen, projectRapportTekst(project, catalogus, AppLocalizations(opties.taal), moment), kStatusGoed);
+        stromen, projectRapportTekst(project, herberekend, AppLocalizations(opties.taal), moment),
+        kStatusGoed);
     meldOvergeslagen(stromen.fout, eigen);
     for (const std::string& wat : gekort)
         meldNaamGekort(stromen.fout, wat);

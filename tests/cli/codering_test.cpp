@@ -2,10 +2,12 @@
 // --encoding windows-1252 reads a file saved in that encoding; no output ever holds invalid UTF-8.
 
 #include "berekening/ontwerper.h"
+#include "berekening/project_rapport.h"
 #include "cli_test_hulp.h"
 #include "data/catalogus.h"
 #include "models/invoer.h"
 #include "models/kabel_boom.h"
+#include "models/project_bestand.h"
 #include "resultaat_json.h"
 #include "util/tekst_codering.h"
 
@@ -40,6 +42,24 @@ std::size_t kolomVan(const std::string& tekst, const std::string& naald) {
     const std::size_t p = tekst.find(naald);
     const std::size_t regel = tekst.rfind('\n', p);
     return p - (regel == std::string::npos ? 0 : regel + 1) + 1;
+}
+
+// The line of the byte at `positie`, counted from 1.
+std::size_t regelVan(const std::string& tekst, std::size_t positie) {
+    return static_cast<std::size_t>(
+               std::count(tekst.begin(), tekst.begin() + static_cast<std::ptrdiff_t>(positie), '\n')) +
+           1;
+}
+
+// Inserts the byte 0xB0 into `tekst` after the first `na` that follows `vanaf`, and returns its place
+// as the commands name it (all text before it on its line is ASCII).
+std::string zetSlechteByte(std::string& tekst, const std::string& vanaf, const std::string& na) {
+    const std::size_t p = tekst.find(na, tekst.find(vanaf)) + na.size();
+    tekst.insert(p, "\xB0");
+    const std::size_t regelBegin = tekst.rfind('\n', p);
+    return "line " + std::to_string(regelVan(tekst, p)) + ", column " +
+           std::to_string(p - (regelBegin == std::string::npos ? 0 : regelBegin + 1) + 1) +
+           ": not valid UTF-8 (byte 0xB0)" + kHint;
 }
 
 bool welGevormd(const std::string& t) {
@@ -229,4 +249,114 @@ TEST_F(Codering, CatalogusNetwerkEnProject) {
     EXPECT_EQ(projectZonder.status, 2);
     EXPECT_EQ(projectZonder.fout,
               "veltrano-cli: standard input: line 1, column 11: not valid UTF-8 (byte 0xB0)" + std::string(kHint) + "\n");
+}
+
+// A bad byte inside one section of a network or one saved calculation of a project refuses that part
+// only: the section is not calculated (nor what hangs below it) with a note naming its position and
+// the byte's place, the saved calculation is reported as an input that cannot be read; the rest is
+// as for the same file without the byte, and the run succeeds. A bad byte in the file's own keys
+// still refuses it whole.
+TEST_F(Codering, SectieOfBerekeningMetOngeldigeUtf8) {
+    KabelBoom boom;
+    boom.id = "1";
+    boom.naam = "Hal 3";
+    for (const auto& [id, ouder] :
+         {std::pair<std::string, std::string>{"a", ""}, {"b", "a"}, {"c", "b"}, {"d", "a"}}) {
+        LeidingNode n;
+        n.id = id;
+        n.naam = "Sectie " + id;
+        if (!ouder.empty()) n.parentId = ouder;
+        boom.nodes.push_back(n);
+    }
+    const std::string net = boom.toJson().dump(2);
+    const Uitvoer goed = draai({"network"}, net);
+    ASSERT_EQ(goed.status, 0) << goed.fout;
+    const Json goedJson = Json::parse(goed.uit);
+    for (const Json& n : goedJson["nodes"])
+        ASSERT_FALSE(n["resultaten"].is_null()) << goed.uit;
+
+    struct SlechteSectie {
+        std::size_t positie;
+        bool inNaam; // else in its input
+    };
+    const std::vector<std::vector<SlechteSectie>> netwerken = {
+        {{1, true}},            // b and c below it are not calculated
+        {{1, false}},           // in the input: the same, the name kept
+        {{2, false}, {3, true}} // two sections, each with its note, in order
+    };
+    for (const auto& slechte : netwerken) {
+        std::string tekst = net;
+        Json verwacht = goedJson;
+        std::string notities;
+        // From the last section back, so that the places before it do not move.
+        for (auto s = slechte.rbegin(); s != slechte.rend(); ++s) {
+            const std::string id = boom.nodes[s->positie].id;
+            const std::string plek =
+                zetSlechteByte(tekst, "\"id\": \"" + id + "\"", s->inNaam ? "\"Sectie " : "\"legging\": \"");
+            notities = "veltrano-cli: note: section " + std::to_string(s->positie) +
+                       " is not calculated: " + plek + "\n" + notities;
+            if (s->inNaam) verwacht["nodes"][s->positie]["naam"] = "Sectie \uFFFD" + id;
+        }
+        for (std::size_t i = 0; i < boom.nodes.size(); ++i) {
+            const bool onder = std::any_of(slechte.begin(), slechte.end(), [&](const SlechteSectie& s) {
+                return s.positie == i || (s.positie == 1 && i == 2);
+            });
+            if (onder) verwacht["nodes"][i]["upstreamMohm"] = verwacht["nodes"][i]["resultaten"] = nullptr;
+        }
+        const Uitvoer u = draai({"network"}, tekst);
+        EXPECT_EQ(u.status, 0) << u.fout;
+        EXPECT_EQ(u.fout, notities);
+        EXPECT_TRUE(welGevormd(u.uit));
+        EXPECT_EQ(Json::parse(u.uit), verwacht) << u.uit;
+    }
+    // In the network's own name, before a section's bad byte: that one refuses the file.
+    std::string eigen = net;
+    zetSlechteByte(eigen, "\"id\": \"b\"", "\"Sectie ");
+    const std::string eigenPlek = zetSlechteByte(eigen, "\"naam\"", "\"Hal ");
+    const Uitvoer geheel = draai({"network"}, eigen);
+    EXPECT_EQ(geheel.status, 2);
+    EXPECT_EQ(geheel.uit, "");
+    EXPECT_EQ(geheel.fout, "veltrano-cli: standard input: " + eigenPlek + "\n");
+
+    Project project;
+    project.id = "1";
+    project.naam = "Hal 3";
+    for (const char* naam : {"Hoofdkabel", "Verlichting", "Pomp"}) {
+        OpgeslaanBerekening b;
+        b.id = std::to_string(project.berekeningen.size() + 1);
+        b.naam = naam;
+        b.invoerData = Invoer{}.toJson();
+        project.berekeningen.push_back(b);
+    }
+    const std::string bestand = projectBestandTekst(project);
+    const LokaleTijd moment =
+        std::chrono::local_days{std::chrono::year{2025} / 3 / 8} + std::chrono::hours{14};
+    struct Geval {
+        const char* na;   // the bad byte follows this text in the second calculation
+        const char* naam; // that calculation's name as reported
+    };
+    for (const Geval& g :
+         {Geval{"\"naam\": \"Verl", "Verl\uFFFDichting"}, Geval{"\"legging\": \"", "Verlichting"}}) {
+        std::string tekst = bestand;
+        const std::string plek = zetSlechteByte(tekst, "\"id\": \"2\"", g.na);
+        Project zoals = project;
+        zoals.berekeningen[1].naam = g.naam;
+        std::vector<HerberekendeBerekening> herberekend;
+        for (const OpgeslaanBerekening& b : project.berekeningen)
+            herberekend.push_back(herbereken(b, standaardCatalogus()));
+        herberekend[1] = {.reden = plek};
+        const Uitvoer u = draai({"project", "--lang", "en", "--at", "2025-03-08T14:00"}, tekst);
+        EXPECT_EQ(u.status, 0) << u.fout;
+        EXPECT_EQ(u.fout, "");
+        EXPECT_NE(u.uit.find("Stored input unreadable: " + plek + "\n"), std::string::npos) << u.uit;
+        EXPECT_EQ(u.uit, projectRapportTekst(zoals, herberekend, AppLocalizations("en"), moment));
+    }
+    // In the project's own name: refused whole, naming that byte.
+    std::string eigenProject = bestand;
+    zetSlechteByte(eigenProject, "\"Verlichting\"", "\"legging\": \"");
+    const std::string projectPlek = zetSlechteByte(eigenProject, "\"Hal", "\"Hal");
+    const Uitvoer projectGeheel = draai({"project"}, eigenProject);
+    EXPECT_EQ(projectGeheel.status, 2);
+    EXPECT_EQ(projectGeheel.uit, "");
+    EXPECT_EQ(projectGeheel.fout, "veltrano-cli: standard input: " + projectPlek + "\n");
 }

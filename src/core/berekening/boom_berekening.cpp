@@ -90,7 +90,8 @@ std::optional<Invoer> teBerekenenInvoer(const KabelBoom& boom, const BoomIndex& 
 }
 
 std::vector<std::optional<NodeBerekening>> herberekenAlles(const KabelBoom& boom, const BoomIndex& index,
-                                                           const KabelCatalogus& catalogus) {
+                                                           const KabelCatalogus& catalogus,
+                                                           const std::vector<bool>& nietBerekenen) {
     const auto& nodes = boom.nodes;
     std::vector<std::optional<NodeBerekening>> uit(nodes.size());
 
@@ -102,6 +103,7 @@ std::vector<std::optional<NodeBerekening>> herberekenAlles(const KabelBoom& boom
         const std::size_t pos = rij[k];
         const LeidingNode& node = nodes[pos];
         if (index.positie(node.id) != pos) continue;
+        if (pos < nietBerekenen.size() && nietBerekenen[pos]) continue;
         std::optional<double> upstream;
         if (!node.parentId) {
             upstream = upstreamVanBron(boom.bron, node.invoer);

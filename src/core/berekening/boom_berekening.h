@@ -85,9 +85,11 @@ struct NodeBerekening {
 // Recalculates every section reachable from a root, parents before children, siblings in network
 // order, in one linear pass. A section that is not calculated has nothing at its position: the network
 // gives it no source (see teBerekenenInvoer), or it is not reached (a section above it was not
-// calculated, its parent is missing, it is a duplicate, or it hangs in a cycle).
+// calculated, its parent is missing, it is a duplicate, or it hangs in a cycle). A section whose
+// position is marked in `nietBerekenen` (one that could not be read whole) is not calculated either.
 std::vector<std::optional<NodeBerekening>> herberekenAlles(const KabelBoom& boom, const BoomIndex& index,
-                                                           const KabelCatalogus& catalogus);
+                                                           const KabelCatalogus& catalogus,
+                                                           const std::vector<bool>& nietBerekenen = {});
 
 // Three-phase fault current at the source (A), always at 400 V; 0 without source impedance.
 double ik3fBron(const KabelBoom& boom);

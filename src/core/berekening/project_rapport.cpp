@@ -98,6 +98,12 @@ std::string projectRapportTekst(const Project& project, const KabelCatalogus& ca
     herberekend.reserve(project.berekeningen.size());
     for (const auto& b : project.berekeningen)
         herberekend.push_back(herbereken(b, catalogus));
+    return projectRapportTekst(project, herberekend, t, moment);
+}
+
+std::string projectRapportTekst(const Project& project,
+                                const std::vector<HerberekendeBerekening>& herberekend,
+                                const AppLocalizations& t, LokaleTijd moment) {
 
     // Each line as veiligeTekst has it: a name from a file or the user can neither add a line of its
     // own (a forged verdict) nor turn the rest of its line around.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltrano {
 
@@ -32,6 +33,10 @@ HerberekendeBerekening herbereken(const OpgeslaanBerekening& berekening, const K
 // whose input cannot be read is named with the reason and the report goes on with the next.
 // `moment` is the date printed in the headers.
 std::string projectRapportTekst(const Project& project, const KabelCatalogus& catalogus,
+                                const AppLocalizations& teksten, LokaleTijd moment);
+// The same for saved calculations already read, one for each of the project's in its order.
+std::string projectRapportTekst(const Project& project,
+                                const std::vector<HerberekendeBerekening>& herberekend,
                                 const AppLocalizations& teksten, LokaleTijd moment);
 
 } // namespace veltrano
