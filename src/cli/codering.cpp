@@ -18,61 +18,6 @@ bool wit(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The byte ranges of the elements of a JSON array text, found by its brackets and strings alone; the
-// elements themselves are judged by the JSON reader. Nothing when the text is not an array in form.
-std::optional<std::vector<std::pair<std::size_t, std::size_t>>> arrayElementen(std::string_view t) {
-    std::size_t i = t.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    const auto slaWitOver = [&] {
-        while (i < t.size() && wit(t[i]))
-            ++i;
-    };
-    slaWitOver();
-    if (i == t.size() || t[i] != '[') return std::nullopt;
-    ++i;
-    std::vector<std::pair<std::size_t, std::size_t>> elementen;
-    slaWitOver();
-    if (i < t.size() && t[i] == ']') {
-        ++i;
-    } else {
-        for (;;) {
-            slaWitOver();
-            const std::size_t begin = i;
-            std::size_t diepte = 0;
-            bool inTekst = false, escape = false;
-            for (; i < t.size(); ++i) {
-                const char c = t[i];
-                if (inTekst) {
-                    if (escape) {
-                        escape = false;
-                    } else if (c == '\\') {
-                        escape = true;
-                    } else if (c == '"') {
-                        inTekst = false;
-                    }
-                } else if (c == '"') {
-                    inTekst = true;
-                } else if (c == '{' || c == '[') {
-                    ++diepte;
-                } else if (c == '}' || c == ']') {
-                    if (diepte == 0) break;
-                    --diepte;
-                } else if (c == ',' && diepte == 0) {
-                    break;
-                }
-            }
-            if (i == t.size()) return std::nullopt;
-            std::size_t eind = i;
-            while (eind > begin && wit(t[eind - 1]))
-                --eind;
-            elementen.emplace_back(begin, eind);
-            if (t[i++] == ']') break;
-        }
-    }
-    slaWitOver();
-    if (i != t.size()) return std::nullopt;
-    return elementen;
-}
-
 // The end of the JSON value (in form) that begins at `i`: past its closing quote or bracket, or at
 // the first blank, comma or bracket after a number or literal; npos when the text ends before it.
 std::size_t waardeEind(std::string_view t, std::size_t i) {
@@ -101,6 +46,38 @@ std::size_t waardeEind(std::string_view t, std::size_t i) {
         }
     }
     return diepte == 0 && !inTekst ? i : std::string_view::npos;
+}
+
+// The byte ranges of the elements of a JSON array text, found by its brackets and strings alone; the
+// elements themselves are judged by the JSON reader. Nothing when the text is not an array in form.
+std::optional<std::vector<std::pair<std::size_t, std::size_t>>> arrayElementen(std::string_view t) {
+    std::size_t i = t.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const auto slaWitOver = [&] {
+        while (i < t.size() && wit(t[i]))
+            ++i;
+    };
+    slaWitOver();
+    if (i == t.size() || t[i] != '[') return std::nullopt;
+    ++i;
+    std::vector<std::pair<std::size_t, std::size_t>> elementen;
+    slaWitOver();
+    if (i < t.size() && t[i] == ']') {
+        ++i;
+    } else {
+        for (;;) {
+            slaWitOver();
+            const std::size_t begin = i;
+            i = waardeEind(t, i);
+            if (i == std::string_view::npos || i == begin) return std::nullopt;
+            elementen.emplace_back(begin, i);
+            slaWitOver();
+            if (i == t.size() || (t[i] != ',' && t[i] != ']')) return std::nullopt;
+            if (t[i++] == ']') break;
+        }
+    }
+    slaWitOver();
+    if (i != t.size()) return std::nullopt;
+    return elementen;
 }
 
 // The byte range of the value under the key `sleutel` (written without escapes) in the object whose
