@@ -4,8 +4,8 @@
 // chosen.
 
 #include "boom_provider.h"
-#include "netwerk_corpus.h"
 #include "iconen.h"
+#include "netwerk_corpus.h"
 #include "screens/boom/boom_lijst.h"
 #include "screens/boom/boom_model.h"
 #include "screens/boom_screen.h"
@@ -36,7 +36,8 @@ constexpr int aantalLeidingen = 10'000;
 // systems, loads and lengths.
 KabelBoom netwerk(int n) {
     std::mt19937 toeval(1772975);
-    return bench::maakNetwerk(n, 6, [&](int i) { return std::uniform_int_distribution<int>(0, i - 1)(toeval); });
+    return bench::maakNetwerk(n, 6,
+                              [&](int i) { return std::uniform_int_distribution<int>(0, i - 1)(toeval); });
 }
 
 // The application window on a data folder of its own, with an active profile and the network, in

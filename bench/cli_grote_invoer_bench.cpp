@@ -105,7 +105,12 @@ void CalcObjectMetVeleSleutels(benchmark::State& state) {
         draai({"calc", "--format", "ndjson"}, invoer);
     state.SetComplexityN(static_cast<std::int64_t>(n));
 }
-BENCHMARK(CalcObjectMetVeleSleutels)->Arg(2'500)->Arg(5'000)->Arg(9'900)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(CalcObjectMetVeleSleutels)
+    ->Arg(2'500)
+    ->Arg(5'000)
+    ->Arg(9'900)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void CalcWeigertVeleSleutels(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));

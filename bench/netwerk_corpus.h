@@ -10,8 +10,7 @@
 
 namespace veltrano::bench {
 
-template <class OuderVan>
-KabelBoom maakNetwerk(int n, int feeders, OuderVan ouderVan) {
+template <class OuderVan> KabelBoom maakNetwerk(int n, int feeders, OuderVan ouderVan) {
     KabelBoom boom;
     boom.id = "1";
     boom.naam = "Bench";

@@ -2,8 +2,8 @@
 // whole network into the SQLite preference store.
 
 #include "boom_provider.h"
-#include "netwerk_corpus.h"
 #include "data/catalogus.h"
+#include "netwerk_corpus.h"
 #include "sqlite_opslag.h"
 
 #include <benchmark/benchmark.h>

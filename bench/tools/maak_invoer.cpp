@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
         }
     } else if (soort == "ndjson") {
         for (std::size_t van = 0, deel = 0; van < n; van += kDeel, ++deel) {
-            const std::string tekst =
-                invoerCorpus(std::min(kDeel, n - van), zaad + deel * 7919, CorpusVorm::ndjson, onleesbaar, vrij);
+            const std::string tekst = invoerCorpus(std::min(kDeel, n - van), zaad + deel * 7919,
+                                                   CorpusVorm::ndjson, onleesbaar, vrij);
             std::fwrite(tekst.data(), 1, tekst.size(), stdout);
         }
     } else {

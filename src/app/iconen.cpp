@@ -52,7 +52,9 @@ constexpr Codepunt kCodepunten[] = {
 #endif
 };
 
-constexpr bool heeftCodepunten() { return kCodepunten[0].codepunt != 0; }
+constexpr bool heeftCodepunten() {
+    return kCodepunten[0].codepunt != 0;
+}
 static_assert(std::is_sorted(std::begin(kCodepunten), std::end(kCodepunten),
                              [](const Codepunt& a, const Codepunt& b) { return a.naam < b.naam; }),
               "the code point table must be sorted by name");
@@ -92,7 +94,8 @@ std::optional<quint32> glyphVan(const QString& naam) {
     const QString teken = QString::fromUcs4(&*cp, 1);
     quint32 glyph = 0;
     int aantal = 1;
-    if (!font.glyphIndexesForChars(teken.constData(), teken.size(), &glyph, &aantal) || aantal != 1 || glyph == 0)
+    if (!font.glyphIndexesForChars(teken.constData(), teken.size(), &glyph, &aantal) || aantal != 1 ||
+        glyph == 0)
         return std::nullopt;
     return glyph;
 }
@@ -165,7 +168,8 @@ public:
         const qreal breedte = font.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x() * schaal;
         const qreal hoogte = (font.ascent() + font.descent()) * schaal;
         QTransform t;
-        t.translate(vak.x() + (vak.width() - breedte) / 2, vak.y() + (vak.height() - hoogte) / 2 + font.ascent() * schaal);
+        t.translate(vak.x() + (vak.width() - breedte) / 2,
+                    vak.y() + (vak.height() - hoogte) / 2 + font.ascent() * schaal);
         t.scale(schaal, schaal);
         painter->fillPath(t.map(font.pathForGlyph(glyph)), k);
     }

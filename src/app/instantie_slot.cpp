@@ -67,7 +67,8 @@ std::error_code SlotSchijf::schrijf(int fd, std::string_view inhoud) {
     if (::ftruncate(fd, 0) != 0) return systeemFout(errno);
     std::size_t klaar = 0;
     while (klaar < inhoud.size()) {
-        const ssize_t n = ::pwrite(fd, inhoud.data() + klaar, inhoud.size() - klaar, static_cast<off_t>(klaar));
+        const ssize_t n =
+            ::pwrite(fd, inhoud.data() + klaar, inhoud.size() - klaar, static_cast<off_t>(klaar));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return systeemFout(n < 0 ? errno : ENOSPC);
         klaar += static_cast<std::size_t>(n);
@@ -85,7 +86,8 @@ SlotFout::SlotFout(std::filesystem::path bestand, std::string reden)
                  "; remove it and start Veltrano again"),
       bestand_(std::move(bestand)), reden_(std::move(reden)) {}
 
-InstantieSlot::InstantieSlot(const std::filesystem::path& map, SlotSchijf& schijf) : map_(map), schijf_(schijf) {}
+InstantieSlot::InstantieSlot(const std::filesystem::path& map, SlotSchijf& schijf)
+    : map_(map), schijf_(schijf) {}
 
 InstantieSlot::~InstantieSlot() {
     if (fd_ < 0) return;
@@ -118,7 +120,8 @@ bool InstantieSlot::neem() {
         int fd = -1;
         if (std::error_code fout = schijf_.open(bestand, fd)) {
             // Something other than a file took its place after all.
-            if (fout == std::errc::too_many_symbolic_link_levels || fout == std::errc::is_a_directory) continue;
+            if (fout == std::errc::too_many_symbolic_link_levels || fout == std::errc::is_a_directory)
+                continue;
             throw nietTeSchrijven(fout);
         }
         Descriptor open(fd);
@@ -126,11 +129,13 @@ bool InstantieSlot::neem() {
         if (::fstat(fd, &info) != 0) throw nietTeSchrijven(systeemFout(errno));
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK) return false;
-            throw OpslagFout("Cannot lock the file " + genoemd(bestand) + ": " + systeemFout(errno).message());
+            throw OpslagFout("Cannot lock the file " + genoemd(bestand) + ": " +
+                             systeemFout(errno).message());
         }
         // A lock on a file that is no longer the one in the folder holds nothing.
         struct stat nu {};
-        if (::lstat(bestand.c_str(), &nu) != 0 || nu.st_dev != info.st_dev || nu.st_ino != info.st_ino) continue;
+        if (::lstat(bestand.c_str(), &nu) != 0 || nu.st_dev != info.st_dev || nu.st_ino != info.st_ino)
+            continue;
         // Nobody holds it: whatever it says is replaced by this instance's own.
         if (std::error_code fout = schijf_.schrijf(fd, slotInhoud())) {
             ::unlink(bestand.c_str());

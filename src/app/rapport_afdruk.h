@@ -13,7 +13,8 @@ class AppLocalizations;
 
 // A plain-text report laid out for paper: A4 pages with a header line and a numbered footer, the
 // report itself in a monospaced font sized so that its rules fit (a longer line wraps), section titles
-// kept with the blocks under them and the verdict with the lists after it. The same layout serves the PDF file and the printer.
+// kept with the blocks under them and the verdict with the lists after it. The same layout serves the PDF
+// file and the printer.
 namespace afdruk {
 
 // What the line at the top of every page names, besides the application.

@@ -3,9 +3,9 @@
 #include "gebruikers_provider.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
-#include "widgets/bestand_keuze.h"
 #include "util/bestandsnaam.h"
 #include "util/veilige_tekst.h"
+#include "widgets/bestand_keuze.h"
 #include "widgets/melding_balk.h"
 #include "widgets/printer_keuze.h"
 

@@ -226,7 +226,9 @@ void pasToeZonderStijlblad(QApplication& app) {
     app.setFont(basis);
 }
 
-void pasStijlbladToe(QApplication& app) { app.setStyleSheet(stijlblad()); }
+void pasStijlbladToe(QApplication& app) {
+    app.setStyleSheet(stijlblad());
+}
 
 void zetRol(QWidget* knop, const char* rol) {
     knop->setProperty("rol", QString::fromLatin1(rol));

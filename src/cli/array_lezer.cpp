@@ -1,7 +1,6 @@
 #include "array_lezer.h"
 
 #include "codering.h"
-
 #include "gedeeld.h"
 #include "invoer_lezer.h"
 #include "util/json_snel.h"
@@ -184,7 +183,8 @@ bool ArrayLezer::weigerOngeldigeUtf8(std::size_t i) {
     const TekstPlek binnen = PlekZoeker(element).plek(fout);
     neem(i);
     element = lezer_.gebufferd().substr(0, lengte);
-    const TekstPlek plek{regel_ + binnen.regel - 1, binnen.regel == 1 ? kolom_ + binnen.kolom - 1 : binnen.kolom};
+    const TekstPlek plek{regel_ + binnen.regel - 1,
+                         binnen.regel == 1 ? kolom_ + binnen.kolom - 1 : binnen.kolom};
     geweigerd_ = nietUtf8OpPlek(plek, element, fout);
     na_ = lengte;
     eerste_ = false;

@@ -52,11 +52,11 @@ private:
     bool weigerOngeldigeUtf8(std::size_t i);
 
     InvoerLezer& lezer_;
-    bool eerste_ = true;     // no element read yet: the buffer starts at the start of the input
-    std::size_t na_ = 0;     // where in the buffer the text after the previous element (or '[') starts
+    bool eerste_ = true; // no element read yet: the buffer starts at the start of the input
+    std::size_t na_ = 0; // where in the buffer the text after the previous element (or '[') starts
     bool klaar_ = false;
     std::optional<std::string> geweigerd_;
-    bool einde_ = false; // the whole input is in the buffer
+    bool einde_ = false;     // the whole input is in the buffer
     std::size_t nummer_ = 0; // elements read
     // Where the buffer starts in the whole text.
     std::size_t regel_ = 1;

@@ -163,8 +163,7 @@ class Uitvoer {
 public:
     Uitvoer(const CalcOpties& opties, CliStromen stromen, bool lijst)
         : formaat_(opties.formaat), dialect_(opties.csvDialect), stromen_(stromen), lijst_(lijst),
-          teksten_(opties.taal),
-          moment_(opties.moment ? *opties.moment : systeemTijd().lokaal) {
+          teksten_(opties.taal), moment_(opties.moment ? *opties.moment : systeemTijd().lokaal) {
         buffer_.reserve(kBlok + kBlok / 2);
         if (formaat_ == UitvoerFormaat::csv) {
             if (dialect_.byteOrderMark) buffer_ += "\xEF\xBB\xBF";

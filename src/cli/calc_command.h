@@ -21,11 +21,11 @@ enum class InvoerFormaat { automatisch, json, ndjson, csv };
 struct CalcOpties {
     UitvoerFormaat formaat = UitvoerFormaat::json;
     InvoerFormaat invoerFormaat = InvoerFormaat::automatisch;
-    std::string taal = "nl";          // language of the report: "nl" or "en"
-    std::optional<LokaleTijd> moment; // date line of the report; the local clock when absent
-    std::string catalogusBestand;     // JSON array of custom cables; none when empty
-    std::string invoerBestand = "-";  // "-" or empty: standard input
-    CsvDialect csvDialect;            // of --format csv
+    std::string taal = "nl";            // language of the report: "nl" or "en"
+    std::optional<LokaleTijd> moment;   // date line of the report; the local clock when absent
+    std::string catalogusBestand;       // JSON array of custom cables; none when empty
+    std::string invoerBestand = "-";    // "-" or empty: standard input
+    CsvDialect csvDialect;              // of --format csv
     Codering codering = Codering::utf8; // of the input
 };
 

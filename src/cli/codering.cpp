@@ -198,7 +198,7 @@ elementenMetOngeldigeUtf8(std::string_view tekst, std::initializer_list<std::str
 }
 
 std::vector<std::variant<Json, std::string>> leesArrayMetOngeldigeUtf8(const std::string& tekst,
-                                                                      std::string_view bron, bool hint) {
+                                                                       std::string_view bron, bool hint) {
     const auto elementen = arrayElementen(tekst);
     // Not an array in form: the reader names the fault of the text, or else the first bad byte.
     const auto geheel = [&]() -> std::vector<std::variant<Json, std::string>> {

@@ -61,7 +61,7 @@ elementenMetOngeldigeUtf8(std::string_view tekst, std::initializer_list<std::str
 // the place of its first bad byte, so that the other elements can still be used. Throws GebruiksFout,
 // naming `bron`, as leesJson does when the text is not JSON, and with the place of the first bad byte
 // when it is JSON but not an array.
-std::vector<std::variant<Json, std::string>> leesArrayMetOngeldigeUtf8(const std::string& tekst,
-                                                                      std::string_view bron, bool hint = true);
+std::vector<std::variant<Json, std::string>>
+leesArrayMetOngeldigeUtf8(const std::string& tekst, std::string_view bron, bool hint = true);
 
 } // namespace veltrano::cli

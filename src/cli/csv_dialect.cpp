@@ -32,7 +32,9 @@ void voegCsvLocaleOptieToe(CLI::App& commando, CsvDialect& dialect) {
     commando
         .add_option_function<std::string>(
             "--csv-locale",
-            [&dialect](const std::string& w) { dialect = w == "nl" ? CsvDialect::nederlands() : CsvDialect{}; },
+            [&dialect](const std::string& w) {
+                dialect = w == "nl" ? CsvDialect::nederlands() : CsvDialect{};
+            },
             "Spreadsheet dialect of --format csv: en (default: commas, decimal point, no byte order mark) "
             "or nl (semicolons, decimal comma and a UTF-8 byte order mark, as a spreadsheet set to Dutch "
             "opens it). Example: --csv-locale nl")

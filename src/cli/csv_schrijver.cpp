@@ -7,8 +7,8 @@
 namespace veltrano::cli {
 
 CsvSchrijver::CsvSchrijver(std::string& uit, const CsvDialect& dialect)
-    : uit_(uit), scheiding_(dialect.scheiding), decimaalteken_(dialect.decimaalteken),
-      citeerBij_{dialect.scheiding, '"', '\r', '\n', '\0'} {}
+    : uit_(uit), scheiding_(dialect.scheiding),
+      decimaalteken_(dialect.decimaalteken), citeerBij_{dialect.scheiding, '"', '\r', '\n', '\0'} {}
 
 namespace {
 

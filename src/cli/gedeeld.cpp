@@ -9,7 +9,6 @@
 #include "util/veilige_tekst.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -81,12 +80,16 @@ EigenCatalogus metEigenKabels(Json kabels) {
 }
 
 void voegCatalogusOptieToe(CLI::App& app, std::string& bestand) {
-    app.add_option("--catalog", bestand,
-                   "JSON array of custom cables (stored cable objects) that join the catalogue; an unreadable "
-                   "element is skipped, a later cable with the same key replaces an earlier one. "
-                   "Example: --catalog my-cables.json")
+    app.add_option(
+           "--catalog", bestand,
+           "JSON array of custom cables (stored cable objects) that join the catalogue; an unreadable "
+           "element is skipped, a later cable with the same key replaces an earlier one. "
+           "Example: --catalog my-cables.json")
         ->check(CLI::Validator(
-            [](std::string& w) -> std::string { return w.empty() ? "expected a file name, got nothing" : ""; }, ""))
+            [](std::string& w) -> std::string {
+                return w.empty() ? "expected a file name, got nothing" : "";
+            },
+            ""))
         ->type_name("FILE");
 }
 
@@ -118,8 +121,9 @@ std::optional<EigenCatalogus> leesEigenCatalogus(const std::string& bestand) {
 }
 
 void meldNaamGekort(std::ostream& fout, std::string_view wat) {
-    meldFout(fout, "note: " + std::string(wat) + ": the name is longer than " + std::to_string(kMaxNaamTekens) +
-                       " characters; its first " + std::to_string(kMaxNaamTekens) + " are kept");
+    meldFout(fout, "note: " + std::string(wat) + ": the name is longer than " +
+                       std::to_string(kMaxNaamTekens) + " characters; its first " +
+                       std::to_string(kMaxNaamTekens) + " are kept");
 }
 
 void meldOvergeslagen(std::ostream& fout, const std::optional<EigenCatalogus>& eigen) {

@@ -33,8 +33,8 @@ std::string alsGrootte(std::size_t bytes) {
 }
 
 RegelTeLang::RegelTeLang(const std::string& bron, std::size_t regel)
-    : GebruiksFout(bron + ": line " + std::to_string(regel) + " is longer than " + alsGrootte(kMaxRegelBytes) +
-                   ", the most a line may hold"),
+    : GebruiksFout(bron + ": line " + std::to_string(regel) + " is longer than " +
+                   alsGrootte(kMaxRegelBytes) + ", the most a line may hold"),
       regel_(regel) {}
 
 InvoerLezer::InvoerLezer(const std::string& bestand, std::istream& in) {

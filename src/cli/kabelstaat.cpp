@@ -126,8 +126,7 @@ Kabelstaat::Kabelstaat(InvoerLezer& lezer) : csv_(lezer), bron_(lezer.naam()), r
     // A header that cannot be read says which separator it was read with.
     const auto kopFout = [this](const std::string& melding) {
         return GebruiksFout(bron_ + ": " + melding + "; the header row was read with the " +
-                            std::string(scheidingNaam(csv_.scheiding())) +
-                            " as separator");
+                            std::string(scheidingNaam(csv_.scheiding())) + " as separator");
     };
     if (csv_.vorm() != CsvLezer::Vorm::goed) {
         throw kopFout(std::string("the header row is not well-formed CSV: ") +
@@ -140,10 +139,10 @@ Kabelstaat::Kabelstaat(InvoerLezer& lezer) : csv_(lezer), bron_(lezer.naam()), r
     const std::vector<std::string> bekend = kolomNamen();
     for (std::size_t k = 0; k < kop().size(); ++k) {
         if (const std::size_t fout = ongeldigeUtf8(kop()[k]); fout != std::string_view::npos)
-            throw kopFout("column " + std::to_string(k + 1) + " of the header row is " + nietUtf8(kop()[k], fout));
+            throw kopFout("column " + std::to_string(k + 1) + " of the header row is " +
+                          nietUtf8(kop()[k], fout));
         const std::string naam(zonderBlanco(kop()[k]));
-        if (naam.empty())
-            throw kopFout("column " + std::to_string(k + 1) + " of the header row has no name");
+        if (naam.empty()) throw kopFout("column " + std::to_string(k + 1) + " of the header row has no name");
         const std::string getoond = "\"" + json::ingekort(naam) + "\"";
         if (std::any_of(kolommen_.begin(), kolommen_.end(), [&](const Kolom& c) { return c.naam == naam; }))
             throw kopFout("the header row names the column " + getoond + " twice");
@@ -157,8 +156,9 @@ Kabelstaat::Kabelstaat(InvoerLezer& lezer) : csv_(lezer), bron_(lezer.naam()), r
                 return gelijkBehalveHoofdletters(b, naam);
             });
             throw kopFout("unknown column " + getoond + " in the header row" +
-                          (zo != bekend.end() ? " (did you mean \"" + *zo + "\"?)"
-                                              : " (its columns are naam and keys of the input, such as stroomA)"));
+                          (zo != bekend.end()
+                               ? " (did you mean \"" + *zo + "\"?)"
+                               : " (its columns are naam and keys of the input, such as stroomA)"));
         }
         if (naam == "naam") {
             kolom.soort = Soort::naam;
@@ -198,12 +198,13 @@ void Kabelstaat::vulRij() {
     naamGekort_ = false;
     fout_.clear();
     const auto waar = [this](std::size_t k) {
-        return k < kolommen_.size() ? "column \"" + kolommen_[k].naam + "\"" : "cell " + std::to_string(k + 1);
+        return k < kolommen_.size() ? "column \"" + kolommen_[k].naam + "\""
+                                    : "cell " + std::to_string(k + 1);
     };
     if (csv_.vorm() != CsvLezer::Vorm::goed) {
         fout_ = waar(csv_.foutCel()) + (csv_.vorm() == CsvLezer::Vorm::tekstNaCitaat
-                                             ? ": text after the closing quote"
-                                             : ": a quoted cell is not closed before the end of the input");
+                                            ? ": text after the closing quote"
+                                            : ": a quoted cell is not closed before the end of the input");
     }
     // Text that is not UTF-8 spoils the row; its name is kept with the bad bytes replaced.
     for (std::size_t k = 0; k < cellen.size() && fout_.empty(); ++k) {

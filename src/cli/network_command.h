@@ -13,8 +13,8 @@ namespace veltrano::cli {
 
 // The options of `veltrano-cli network`.
 struct NetwerkOpties {
-    std::string catalogusBestand; // JSON array of custom cables; none when empty
-    std::string bestand = "-";    // "-" or empty: standard input
+    std::string catalogusBestand;       // JSON array of custom cables; none when empty
+    std::string bestand = "-";          // "-" or empty: standard input
     Codering codering = Codering::utf8; // of the network file
 };
 

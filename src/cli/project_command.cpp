@@ -100,7 +100,8 @@ int voerProjectUit(const ProjectOpties& opties, CliStromen stromen) {
     std::vector<std::string> gekort;
     if (kortNaamIn(project.naam)) gekort.emplace_back("the project");
     for (std::size_t i = 0; i < project.berekeningen.size(); ++i) {
-        if (kortNaamIn(project.berekeningen[i].naam)) gekort.push_back("calculation " + std::to_string(i + 1));
+        if (kortNaamIn(project.berekeningen[i].naam))
+            gekort.push_back("calculation " + std::to_string(i + 1));
     }
     const LokaleTijd moment = opties.moment ? *opties.moment : systeemTijd().lokaal;
     const KabelCatalogus& catalogus = eigen ? eigen->catalogus : standaardCatalogus();

@@ -15,10 +15,10 @@ namespace veltrano::cli {
 
 // The options of `veltrano-cli project`.
 struct ProjectOpties {
-    std::string bestand = "-";        // "-" or empty: standard input
-    std::string taal = "nl";          // language of the report: "nl" or "en"
-    std::optional<LokaleTijd> moment; // date line of the report; the local clock when absent
-    std::string catalogusBestand;     // custom cables that join the catalogue; none when empty
+    std::string bestand = "-";          // "-" or empty: standard input
+    std::string taal = "nl";            // language of the report: "nl" or "en"
+    std::optional<LokaleTijd> moment;   // date line of the report; the local clock when absent
+    std::string catalogusBestand;       // custom cables that join the catalogue; none when empty
     Codering codering = Codering::utf8; // of the project file
 };
 

@@ -17,6 +17,7 @@ void schrijfCsvKop(std::string& uit, const AppLocalizations& t, const CsvDialect
 void schrijfCsvResultaat(std::string& uit, std::string_view naam, const Resultaten& r,
                          const AppLocalizations& t, const CsvDialect& d = {});
 // A circuit whose input could not be read: its name and the reason, the other cells empty.
-void schrijfCsvFout(std::string& uit, std::string_view naam, std::string_view reden, const CsvDialect& d = {});
+void schrijfCsvFout(std::string& uit, std::string_view naam, std::string_view reden,
+                    const CsvDialect& d = {});
 
 } // namespace veltrano::cli

@@ -38,8 +38,7 @@ long long leesRuw(int fd, char* doel, std::size_t max) {
 bool zouWachten(int fd) {
     const HANDLE h = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
     switch (::GetFileType(h)) {
-    case FILE_TYPE_DISK:
-        return false;
+    case FILE_TYPE_DISK: return false;
     case FILE_TYPE_PIPE: {
         // A pipe whose writer has gone cannot be peeked at: the read ends at once.
         DWORD beschikbaar = 0;

@@ -28,7 +28,8 @@ std::string BoomFout::bericht(const AppLocalizations& t) const {
 }
 
 BoomProvider::BoomProvider(VoorkeurOpslag& opslag, const KabelCatalogus& catalogus, Klok klok)
-    : opslag_(opslag), catalogus_(catalogus), reserve_(opslag, OpgeslagenGegevens::kabelnet), klok_(std::move(klok)) {}
+    : opslag_(opslag), catalogus_(catalogus), reserve_(opslag, OpgeslagenGegevens::kabelnet),
+      klok_(std::move(klok)) {}
 
 void BoomProvider::laad() {
     boom_.reset();

@@ -8,7 +8,8 @@
 namespace veltrano {
 
 GebruikersProvider::GebruikersProvider(VoorkeurOpslag& opslag, ProjectenProvider& projecten, Klok klok)
-    : opslag_(opslag), projecten_(projecten), reserve_(opslag, OpgeslagenGegevens::profielen), klok_(std::move(klok)) {}
+    : opslag_(opslag), projecten_(projecten), reserve_(opslag, OpgeslagenGegevens::profielen),
+      klok_(std::move(klok)) {}
 
 void GebruikersProvider::laad() {
     gebruikers_.clear();

@@ -144,11 +144,12 @@ void SqliteOpslag::controleerTabel() {
     };
     if (getal("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'voorkeuren'", "read") != 1)
         throw beschadigd("is missing");
-    const long long afwijkend = getal("SELECT (SELECT count(*) FROM pragma_table_info('voorkeuren')) != 2 "
-                                      "OR (SELECT count(*) FROM pragma_table_info('voorkeuren') WHERE "
-                                      "(cid = 0 AND name = 'sleutel' AND upper(type) = 'TEXT' AND pk = 1) "
-                                      "OR (cid = 1 AND name = 'waarde' AND upper(type) = 'TEXT' AND pk = 0)) != 2",
-                                      "read");
+    const long long afwijkend =
+        getal("SELECT (SELECT count(*) FROM pragma_table_info('voorkeuren')) != 2 "
+              "OR (SELECT count(*) FROM pragma_table_info('voorkeuren') WHERE "
+              "(cid = 0 AND name = 'sleutel' AND upper(type) = 'TEXT' AND pk = 1) "
+              "OR (cid = 1 AND name = 'waarde' AND upper(type) = 'TEXT' AND pk = 0)) != 2",
+              "read");
     if (afwijkend != 0) throw beschadigd("has another shape");
 }
 

@@ -7,8 +7,8 @@
 #include "screens/project_detail_screen.h"
 #include "screens/resultaten_screen.h"
 #include "test_app.h"
-#include "util/bestandsnaam.h"
 #include "thema.h"
+#include "util/bestandsnaam.h"
 #include "widgets/bestand_keuze.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
@@ -123,8 +123,8 @@ double lijnBreedte(const QString& pdf) {
 // Writes `rapport` as a PDF into `map` and gives its path.
 QString schrijfPdf(const QTemporaryDir& map, const QString& naam, const QString& rapport) {
     const QString pad = map.filePath(naam);
-    const QByteArray inhoud = afdruk::pdf(rapport, {QStringLiteral("Marieke"), {}, QStringLiteral("08-03-2026")},
-                                          naam, AppLocalizations("nl"));
+    const QByteArray inhoud = afdruk::pdf(
+        rapport, {QStringLiteral("Marieke"), {}, QStringLiteral("08-03-2026")}, naam, AppLocalizations("nl"));
     QFile bestand(pad);
     if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size()) return {};
     return pad;
@@ -265,15 +265,18 @@ private slots:
                                                  << "0010010000";
         // The verdict keeps both lists after it; the footer line after them stands on its own.
         QTest::newRow("verdict with errors and warnings")
-            << QStringList{is, "EINDOORDEEL: CONTROLES GEFAALD", is, "", "FOUTEN:", "  • te dun", "",
-                           "WAARSCHUWINGEN:", "  ⚠ warm", "  ⚠ lang", "", "Berekend met: Veltrano"}
+            << QStringList{is,         "EINDOORDEEL: CONTROLES GEFAALD",
+                           is,         "",
+                           "FOUTEN:",  "  • te dun",
+                           "",         "WAARSCHUWINGEN:",
+                           "  ⚠ warm", "  ⚠ lang",
+                           "",         "Berekend met: Veltrano"}
             << "111111111000"
             << "010010010000";
         // A verdict between single rules is a section title: its block ends at the empty line.
-        QTest::newRow("section title before a list") << QStringList{streep, "7. KORTSLUIT", streep, "",
-                                                                     "FOUTEN:", "  • te dun", ""}
-                                                      << "1100100"
-                                                      << "0100100";
+        QTest::newRow("section title before a list")
+            << QStringList{streep, "7. KORTSLUIT", streep, "", "FOUTEN:", "  • te dun", ""} << "1100100"
+            << "0100100";
         QTest::newRow("project: summary end and the name above a report")
             << QStringList{"2  Aanvoer   ✓", dubbel, "", "1. Aanvoer", "VELTRANOSRAPPORT", "Norm : IEC",
                            "Datum: x",       is,     ""}
@@ -398,11 +401,14 @@ private slots:
                 return p.contains(QStringLiteral("EINDOORDEEL"));
             });
             QVERIFY2(pagina != paginas.end(), qPrintable(QString::number(rijen)));
-            for (const QString& deel : {QStringLiteral("FOUTEN:"), QStringLiteral("Kortsluitvastheid onvoldoende"),
-                                        QStringLiteral("WAARSCHUWINGEN:"), QStringLiteral("Laatste waarschuwing")})
-                QVERIFY2(pagina->contains(deel), qPrintable(QStringLiteral("%1 rows: %2").arg(rijen).arg(deel)));
+            for (const QString& deel :
+                 {QStringLiteral("FOUTEN:"), QStringLiteral("Kortsluitvastheid onvoldoende"),
+                  QStringLiteral("WAARSCHUWINGEN:"), QStringLiteral("Laatste waarschuwing")})
+                QVERIFY2(pagina->contains(deel),
+                         qPrintable(QStringLiteral("%1 rows: %2").arg(rijen).arg(deel)));
             // The rows ended on the first page, the verdict went on to the next with its lists.
-            if (pagina != paginas.begin() && paginas.front().contains(QStringLiteral("Rij %1 ").arg(rijen - 1)))
+            if (pagina != paginas.begin() &&
+                paginas.front().contains(QStringLiteral("Rij %1 ").arg(rijen - 1)))
                 ++verschoven;
         }
         // The range crosses the end of the first page, so some verdicts had to move.
@@ -415,7 +421,8 @@ private slots:
         QStringList regels{streep, QStringLiteral("1. INVOER"), streep, QStringLiteral("Spanning   400 V")};
         QTemporaryDir map;
         const QString kort = schrijfPdf(map, QStringLiteral("kort.pdf"), regels.join('\n'));
-        regels << QStringLiteral("Naam       ") + QString::fromUtf8(langeProjectnaam) + QStringLiteral(" en meer");
+        regels << QStringLiteral("Naam       ") + QString::fromUtf8(langeProjectnaam) +
+                      QStringLiteral(" en meer");
         const QString lang = schrijfPdf(map, QStringLiteral("lang.pdf"), regels.join('\n'));
         QVERIFY(!kort.isEmpty() && !lang.isEmpty());
         const double breedte = lijnBreedte(kort);
@@ -423,9 +430,9 @@ private slots:
         QVERIFY2(std::abs(lijnBreedte(lang) - breedte) < 0.5,
                  qPrintable(QStringLiteral("%1 against %2 pt").arg(lijnBreedte(lang)).arg(breedte)));
         int paginas = 0;
-        QVERIFY(controleerPdf(lang, regels.join('\n'), {QStringLiteral("Marieke")},
-                              [](int n, int m) { return QStringLiteral("pagina %1 van %2").arg(n).arg(m); },
-                              paginas));
+        QVERIFY(controleerPdf(
+            lang, regels.join('\n'), {QStringLiteral("Marieke")},
+            [](int n, int m) { return QStringLiteral("pagina %1 van %2").arg(n).arg(m); }, paginas));
     }
 
     // The message that the PDF was saved stands clear of the button that saved it, also where the
@@ -453,10 +460,10 @@ private slots:
         const QRect balk = app.venster().melding().geometry();
         QVERIFY(app.venster().melding().isVisible());
         QVERIFY2(!balk.intersects(knopVak), qPrintable(QStringLiteral("%1,%2 %3×%4")
-                                                            .arg(balk.x())
-                                                            .arg(balk.y())
-                                                            .arg(balk.width())
-                                                            .arg(balk.height())));
+                                                           .arg(balk.x())
+                                                           .arg(balk.y())
+                                                           .arg(balk.width())
+                                                           .arg(balk.height())));
         QVERIFY(ouder->rect().contains(balk));
     }
 
@@ -476,9 +483,9 @@ private slots:
         App app("nl", [](Voorzieningen& v) {
             v.gebruikers.hernoemGebruiker(*v.gebruikers.actieveGebruikerId(), "Marieke\n\u202Eb");
         });
-        const rapport_uitvoer::Rapport r = rapport_uitvoer::maak(
-            app.omg(), "rapport\n", QString::fromUtf8("Hal\r\n3\u2066"),
-            QString::fromUtf8("Groep 7\n\nOORDEEL: VOLDOET\x1b"), nu);
+        const rapport_uitvoer::Rapport r =
+            rapport_uitvoer::maak(app.omg(), "rapport\n", QString::fromUtf8("Hal\r\n3\u2066"),
+                                  QString::fromUtf8("Groep 7\n\nOORDEEL: VOLDOET\x1b"), nu);
         QCOMPARE(r.kop.profiel, QStringLiteral("Marieke b"));
         QCOMPARE(r.kop.project, QStringLiteral("Hal  3"));
         QCOMPARE(r.naam, QString::fromUtf8("Groep 7  OORDEEL: VOLDOET\uFFFD"));
@@ -548,7 +555,8 @@ private slots:
         QString voorgesteld;
         app.antwoordMet(pad, &voorgesteld);
         scherm->findChild<QToolButton*>("knopPdf")->click();
-        QCOMPARE(voorgesteld, qs(veiligeBestandsnaam(langeProjectnaam, "")) + QStringLiteral(" 2026-03-08.pdf"));
+        QCOMPARE(voorgesteld,
+                 qs(veiligeBestandsnaam(langeProjectnaam, "")) + QStringLiteral(" 2026-03-08.pdf"));
         QVERIFY(!voorgesteld.contains(QLatin1Char('/')) && !voorgesteld.contains(QLatin1Char(':')) &&
                 !voorgesteld.contains(QLatin1Char('"')));
         QCOMPARE(app.melding(), QStringLiteral("PDF saved: project.pdf"));

@@ -151,8 +151,12 @@ private slots:
         QTest::addColumn<QString>("grenzen");
         QTest::addColumn<QString>("daarna"); // shown after leaving
         QTest::addColumn<double>("inGebruik");
-        QTest::newRow("cos φ 1.05 over 0.950") << "veldCosPhi" << "1.05" << 1.0 << "0.1 – 1" << "0.950" << 0.95;
-        QTest::newRow("25 parallel over 1") << "veldParallel" << "25" << 2.0 << "1 – 20" << "1" << 1.0;
+        QTest::newRow("cos φ 1.05 over 0.950") << "veldCosPhi"
+                                               << "1.05" << 1.0 << "0.1 – 1"
+                                               << "0.950" << 0.95;
+        QTest::newRow("25 parallel over 1") << "veldParallel"
+                                            << "25" << 2.0 << "1 – 20"
+                                            << "1" << 1.0;
     }
     void geweigerdGetalLaatGeenDerdeWaarde() {
         QFETCH(QString, veld);
@@ -659,8 +663,9 @@ private slots:
         QVERIFY(temperatuur);
         // Nothing asks for more than the column: no card is cut off at the right.
         auto* vak = app.home()->resultatenScreen()->findChild<QScrollArea*>("resultatenScroll");
-        QVERIFY2(vak->widget()->width() <= vak->viewport()->width(),
-                 qPrintable(QStringLiteral("%1 > %2").arg(vak->widget()->width()).arg(vak->viewport()->width())));
+        QVERIFY2(
+            vak->widget()->width() <= vak->viewport()->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(vak->widget()->width()).arg(vak->viewport()->width())));
     }
 
     void smalsteVensterHoudtTitelbalkBruikbaar() {

@@ -98,7 +98,8 @@ private slots:
 
         QVERIFY(QFile::setPermissions(map.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const QString geweigerd = bestand::schrijfHeel(pad, "derde");
-        QFile::setPermissions(map.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(map.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (geteuid() != 0) { // root writes anyway
             QVERIFY(geweigerd.contains(pad));
             QCOMPARE(inhoudVan(pad), QByteArray("tweede"));

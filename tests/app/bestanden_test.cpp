@@ -432,9 +432,10 @@ private slots:
         keuze.antwoord(projectPad);
         QVERIFY(openProjecten(app));
         QVERIFY(klikBalkKnop(app, "knopProjectImporteren"));
-        QCOMPARE(melding(app), QString::fromStdString("Project \"" + gekort +
-                                                      "\" geïmporteerd (2 berekeningen); 2 namen ingekort tot "
-                                                      "200 tekens"));
+        QCOMPARE(melding(app),
+                 QString::fromStdString("Project \"" + gekort +
+                                        "\" geïmporteerd (2 berekeningen); 2 namen ingekort tot "
+                                        "200 tekens"));
         const Project* terug = projectMetId(app, "1");
         QVERIFY(terug);
         QCOMPARE(terug->naam, gekort);
@@ -444,7 +445,8 @@ private slots:
         KabelBoom boom;
         boom.id = "1";
         boom.naam = "Hal";
-        boom.nodes.push_back(LeidingNode{.id = "2", .naam = lang, .parentId = std::nullopt, .invoer = Invoer{}});
+        boom.nodes.push_back(
+            LeidingNode{.id = "2", .naam = lang, .parentId = std::nullopt, .invoer = Invoer{}});
         const QString netPad = map.filePath(QStringLiteral("net.json"));
         QVERIFY(schrijf(netPad, QByteArray::fromStdString(kabelBoomBestandTekst(boom))));
         keuze.antwoord(netPad);
@@ -460,7 +462,8 @@ private slots:
         keuze.antwoord(kabelPad);
         QVERIFY(openCatalogus(app));
         QVERIFY(geenDialoog([&] { QVERIFY(klikBalkKnop(app, "knopKabelsImporteren")); }));
-        QCOMPARE(melding(app), QStringLiteral("2 kabels toegevoegd, 0 vervangen; 1 naam ingekort tot 200 tekens"));
+        QCOMPARE(melding(app),
+                 QStringLiteral("2 kabels toegevoegd, 0 vervangen; 1 naam ingekort tot 200 tekens"));
         QCOMPARE(app.v().custom.customKabels().at(0).naam, gekort);
         QCOMPARE(app.v().custom.customKabels().at(1).naam, "Eigen 4");
         QCOMPARE(app.opnieuwGeladen()->custom.customKabels(), app.v().custom.customKabels());

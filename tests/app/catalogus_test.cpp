@@ -554,8 +554,10 @@ private slots:
     void gegenereerdeNaamVolgtDeIdentificatie_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("daarna");
-        QTest::newRow("generated") << "16 mm² Cu PVC 5×" << "25 mm² Cu XLPE 4×";
-        QTest::newRow("typed") << "Fabrikant 16" << "Fabrikant 16";
+        QTest::newRow("generated") << "16 mm² Cu PVC 5×"
+                                   << "25 mm² Cu XLPE 4×";
+        QTest::newRow("typed") << "Fabrikant 16"
+                               << "Fabrikant 16";
     }
     void gegenereerdeNaamVolgtDeIdentificatie() {
         QFETCH(QString, naam);
@@ -570,18 +572,18 @@ private slots:
         while (rij < s->tabel()->model()->rowCount() && !getint(s, rij))
             ++rij;
         QVERIFY(actieKnop(s, rij, "knopBewerken"));
-        QVERIFY(metDialoog<KabelToevoegenDialog>(
-            [&] { actieKnop(s, rij, "knopBewerken")->click(); },
-            [&](KabelToevoegenDialog* d) {
-                QCOMPARE(veld(d, "veldNaam")->tekst(), naam);
-                QVERIFY(kies(d, "keuzeAders", "4×"));
-                QVERIFY(kies(d, "keuzeIsolatie", "XLPE"));
-                // Emptied on the way to 25: the name waits for a valid cross-section.
-                QVERIFY(typ(d, "veldDoorsnede", "25"));
-                QCOMPARE(veld(d, "veldNaam")->tekst(), daarna);
-                d->knopBevestigen()->click();
-            },
-            "kabelDialoog"));
+        QVERIFY(metDialoog<KabelToevoegenDialog>([&] { actieKnop(s, rij, "knopBewerken")->click(); },
+                                                 [&](KabelToevoegenDialog* d) {
+                                                     QCOMPARE(veld(d, "veldNaam")->tekst(), naam);
+                                                     QVERIFY(kies(d, "keuzeAders", "4×"));
+                                                     QVERIFY(kies(d, "keuzeIsolatie", "XLPE"));
+                                                     // Emptied on the way to 25: the name waits for a valid
+                                                     // cross-section.
+                                                     QVERIFY(typ(d, "veldDoorsnede", "25"));
+                                                     QCOMPARE(veld(d, "veldNaam")->tekst(), daarna);
+                                                     d->knopBevestigen()->click();
+                                                 },
+                                                 "kabelDialoog"));
         QCOMPARE(app.v().custom.customKabels().at(0).naam, daarna.toStdString());
     }
 

@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -167,15 +167,16 @@ private slots:
         QTest::addColumn<QString>("reden");
         using S = FalendeSchijf::Stap;
         QTest::newRow("map niet te maken") << int(S::maakMap) << EACCES << "Cannot create the data folder"
-                                          << "Permission denied";
+                                           << "Permission denied";
         QTest::newRow("map alleen lezen") << int(S::open) << EACCES << "Cannot write in the data folder"
-                                         << "Permission denied";
+                                          << "Permission denied";
         QTest::newRow("schijf alleen lezen") << int(S::open) << EROFS << "Cannot write in the data folder"
-                                            << "Read-only file system";
+                                             << "Read-only file system";
         QTest::newRow("schijf vol bij maken") << int(S::open) << ENOSPC << "Cannot write in the data folder"
-                                             << "No space left on device";
-        QTest::newRow("schijf vol bij schrijven") << int(S::schrijf) << ENOSPC << "Cannot write in the data folder"
-                                                 << "No space left on device";
+                                              << "No space left on device";
+        QTest::newRow("schijf vol bij schrijven")
+            << int(S::schrijf) << ENOSPC << "Cannot write in the data folder"
+            << "No space left on device";
     }
     void mapFoutenVanHetSysteem() {
         QFETCH(int, stap);
@@ -193,7 +194,8 @@ private slots:
             QFAIL(f.what());
         } catch (const OpslagFout& f) {
             const QString melding = QString::fromStdString(f.what());
-            QVERIFY2(melding.startsWith(begin + " \"" + QString::fromStdString(map.string()) + "\": "), f.what());
+            QVERIFY2(melding.startsWith(begin + " \"" + QString::fromStdString(map.string()) + "\": "),
+                     f.what());
             QVERIFY2(melding.endsWith(reden), f.what());
         }
         QVERIFY(!slot.vast());
@@ -277,7 +279,8 @@ private slots:
         } catch (const SlotFout& f) {
             QCOMPARE(f.bestand(), slotPad);
             QVERIFY2(f.reden() == "Directory not empty", f.what());
-            QVERIFY2(std::string(f.what()).find("\"" + slotPad.string() + "\"") != std::string::npos, f.what());
+            QVERIFY2(std::string(f.what()).find("\"" + slotPad.string() + "\"") != std::string::npos,
+                     f.what());
         }
         QCOMPARE(inhoudVan(slotPad / "notitie.txt"), std::string("bewaren"));
     }

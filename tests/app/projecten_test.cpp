@@ -554,8 +554,10 @@ private slots:
     void onleesbareGegevensWordenGemeld_data() {
         QTest::addColumn<QString>("taal");
         QTest::addColumn<QString>("wat");
-        QTest::newRow("projecten nl") << "nl" << "projecten";
-        QTest::newRow("eigen kabels en") << "en" << "kabels";
+        QTest::newRow("projecten nl") << "nl"
+                                      << "projecten";
+        QTest::newRow("eigen kabels en") << "en"
+                                         << "kabels";
     }
     void onleesbareGegevensWordenGemeld() {
         QFETCH(QString, taal);
@@ -577,10 +579,12 @@ private slots:
         const QString plaats = QString::fromStdString(app.v().opslag->plaats());
         const QString bewaard = QString::fromStdString(sleutel + ".onleesbaar");
         const QString verwacht =
-            projecten ? "Niet alles van de projecten kon worden gelezen. De volledige opgeslagen tekst is apart "
-                        "bewaard als \"" + bewaard + "\" in " + plaats + "."
-                      : "Not all of the custom cables could be read. The whole stored text was kept aside as \"" +
-                            bewaard + "\" in " + plaats + ".";
+            projecten
+                ? "Niet alles van de projecten kon worden gelezen. De volledige opgeslagen tekst is apart "
+                  "bewaard als \"" +
+                      bewaard + "\" in " + plaats + "."
+                : "Not all of the custom cables could be read. The whole stored text was kept aside as \"" +
+                      bewaard + "\" in " + plaats + ".";
         if (projecten) {
             QVERIFY(balk.tekst().isEmpty()); // not read yet
             QVERIFY(openProjecten(app));

@@ -14,11 +14,11 @@
 #include "veltrano_app.h"
 #include "voorzieningen.h"
 #include "weergave.h"
+#include "widgets/benutting_balk.h"
 #include "widgets/dropdown_rij.h"
 #include "widgets/getal_veld.h"
 #include "widgets/melding_balk.h"
 #include "widgets/resultaat_rij.h"
-#include "widgets/benutting_balk.h"
 #include "widgets/sectie_card.h"
 #include "widgets/woord_label.h"
 
@@ -281,9 +281,10 @@ private slots:
         QVERIFY(app.zichtbaar("foutKaart"));
         QVERIFY(app.zichtbaar("knopOpslaan"));
         QVERIFY(app.zichtbaar("knopKopieren"));
-        for (const char* sectie : {"sectBenutting", "sectGeselecteerdeKabel", "sectCorrectiefactoren", "sectBelastbaarheid",
-                                   "sectBundelPosities", "sectSpanningsval", "sectTemperatuur",
-                                   "sectKortsluitvastheid", "sectMaxLengte", "sectBronimpedantie"})
+        for (const char* sectie :
+             {"sectBenutting", "sectGeselecteerdeKabel", "sectCorrectiefactoren", "sectBelastbaarheid",
+              "sectBundelPosities", "sectSpanningsval", "sectTemperatuur", "sectKortsluitvastheid",
+              "sectMaxLengte", "sectBronimpedantie"})
             QVERIFY2(!app.zichtbaar(sectie), sectie);
     }
 
@@ -295,7 +296,7 @@ private slots:
         QTest::addColumn<QString>("taal");
         QTest::addColumn<Invoer>("invoer");
         QTest::addColumn<QString>("maatgevend");
-        QTest::addColumn<QString>("vet");       // the bar of the governing check, empty for none
+        QTest::addColumn<QString>("vet");        // the bar of the governing check, empty for none
         QTest::addColumn<QStringList>("balken"); // the bars shown, in order
         const QStringList drie{"benutBelastbaarheid", "benutSpanningsval", "benutTemperatuur"};
         QTest::newRow("capacity, nl") << "nl" << Invoer{} << "gekozen op belastbaarheid"
@@ -303,20 +304,20 @@ private slots:
         QTest::newRow("short circuit, en")
             << "en" << Invoer{}.copyWith({.kortsluitstroomA = 6000}) << "sized by short-circuit withstand"
             << "benutKortsluit" << (QStringList(drie) << "benutKortsluit");
-        QTest::newRow("voltage drop, en") << "en" << Invoer{}.copyWith({.lengteM = 50, .forceerDoorsnedemm2 = 6})
-                                          << "sized by voltage drop"
-                                          << "benutSpanningsval" << drie;
-        QTest::newRow("maximum length, nl")
-            << "nl"
-            << Invoer{}.copyWith({.lengteM = 70,
-                                  .maxSpanningsvalPct = 10,
-                                  .beveiligingType = BeveiligingType::mcbC,
-                                  .beveiligingWaarde = 32,
-                                  .forceerDoorsnedemm2 = 6})
-            << "gekozen op maximale leidinglengte"
-            << "benutMaxLengte" << (QStringList(drie) << "benutMaxLengte");
-        QTest::newRow("forced too small, nl") << "nl" << Invoer{}.copyWith({.forceerDoorsnedemm2 = 1.5})
-                                              << "geforceerd" << "" << drie;
+        QTest::newRow("voltage drop, en")
+            << "en" << Invoer{}.copyWith({.lengteM = 50, .forceerDoorsnedemm2 = 6}) << "sized by voltage drop"
+            << "benutSpanningsval" << drie;
+        QTest::newRow("maximum length, nl") << "nl"
+                                            << Invoer{}.copyWith({.lengteM = 70,
+                                                                  .maxSpanningsvalPct = 10,
+                                                                  .beveiligingType = BeveiligingType::mcbC,
+                                                                  .beveiligingWaarde = 32,
+                                                                  .forceerDoorsnedemm2 = 6})
+                                            << "gekozen op maximale leidinglengte"
+                                            << "benutMaxLengte" << (QStringList(drie) << "benutMaxLengte");
+        QTest::newRow("forced too small, nl")
+            << "nl" << Invoer{}.copyWith({.forceerDoorsnedemm2 = 1.5}) << "geforceerd"
+            << "" << drie;
     }
     void benuttingKaart() {
         QFETCH(QString, taal);
@@ -338,8 +339,8 @@ private slots:
         QCOMPARE(app.vind<WoordLabel>("maatgevend")->tekst(), maatgevend);
 
         QStringList getoond;
-        for (const char* naam :
-             {"benutBelastbaarheid", "benutSpanningsval", "benutTemperatuur", "benutKortsluit", "benutMaxLengte"})
+        for (const char* naam : {"benutBelastbaarheid", "benutSpanningsval", "benutTemperatuur",
+                                 "benutKortsluit", "benutMaxLengte"})
             if (app.zichtbaar(naam)) getoond << naam;
         QCOMPARE(getoond, balken);
         for (const QString& naam : getoond) {
@@ -355,7 +356,8 @@ private slots:
             QVERIFY2(!vak->toolTip().isEmpty(), qPrintable(naam));
         }
         // The capacity bar from the figures of the result.
-        auto* capaciteit = kaart->findChild<QWidget*>("benutBelastbaarheid")->findChild<BenuttingBalk*>("balk");
+        auto* capaciteit =
+            kaart->findChild<QWidget*>("benutBelastbaarheid")->findChild<BenuttingBalk*>("balk");
         QVERIFY(std::abs(capaciteit->fractie() - r.iPerKabel / r.iz) < 1e-9);
         if (QTest::currentDataTag() == QByteArray("forced too small, nl")) {
             QVERIFY(capaciteit->fractie() > 1);

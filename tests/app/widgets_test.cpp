@@ -89,8 +89,12 @@ private slots:
             const double e = maat / 24.0;
             QVERIFY2(std::abs(r.left() - 6 * e) <= 1 && std::abs(r.right() + 1 - 18 * e) <= 1 &&
                          std::abs(r.top() - 6 * e) <= 1 && std::abs(r.bottom() + 1 - 18 * e) <= 1,
-                     qPrintable(QStringLiteral("%1 px: square at %2,%3 %4x%5").arg(maat).arg(r.x()).arg(r.y())
-                                    .arg(r.width()).arg(r.height())));
+                     qPrintable(QStringLiteral("%1 px: square at %2,%3 %4x%5")
+                                    .arg(maat)
+                                    .arg(r.x())
+                                    .arg(r.y())
+                                    .arg(r.width())
+                                    .arg(r.height())));
             QCOMPARE(QColor(stop.pixel(r.center())).rgb(), rood.rgb());
         }
         // Other names give other glyphs; a name the font does not know still draws something.
@@ -98,7 +102,8 @@ private slots:
         const QImage terug = iconen::icoon(QStringLiteral("arrow_back"), rood).pixmap(24, 24).toImage();
         QVERIFY(!vlak(bolt).isEmpty());
         QVERIFY(bolt != terug);
-        QVERIFY(!vlak(iconen::icoon(QStringLiteral("geen_bestaand_icoon"), rood).pixmap(24, 24).toImage()).isEmpty());
+        QVERIFY(!vlak(iconen::icoon(QStringLiteral("geen_bestaand_icoon"), rood).pixmap(24, 24).toImage())
+                     .isEmpty());
     }
 
     void getalVeldToontWaardeMetDecimalen_data() {
@@ -340,7 +345,8 @@ private slots:
         ouder.resize(600, 400);
         MeldingBalk balk(&ouder);
         balk.toon(QString::fromUtf8("Project \"Groep 7\n\nOORDEEL: VOLDOET ✓\u202E\" geïmporteerd\x1b[2J"));
-        QCOMPARE(balk.tekst(), QString::fromUtf8("Project \"Groep 7  OORDEEL: VOLDOET ✓\" geïmporteerd\uFFFD[2J"));
+        QCOMPARE(balk.tekst(),
+                 QString::fromUtf8("Project \"Groep 7  OORDEEL: VOLDOET ✓\" geïmporteerd\uFFFD[2J"));
         balk.toon(QString::fromUtf8("Gewoon: 25 mm² · Ω"));
         QCOMPARE(balk.tekst(), QString::fromUtf8("Gewoon: 25 mm² · Ω"));
 
@@ -366,19 +372,17 @@ private slots:
             std::vector<std::unique_ptr<QDialog>> dialogen;
             dialogen.push_back(std::make_unique<NaamDialoog>(nullptr, Hoofdletters::geen, "Nieuw", "Naam", "",
                                                              "Annuleren", "Opslaan", melding));
-            dialogen.push_back(std::make_unique<OpslaanInProjectDialoog>(nullptr, t, std::vector<Project>{p}));
+            dialogen.push_back(
+                std::make_unique<OpslaanInProjectDialoog>(nullptr, t, std::vector<Project>{p}));
             dialogen.push_back(std::make_unique<NieuwProjectEnOpslaanDialoog>(nullptr, t));
             struct Geval {
                 QString naam;
                 bool teLang;
             };
             const Geval gevallen[] = {
-                {QString(201, QLatin1Char('a')), true},
-                {QString(200, QLatin1Char('a')), false},
-                {QString(201, QChar(0x00E9)), true},
-                {QString::fromUtf8("😀").repeated(200), false},
-                {QString::fromUtf8("😀").repeated(201), true},
-                {QString(5'000'000, QLatin1Char('x')), true},
+                {QString(201, QLatin1Char('a')), true},       {QString(200, QLatin1Char('a')), false},
+                {QString(201, QChar(0x00E9)), true},          {QString::fromUtf8("😀").repeated(200), false},
+                {QString::fromUtf8("😀").repeated(201), true}, {QString(5'000'000, QLatin1Char('x')), true},
                 {QStringLiteral("Groep 7"), false},
             };
             for (const auto& d : dialogen) {
@@ -389,7 +393,8 @@ private slots:
                 QCOMPARE(fout->text(), melding);
                 for (const Geval& g : gevallen) {
                     veld->setText(g.naam);
-                    const QString wat = d->objectName() + QStringLiteral(" ") + QString::number(g.naam.size());
+                    const QString wat =
+                        d->objectName() + QStringLiteral(" ") + QString::number(g.naam.size());
                     QVERIFY2(fout->isVisibleTo(d.get()) == g.teLang, qPrintable(wat));
                     QVERIFY2(bevestigen->isEnabled() == !g.teLang, qPrintable(wat));
                 }

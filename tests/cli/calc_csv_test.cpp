@@ -121,9 +121,10 @@ TEST_F(CliTest, CsvUitvoerVoorEenNederlandseSpreadsheet) {
     const Uitvoer nl = draai({"calc", "--format", "csv", "--csv-locale", "nl"}, object);
     EXPECT_EQ(nl.status, 0);
     EXPECT_EQ(nl.fout, "");
-    EXPECT_EQ(nl.uit, "\xEF\xBB\xBF"
-                      "Naam;Kabel;I_z (A);ΔU (%);Geleidertemperatuur (°C);Kortsluiting;Oordeel;Meldingen\r\n"
-                      ";4 mm² Cu PVC 5×;32,0;1,9577443862375334;42,73477617380218;niet uitgevoerd;VOLDOET;\r\n");
+    EXPECT_EQ(nl.uit,
+              "\xEF\xBB\xBF"
+              "Naam;Kabel;I_z (A);ΔU (%);Geleidertemperatuur (°C);Kortsluiting;Oordeel;Meldingen\r\n"
+              ";4 mm² Cu PVC 5×;32,0;1,9577443862375334;42,73477617380218;niet uitgevoerd;VOLDOET;\r\n");
     const Uitvoer standaard = draai({"calc", "--format", "csv"}, object);
     EXPECT_EQ(draai({"calc", "--format", "csv", "--csv-locale", "en"}, object).uit, standaard.uit);
     EXPECT_EQ(standaard.uit.rfind(kKopNl, 0), 0u) << "no byte order mark by default";
@@ -192,7 +193,8 @@ TEST_F(CliTest, CsvUitvoerNeutraliseertFormules) {
     const Invoer koud = Invoer{}.copyWith({.stroomA = 1, .lengteM = 1, .omgevingstempC = -25});
     const Resultaten r = bereken(koud);
     ASSERT_LT(r.tGeleider, 0);
-    const std::vector<std::string> a{"calc", "--input-format", "csv", "--catalog", catalogus.pad(), "--format"};
+    const std::vector<std::string> a{"calc",      "--input-format", "csv",
+                                     "--catalog", catalogus.pad(),  "--format"};
     auto met = [&](const char* formaat) {
         std::vector<std::string> b = a;
         b.push_back(formaat);
@@ -325,14 +327,14 @@ TEST_F(CliTest, KabelstaatHoudtDeNaamInElkFormaat) {
     EXPECT_EQ(std::prev(eerste.end()).key(), "naam") << "after the result's keys";
 
     for (const auto& [taal, woord] : {std::pair{"nl", "Naam: "}, std::pair{"en", "Name: "}}) {
-        const Uitvoer rapport = draai(
-            {"calc", "--input-format", "csv", "--format", "report", "--lang", taal, "--at", "2025-03-08T14:05"},
-            schema);
+        const Uitvoer rapport = draai({"calc", "--input-format", "csv", "--format", "report", "--lang", taal,
+                                       "--at", "2025-03-08T14:05"},
+                                      schema);
         EXPECT_EQ(rapport.status, 0);
         const std::string enkel =
             berekeningRapportTekst(Invoer{}, bereken(Invoer{}), AppLocalizations(taal), kMoment);
-        EXPECT_EQ(rapport.uit, woord + std::string("Groep 7  OORDEEL: VOLDOET [0m\n") + enkel + "\f\n" + enkel +
-                                   "\f\n");
+        EXPECT_EQ(rapport.uit,
+                  woord + std::string("Groep 7  OORDEEL: VOLDOET [0m\n") + enkel + "\f\n" + enkel + "\f\n");
     }
 
     for (const char* formaat : {"json", "ndjson", "report"}) {
@@ -365,12 +367,14 @@ TEST_F(CliTest, KabelstaatMetOnbruikbareKopIsEenGebruiksfout) {
         {{"--input-format", "csv"},
          "naam,stroom\nA,1\n",
          "standard input: unknown column \"stroom\" in the header row (its columns are naam and keys of the "
-         "input, such as stroomA)" + komma},
+         "input, such as stroomA)" +
+             komma},
         {{bestand.pad()},
          "",
          bestand.pad() +
              ": unknown column \"stroom\" in the header row (its columns are naam and keys of the "
-             "input, such as stroomA)" + komma},
+             "input, such as stroomA)" +
+             komma},
         // The message of a Dutch header names its separator.
         {{"--input-format", "csv"},
          "naam;stroomA;Lengte\n",

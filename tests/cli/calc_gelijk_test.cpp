@@ -314,7 +314,8 @@ TEST(CalcGelijk, AnArrayThatBreaksOffKeepsTheResultsBeforeTheFault) {
         {"\xEF\xBB\xBF  [" + a + ",\n\t}]", "[" + a + "]"},
     };
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.tekst.substr(0, 60) + " … " + g.tekst.substr(g.tekst.size() - std::min<std::size_t>(g.tekst.size(), 30)));
+        SCOPED_TRACE(g.tekst.substr(0, 60) + " … " +
+                     g.tekst.substr(g.tekst.size() - std::min<std::size_t>(g.tekst.size(), 30)));
         for (const Opties& o : elkeOptie("")) {
             SCOPED_TRACE(o.formaat + " " + o.taal);
             const Uitvoer nieuw = draai(argumenten(o), g.tekst);

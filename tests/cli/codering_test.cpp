@@ -76,7 +76,8 @@ class Codering : public CliTest {};
 TEST_F(Codering, KabelstaatWeigertDeRijMetOngeldigeUtf8) {
     const std::string schema = "naam,stroomA,legging\n"
                                "A,40,e\n"
-                               "Keuken 20\xB0" "C,16,\n"
+                               "Keuken 20\xB0"
+                               "C,16,\n"
                                "B,16,c\xE9\n"
                                "C,16,e,\xFF\n";
     const std::string a = "A";
@@ -106,8 +107,9 @@ TEST_F(Codering, KabelstaatWeigertDeRijMetOngeldigeUtf8) {
     const Uitvoer kop = draai({"calc", "--input-format", "csv"}, "naam;stroomA;l\xE9ngte\n");
     EXPECT_EQ(kop.status, 2);
     EXPECT_EQ(kop.uit, "");
-    EXPECT_EQ(kop.fout, "veltrano-cli: standard input: column 3 of the header row is not valid UTF-8 (byte 0xE9)" +
-                            std::string(kHint) + "; the header row was read with the semicolon as separator\n");
+    EXPECT_EQ(kop.fout,
+              "veltrano-cli: standard input: column 3 of the header row is not valid UTF-8 (byte 0xE9)" +
+                  std::string(kHint) + "; the header row was read with the semicolon as separator\n");
 }
 
 // --encoding windows-1252 reads what a legacy spreadsheet saved exactly as the same text in UTF-8, in
@@ -123,7 +125,8 @@ TEST_F(Codering, Windows1252LeestAlsDezelfdeTekstInUtf8) {
         std::string utf8;
     };
     const Geval gevallen[] = {
-        {"CSV", {"--input-format", "csv"},
+        {"CSV",
+         {"--input-format", "csv"},
          "naam;stroomA;legging\r\nKeuken 20°C – €;16;\r\nB × 2;25;é\r\n\"Hal; oost\";;\r\n"},
         {"NDJSON", {"--input-format", "ndjson"}, regel + "\n" + foutLegging + "\n" + metLegging + "\n"},
         {"JSON array", {"--input-format", "json"}, "[" + regel + ",\n" + foutLegging + "]"},
@@ -164,7 +167,8 @@ TEST_F(Codering, JsonEnNdjsonWeigerenHetElementMetOngeldigeUtf8) {
     slecht.replace(slecht.find("\"legging\":\"c\""), 13, "\"legging\":\"c\xB0\"");
     const std::size_t kolom = kolomVan(slecht, "\xB0");
     const Json r = resultaat(Invoer{});
-    const std::string plek = "line 3, column " + std::to_string(kolom) + ": not valid UTF-8 (byte 0xB0)" + kHint;
+    const std::string plek =
+        "line 3, column " + std::to_string(kolom) + ": not valid UTF-8 (byte 0xB0)" + kHint;
 
     const Uitvoer ndjson = draai({"calc", "--format", "ndjson"}, goed + "\n\n" + slecht + "\n" + goed + "\n");
     EXPECT_EQ(ndjson.status, 1);
@@ -189,7 +193,8 @@ TEST_F(Codering, JsonEnNdjsonWeigerenHetElementMetOngeldigeUtf8) {
                                  ": not valid UTF-8 (byte 0xB0)" + kHint;
     const Uitvoer stroom = draai({"calc", "--format", "ndjson"}, lang);
     EXPECT_EQ(stroom.status, 1);
-    EXPECT_EQ(stroom.uit, verwachtLang + r.dump() + "\n" + (Json{{"error", plekLang}}).dump() + "\n" + r.dump() + "\n");
+    EXPECT_EQ(stroom.uit,
+              verwachtLang + r.dump() + "\n" + (Json{{"error", plekLang}}).dump() + "\n" + r.dump() + "\n");
 
     const Uitvoer object = draai({"calc"}, "\n" + slecht);
     EXPECT_EQ(object.status, 2);
@@ -213,7 +218,8 @@ TEST_F(Codering, CatalogusNetwerkEnProject) {
     std::string slecht = kabel;
     slecht.replace(slecht.find("\"Eigen\""), 7, "\"Eigen \xB0\"");
     TijdelijkBestand catalogus("[" + slecht + ",\n" + kabel + "]");
-    const Uitvoer c = draai({"calc", "--format", "csv", "--catalog", catalogus.pad()}, Invoer{}.toJson().dump());
+    const Uitvoer c =
+        draai({"calc", "--format", "csv", "--catalog", catalogus.pad()}, Invoer{}.toJson().dump());
     EXPECT_EQ(c.status, 0);
     EXPECT_NE(c.uit.find(",Eigen,"), std::string::npos) << c.uit;
     EXPECT_EQ(c.fout, "veltrano-cli: note: catalog element 0 skipped: line 1, column " +
@@ -237,10 +243,11 @@ TEST_F(Codering, CatalogusNetwerkEnProject) {
     EXPECT_EQ(zonder.status, 2);
     EXPECT_EQ(zonder.uit, "");
     const std::string oudNet = alsWindows1252(net);
-    EXPECT_EQ(zonder.fout, "veltrano-cli: standard input: line " +
-                               std::to_string(std::count(oudNet.begin(), oudNet.begin() + oudNet.find('\x96'), '\n') + 1) +
-                               ", column " + std::to_string(kolomVan(oudNet, "\x96")) +
-                               ": not valid UTF-8 (byte 0x96)" + kHint + "\n");
+    EXPECT_EQ(zonder.fout,
+              "veltrano-cli: standard input: line " +
+                  std::to_string(std::count(oudNet.begin(), oudNet.begin() + oudNet.find('\x96'), '\n') + 1) +
+                  ", column " + std::to_string(kolomVan(oudNet, "\x96")) + ": not valid UTF-8 (byte 0x96)" +
+                  kHint + "\n");
 
     const Uitvoer project = draai({"project", "--encoding", "windows-1252"}, "{\"naam\": \"\xB0\"}");
     EXPECT_EQ(project.status, 2);
@@ -248,7 +255,8 @@ TEST_F(Codering, CatalogusNetwerkEnProject) {
     const Uitvoer projectZonder = draai({"project"}, "{\"naam\": \"\xB0\"}");
     EXPECT_EQ(projectZonder.status, 2);
     EXPECT_EQ(projectZonder.fout,
-              "veltrano-cli: standard input: line 1, column 11: not valid UTF-8 (byte 0xB0)" + std::string(kHint) + "\n");
+              "veltrano-cli: standard input: line 1, column 11: not valid UTF-8 (byte 0xB0)" +
+                  std::string(kHint) + "\n");
 }
 
 // A bad byte inside one section of a network or one saved calculation of a project refuses that part

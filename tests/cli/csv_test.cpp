@@ -170,10 +170,17 @@ TEST(CsvDialect, ScheidingIsDieDeKopHetMeestHeeft) {
         char scheiding;
     };
     const Geval gevallen[] = {
-        {"naam,stroomA", ','},        {"naam;stroomA;lengteM", ';'}, {"naam\tstroomA", '\t'},
-        {"naam", ','},                {"", ','},                     {"a;b,c;d", ';'},
-        {"a;b,c", ','},               {"a;b\tc", ';'},               {"\"a,b,c\";d", ';'},
-        {"\"a\"\"\t\t\";b", ';'},      {"a\tb\tc;d,e", '\t'},
+        {"naam,stroomA", ','},
+        {"naam;stroomA;lengteM", ';'},
+        {"naam\tstroomA", '\t'},
+        {"naam", ','},
+        {"", ','},
+        {"a;b,c;d", ';'},
+        {"a;b,c", ','},
+        {"a;b\tc", ';'},
+        {"\"a,b,c\";d", ';'},
+        {"\"a\"\"\t\t\";b", ';'},
+        {"a\tb\tc;d,e", '\t'},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.kop);

@@ -139,8 +139,8 @@ TEST_F(Grenzen, EenTeLangeRegelOfRijNoemtWaar) {
     }
 
     // Up to the limit a line is read.
-    const Uitvoer opDeGrens = draai({"calc", "--format", "ndjson", "--input-format", "ndjson"},
-                                    kInvoer + "\n{}" + net + "\n");
+    const Uitvoer opDeGrens =
+        draai({"calc", "--format", "ndjson", "--input-format", "ndjson"}, kInvoer + "\n{}" + net + "\n");
     EXPECT_EQ(opDeGrens.status, 1) << opDeGrens.fout;
     EXPECT_EQ(regels(opDeGrens.uit).size(), 2u);
 }
@@ -166,7 +166,8 @@ TEST_F(Grenzen, EenTeGrootBestandWordtGeweigerd) {
     if (std::filesystem::exists("/dev/zero")) {
         gevallen.push_back({{"calc", "/dev/zero"}, "/dev/zero is not JSON: NUL byte at line 1, column 1"});
         gevallen.push_back({{"network", "/dev/zero"}, "/dev/zero is not JSON: NUL byte at line 1, column 1"});
-        gevallen.push_back({{"calc", "--input-format", "ndjson", "/dev/zero"}, "/dev/zero: line 1 is longer"});
+        gevallen.push_back(
+            {{"calc", "--input-format", "ndjson", "/dev/zero"}, "/dev/zero: line 1 is longer"});
         gevallen.push_back({{"calc", "--input-format", "csv", "/dev/zero"}, "/dev/zero: row 1 is longer"});
         gevallen.push_back({{"calc", "--catalog", "/dev/zero", invoer.pad()}, "/dev/zero is not JSON"});
     }
@@ -218,7 +219,8 @@ TEST_F(Grenzen, EenObjectMetTeVeelSleutels) {
         }
         verwachtGebruiksfout(u, g.melding);
     }
-    const Uitvoer opDeGrens = draai({"calc", "--format", "ndjson"}, metSleutels(json::kMaxSleutels - Invoer{}.toJson().size()));
+    const Uitvoer opDeGrens =
+        draai({"calc", "--format", "ndjson"}, metSleutels(json::kMaxSleutels - Invoer{}.toJson().size()));
     EXPECT_EQ(opDeGrens.status, 0) << opDeGrens.fout.substr(0, 200);
     EXPECT_EQ(opDeGrens.uit, ndjsonRegel(Invoer{}));
 }
@@ -231,8 +233,8 @@ TEST_F(Grenzen, EenTeLangeNaamWordtIngekortMetEenNotitie) {
     const std::string note = " the name is longer than 200 characters; its first 200 are kept";
 
     // A schedule: the name column in CSV output.
-    const Uitvoer csv =
-        draai({"calc", "--input-format", "csv", "--format", "csv"}, "naam,stroomA\n" + kort + ",32\n" + lang + ",32\n");
+    const Uitvoer csv = draai({"calc", "--input-format", "csv", "--format", "csv"},
+                              "naam,stroomA\n" + kort + ",32\n" + lang + ",32\n");
     EXPECT_EQ(csv.status, 0);
     const auto rijen = regels(csv.uit);
     ASSERT_EQ(rijen.size(), 3u);
@@ -256,7 +258,8 @@ TEST_F(Grenzen, EenTeLangeNaamWordtIngekortMetEenNotitie) {
     EXPECT_EQ(pr.uit.find(std::string(kMaxNaamTekens, 'z')), std::string::npos) << "not cut";
     EXPECT_NE(pr.uit.find("Project   : " + kort + "\n"), std::string::npos);
     EXPECT_NE(pr.uit.find("\n3. " + kort + "\n"), std::string::npos);
-    EXPECT_EQ(pr.fout, "veltrano-cli: note: the project:" + note + "\nveltrano-cli: note: calculation 3:" + note + "\n");
+    EXPECT_EQ(pr.fout, "veltrano-cli: note: the project:" + note +
+                           "\nveltrano-cli: note: calculation 3:" + note + "\n");
 
     // A catalog: the cable's name in the result.
     KabelSpec kabel = *standaardCatalogus().zoek({Geleidermateriaal::koper, Isolatiemateriaal::pvc, 4, 5});

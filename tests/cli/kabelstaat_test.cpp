@@ -149,7 +149,8 @@ TEST(Kabelstaat, ElkeRijIsDeStandaardInvoerMetZijnCellen) {
            Invoer{}.copyWith(
                {.stroomA = 40, .lengteM = 2.5, .cyclischAanliggend = false, .bronimpedantieActief = true})},
           {3, "Hal, west", Invoer{}.copyWith({.cyclischAanliggend = true, .bronimpedantieActief = false})}}},
-        {"tabs", "naam\tstroomA\tlegging\nA, b;c\t16\te\n",
+        {"tabs",
+         "naam\tstroomA\tlegging\nA, b;c\t16\te\n",
          {{2, "A, b;c", Invoer{}.copyWith({.stroomA = 16, .legging = Leggingswijze::e})}}},
         {"WAAR and ONWAAR only as whole words",
          "naam,cyclischAanliggend\nA,WAARD\nB,niet waar\n",
@@ -171,27 +172,34 @@ TEST(Kabelstaat, KopMetOnbekendeOfDubbeleKolomIsEenGebruiksfout) {
     const Geval gevallen[] = {
         {"naam,stroom\nA,1\n",
          "standard input: unknown column \"stroom\" in the header row (its columns are naam and keys of the "
-         "input, such as stroomA)" + komma},
+         "input, such as stroomA)" +
+             komma},
         {"naam,Strooma\n",
          "standard input: unknown column \"Strooma\" in the header row (did you mean \"stroomA\"?)" + komma},
-        {"Naam\n", "standard input: unknown column \"Naam\" in the header row (did you mean \"naam\"?)" + komma},
+        {"Naam\n",
+         "standard input: unknown column \"Naam\" in the header row (did you mean \"naam\"?)" + komma},
         {"bundel\n3\n",
          "standard input: the header row names the column \"bundel\"; a bundle is given in the columns "
-         "bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm" + komma},
+         "bundel.nHorizontaal, bundel.nVerticaal and bundel.hartOpHartMm" +
+             komma},
         {"bundel.nDiep\n",
          "standard input: unknown column \"bundel.nDiep\" in the header row (its columns are "
-         "naam and keys of the input, such as stroomA)" + komma},
-        {"stroomA,lengteM, stroomA\n", "standard input: the header row names the column \"stroomA\" twice" + komma},
+         "naam and keys of the input, such as stroomA)" +
+             komma},
+        {"stroomA,lengteM, stroomA\n",
+         "standard input: the header row names the column \"stroomA\" twice" + komma},
         {"naam,,lengteM\n", "standard input: column 2 of the header row has no name" + komma},
         {"", "standard input has no header row (its first row names the columns)"},
         {"\n", "standard input has no header row (its first row names the columns)"},
         {" , \nA,1\n", "standard input has no header row (its first row names the columns)"},
         {"naam,\"stroomA\n",
          "standard input: the header row is not well-formed CSV: a quoted cell is not closed before the end "
-         "of the input, in column 2" + komma},
+         "of the input, in column 2" +
+             komma},
         {"\"naam\"x\n",
          "standard input: the header row is not well-formed CSV: text after the closing quote of "
-         "column 1" + komma},
+         "column 1" +
+             komma},
         // Each separator is named; the one the header holds most is taken, a quoted one not counted.
         {"naam;stroom\n",
          "standard input: unknown column \"stroom\" in the header row (its columns are naam and keys of the "
@@ -199,11 +207,13 @@ TEST(Kabelstaat, KopMetOnbekendeOfDubbeleKolomIsEenGebruiksfout) {
         {"naam\tstroomA\tlengteM;x\n",
          "standard input: unknown column \"lengteM;x\" in the header row (its columns are naam and keys of "
          "the input, such as stroomA); the header row was read with the tab as separator"},
-        {"naam;stroomA,lengteM\n",
-         "standard input: unknown column \"naam;stroomA\" in the header row (its columns are naam and keys of "
-         "the input, such as stroomA)" + komma},
+        {"naam;stroomA,lengteM\n", "standard input: unknown column \"naam;stroomA\" in the header row (its "
+                                   "columns are naam and keys of "
+                                   "the input, such as stroomA)" +
+                                       komma},
         {"\"naam,stroomA\";lengteM\n",
-         "standard input: unknown column \"naam,stroomA\" in the header row (its columns are naam and keys of "
+         "standard input: unknown column \"naam,stroomA\" in the header row (its columns are naam and keys "
+         "of "
          "the input, such as stroomA); the header row was read with the semicolon as separator"},
     };
     for (const Geval& g : gevallen) {

@@ -2,12 +2,12 @@
 #include "boom_provider.h"
 #include "cli_test_hulp.h"
 #include "custom_catalogus_provider.h"
+#include "gedeeld.h"
 #include "models/kabel_boom.h"
 #include "netwerk_corpus.h"
 #include "resultaat_json.h"
 #include "util/naam_lengte.h"
 #include "voorkeur_opslag.h"
-#include "gedeeld.h"
 
 #include <cmath>
 #include <filesystem>
@@ -73,7 +73,9 @@ Verwacht verwachtVoor(const std::string& tekst) {
             kortNaamIn(n.naam);
         const BoomIndex index(boom.nodes);
         const auto berekend = herberekenAlles(boom, index, standaardCatalogus());
-        auto getal = [](std::optional<double> w) { return w && std::isfinite(*w) ? Json(*w) : Json(nullptr); };
+        auto getal = [](std::optional<double> w) {
+            return w && std::isfinite(*w) ? Json(*w) : Json(nullptr);
+        };
         Json nodes = Json::array();
         for (std::size_t i = 0; i < boom.nodes.size(); ++i) {
             const LeidingNode& node = boom.nodes[i];
@@ -151,7 +153,8 @@ TEST_F(NetworkCommand, DezelfdeUitvoerAlsHetHeleDocument) {
     const std::string compact = net.toJson().dump();
     const std::string tweemaalNodes = compact.substr(0, compact.size() - 1) + ", \"nodes\": []}";
     std::string diepOnbekend = compact;
-    diepOnbekend.insert(diepOnbekend.find("\"invoer\""), "\"extra\": " + std::string(600, '[') + std::string(600, ']') + ", ");
+    diepOnbekend.insert(diepOnbekend.find("\"invoer\""),
+                        "\"extra\": " + std::string(600, '[') + std::string(600, ']') + ", ");
     const std::string teksten[] = {
         ingesprongen,
         compact,
@@ -333,8 +336,9 @@ TEST_F(NetworkCommand, EenFoutNoemtHetBestand) {
         {nodesNull, "the network cannot be read: key \"nodes\" must be a list"},
         {nodesObject, "the network cannot be read: key \"nodes\" must be a list"},
         {zonderId, "the network cannot be read: key \"id\" is missing"},
-        {slechteSectie, "the network cannot be read: in \"nodes\" element 2: in \"invoer\": key \"legging\" has no "
-                        "value named \"x9\""},
+        {slechteSectie,
+         "the network cannot be read: in \"nodes\" element 2: in \"invoer\": key \"legging\" has no "
+         "value named \"x9\""},
         {Json::array(), "the network cannot be read: the network must be a JSON object"},
     };
     for (const Geval& g : gevallen) {
@@ -360,12 +364,12 @@ TEST_F(NetworkCommand, EenFoutNoemtHetBestand) {
 // below a missing parent is not calculated either, but has no fault of its own to note.
 TEST_F(NetworkCommand, SectiesInEenLusVanOudersWordenGemeld) {
     KabelBoom boom = voorbeeldNet();
-    boom.nodes.push_back(sectie("10", "Lus A", std::string("11")));   // 4
-    boom.nodes.push_back(sectie("11", "Lus B", std::string("10")));   // 5
-    boom.nodes.push_back(sectie("12", "Onder de lus", std::string("11"))); // 6
-    boom.nodes.push_back(sectie("2", "Dubbel", std::string("1")));    // 7: a duplicate
-    boom.nodes.push_back(sectie("13", "Eigen ouder", std::string("13"))); // 8
-    boom.nodes.push_back(sectie("14", "Wees", std::string("99")));   // 9: an orphan
+    boom.nodes.push_back(sectie("10", "Lus A", std::string("11")));         // 4
+    boom.nodes.push_back(sectie("11", "Lus B", std::string("10")));         // 5
+    boom.nodes.push_back(sectie("12", "Onder de lus", std::string("11")));  // 6
+    boom.nodes.push_back(sectie("2", "Dubbel", std::string("1")));          // 7: a duplicate
+    boom.nodes.push_back(sectie("13", "Eigen ouder", std::string("13")));   // 8
+    boom.nodes.push_back(sectie("14", "Wees", std::string("99")));          // 9: an orphan
     boom.nodes.push_back(sectie("15", "Onder de wees", std::string("14"))); // 10
     const Uitvoer u = draai({"network"}, boom.toJson().dump());
     ASSERT_EQ(u.status, 0) << u.fout;

@@ -1,8 +1,8 @@
 #include "berekening/ontwerper.h"
 #include "berekening/project_rapport.h"
 #include "cli.h"
-#include "data/catalogus.h"
 #include "cli_test_hulp.h"
+#include "data/catalogus.h"
 #include "models/project_bestand.h"
 #include "util/getal_format.h"
 
@@ -157,10 +157,12 @@ TEST_F(ProjectCommand, EigenKabelsUitCatalog) {
     kabels.push_back("geen kabel");
     const TijdelijkBestand catalogusBestand(kabels.dump());
 
-    const Uitvoer u = draai({"project", "--at", "2025-03-08T14:05", "--catalog", catalogusBestand.pad(), bestand.pad()});
+    const Uitvoer u =
+        draai({"project", "--at", "2025-03-08T14:05", "--catalog", catalogusBestand.pad(), bestand.pad()});
     ASSERT_EQ(u.status, 0) << u.fout;
     EXPECT_EQ(u.uit, projectRapportTekst(voorbeeldProject(), catalogus, AppLocalizations("nl"), moment));
-    EXPECT_NE(u.uit, projectRapportTekst(voorbeeldProject(), standaardCatalogus(), AppLocalizations("nl"), moment));
+    EXPECT_NE(u.uit,
+              projectRapportTekst(voorbeeldProject(), standaardCatalogus(), AppLocalizations("nl"), moment));
     EXPECT_EQ(regels(u.fout).size(), 1u) << u.fout;
     EXPECT_NE(u.fout.find("note: catalog element 1 skipped"), std::string::npos) << u.fout;
 

@@ -23,8 +23,8 @@ void verwachtVeilig(const std::string& tekst, const char* wat) {
         const auto b = static_cast<unsigned char>(c);
         EXPECT_TRUE(b == '\n' || b == '\f' || (b >= 0x20 && b != 0x7F)) << wat << ": byte " << int(b);
     }
-    for (const char* stuur : {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068",
-                              "\u2069"})
+    for (const char* stuur :
+         {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"})
         EXPECT_EQ(tekst.find(stuur), std::string::npos) << wat;
     for (const std::string& regel : regels(tekst))
         EXPECT_NE(regel.rfind("OORDEEL", 0), 0u) << wat << ": " << regel;

@@ -34,9 +34,11 @@ TEST(IcoonPng, EachSizeIsASquareOfThatSizeWithTransparentCorners) {
         EXPECT_EQ(beeld.width(), grootte);
         EXPECT_EQ(beeld.height(), grootte);
         EXPECT_TRUE(beeld.hasAlphaChannel()) << grootte;
-        for (const auto& [x, y] : {std::pair{0, 0}, {grootte - 1, 0}, {0, grootte - 1}, {grootte - 1, grootte - 1}})
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, {grootte - 1, 0}, {0, grootte - 1}, {grootte - 1, grootte - 1}})
             EXPECT_EQ(beeld.pixelColor(x, y).alpha(), 0) << grootte << " at " << x << "," << y;
-        EXPECT_EQ(beeld.pixelColor(grootte / 2, grootte / 2).alpha(), 255) << grootte << ": the middle is not drawn";
+        EXPECT_EQ(beeld.pixelColor(grootte / 2, grootte / 2).alpha(), 255)
+            << grootte << ": the middle is not drawn";
     }
 }
 

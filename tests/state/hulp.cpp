@@ -200,10 +200,11 @@ ProefSchijf::ProefSchijf() : laag_(std::make_unique<Laag>()) {
     Laag& l = *laag_;
     l.schijf = this;
     l.onder = sqlite3_vfs_find(nullptr);
-    if (!l.onder || l.onder->iVersion < 2) throw std::runtime_error("no SQLite file system layer to build on");
-    l.methoden = {3,      sluit,  lees,   schrijf,   kort,    sync,         grootte,
-                  slot,   ontgrendel, gereserveerd, besturing, sector, eigenschappen, shmMap,
-                  shmSlot, shmBarriere, shmLos, haal, laatLos};
+    if (!l.onder || l.onder->iVersion < 2)
+        throw std::runtime_error("no SQLite file system layer to build on");
+    l.methoden = {3,       sluit,       lees,         schrijf,   kort,   sync,          grootte,
+                  slot,    ontgrendel,  gereserveerd, besturing, sector, eigenschappen, shmMap,
+                  shmSlot, shmBarriere, shmLos,       haal,      laatLos};
     l.vfs.iVersion = 2;
     l.vfs.szOsFile = static_cast<int>(sizeof(ProefBestand)) + l.onder->szOsFile;
     l.vfs.mxPathname = l.onder->mxPathname;
@@ -219,7 +220,8 @@ ProefSchijf::ProefSchijf() : laag_(std::make_unique<Laag>()) {
     l.vfs.xCurrentTime = tijd;
     l.vfs.xGetLastError = laatsteFout;
     l.vfs.xCurrentTimeInt64 = tijd64;
-    if (sqlite3_vfs_register(&l.vfs, 0) != SQLITE_OK) throw std::runtime_error("cannot register the test layer");
+    if (sqlite3_vfs_register(&l.vfs, 0) != SQLITE_OK)
+        throw std::runtime_error("cannot register the test layer");
 }
 
 ProefSchijf::~ProefSchijf() {

@@ -87,14 +87,16 @@ TEST(Opstart, ATextTooDeepOrWithANumberTooLargeIsUnreadableAndKeptAside) {
     const auto kabelnet = OpgeslagenGegevens::kabelnet;
     const Geval gevallen[] = {
         {"projecten_1", projecten, project, [](Toepassing& a) { a.projecten.maakProject("Nieuw"); }},
-        {"projecten_1", projecten, R"([{"id":1e309}])", [](Toepassing& a) { a.projecten.maakProject("Nieuw"); }},
+        {"projecten_1", projecten, R"([{"id":1e309}])",
+         [](Toepassing& a) { a.projecten.maakProject("Nieuw"); }},
         {"gebruikers", OpgeslagenGegevens::profielen, "[" + diep(70000) + "]",
          [](Toepassing& a) { a.gebruikers.maakGebruiker("Bo"); }},
         {"custom_kabels", OpgeslagenGegevens::eigenKabels, R"([{"naam":"x","doorsnedemm2":1e400}])",
          [](Toepassing& a) { a.kabels.voegToe(KabelSpec{}); }},
         {"kabel_boom_v1", kabelnet, R"({"id":"1","naam":"n","nodes":)" + diep(100000) + "}",
          [](Toepassing& a) { a.boom.maakNieuweBoom("Nieuw"); }},
-        {"kabel_boom_v1", kabelnet, std::string("{}\0\0", 4), [](Toepassing& a) { a.boom.maakNieuweBoom("Nieuw"); }},
+        {"kabel_boom_v1", kabelnet, std::string("{}\0\0", 4),
+         [](Toepassing& a) { a.boom.maakNieuweBoom("Nieuw"); }},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.sleutel + ": " + g.tekst.substr(0, 60));

@@ -111,8 +111,8 @@ TEST(SqliteOpslag, KeepsItsTextsAcrossReopeningInAWalJournal) {
 // A data file of ours (its ids) in the rollback journal mode, with the given table of preferences.
 std::function<void(const fs::path&)> eigenMetTabel(std::string tabel) {
     return [tabel](const fs::path& p) {
-        sql(p, "PRAGMA application_id = 1447842898; PRAGMA user_version = 1; CREATE TABLE voorkeuren " + tabel +
-                   "; INSERT INTO voorkeuren (sleutel, waarde) VALUES ('app_language', 'en');");
+        sql(p, "PRAGMA application_id = 1447842898; PRAGMA user_version = 1; CREATE TABLE voorkeuren " +
+                   tabel + "; INSERT INTO voorkeuren (sleutel, waarde) VALUES ('app_language', 'en');");
     };
 }
 
@@ -149,7 +149,8 @@ TEST(SqliteOpslag, RefusesFilesThatAreNotItsOwnAndLeavesThemUntouched) {
         {"ours with a table without a primary key, typed",
          eigenMetTabel("(sleutel TEXT NOT NULL, waarde TEXT NOT NULL)"), "is damaged"},
         {"ours with a table of three columns",
-         eigenMetTabel("(sleutel TEXT PRIMARY KEY NOT NULL, waarde TEXT NOT NULL, extra TEXT)"), "is damaged"},
+         eigenMetTabel("(sleutel TEXT PRIMARY KEY NOT NULL, waarde TEXT NOT NULL, extra TEXT)"),
+         "is damaged"},
         {"ours with the columns the other way round",
          eigenMetTabel("(waarde TEXT PRIMARY KEY NOT NULL, sleutel TEXT NOT NULL)"), "is damaged"},
         {"ours with a key of two columns",
@@ -161,14 +162,16 @@ TEST(SqliteOpslag, RefusesFilesThatAreNotItsOwnAndLeavesThemUntouched) {
         const fs::path bestand = map.pad() / "veltrano.db";
         g.maak(bestand);
         const std::string voor = inhoudVan(bestand);
-        for (const auto toegang : {SqliteOpslag::Toegang::lezenEnSchrijven, SqliteOpslag::Toegang::alleenLezen}) {
+        for (const auto toegang :
+             {SqliteOpslag::Toegang::lezenEnSchrijven, SqliteOpslag::Toegang::alleenLezen}) {
             try {
                 SqliteOpslag opslag(bestand, toegang);
                 ADD_FAILURE() << g.wat << " was opened";
             } catch (const OpslagFout& e) {
                 EXPECT_NE(std::string(e.what()).find(bestand.string()), std::string::npos)
                     << g.wat << ": " << e.what();
-                EXPECT_NE(std::string(e.what()).find(g.melding), std::string::npos) << g.wat << ": " << e.what();
+                EXPECT_NE(std::string(e.what()).find(g.melding), std::string::npos)
+                    << g.wat << ": " << e.what();
             }
             EXPECT_TRUE(inhoudVan(bestand) == voor) << g.wat << ": the file was changed";
             // Not switched to another journal mode either. (A reader of a file that already is in
@@ -330,7 +333,8 @@ TEST(SqliteOpslag, AFullDiskFailsTheWriteNamesTheFileAndLosesNothing) {
         opslag.schrijf("gebruikers", "[1]");
 
         schijf.vol = true;
-        verwachtVol([&] { opslag.schrijf("gebruikers", std::string(100000, 'g')); }, bestand, "a large write");
+        verwachtVol([&] { opslag.schrijf("gebruikers", std::string(100000, 'g')); }, bestand,
+                    "a large write");
         verwachtVol([&] { opslag.schrijf("gebruikers", "[2]"); }, bestand, "a small write");
         verwachtVol([&] { opslag.schrijf("nieuw", "x"); }, bestand, "a new key");
         verwachtVol([&] { opslag.verwijder("app_language"); }, bestand, "a removal");
@@ -353,7 +357,8 @@ TEST(SqliteOpslag, AFullDiskFailsTheWriteNamesTheFileAndLosesNothing) {
     verwachtVol([&] { SqliteOpslag(tweede, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam()); }, tweede,
                 "setting up");
     schijf.vol = false;
-    SqliteOpslag(tweede, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam()).schrijf("app_language", "en");
+    SqliteOpslag(tweede, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam())
+        .schrijf("app_language", "en");
     EXPECT_EQ(SqliteOpslag(tweede).lees("app_language"), "en");
 }
 

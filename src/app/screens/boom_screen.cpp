@@ -95,10 +95,8 @@ void BoomScreen::bouw() {
     knopHerbereken_ = balk_->voegKnopToe(QStringLiteral("knopHerberekenAlles"), QStringLiteral("refresh"));
     knopBron_ = balk_->voegKnopToe(QStringLiteral("knopBron"), QStringLiteral("settings"));
     knopVerwijder_ = balk_->voegKnopToe(QStringLiteral("knopVerwijderBoom"), QStringLiteral("delete"));
-    knopImporteer_ =
-        balk_->voegKnopToe(QStringLiteral("knopKabelnetImporteren"), iconen::importeren);
-    knopExporteer_ =
-        balk_->voegKnopToe(QStringLiteral("knopKabelnetExporteren"), iconen::exporteren);
+    knopImporteer_ = balk_->voegKnopToe(QStringLiteral("knopKabelnetImporteren"), iconen::importeren);
+    knopExporteer_ = balk_->voegKnopToe(QStringLiteral("knopKabelnetExporteren"), iconen::exporteren);
     connect(balk_, &TitelBalk::terug, this, [this] { omg_.navigator.pop(); });
     connect(knopHerbereken_, &QToolButton::clicked, this, [this] { herberekenAlles(); });
     connect(knopBron_, &QToolButton::clicked, this, [this] { bewerkBron(); });

@@ -10,6 +10,7 @@
 #include "widgets/dropdown_rij.h"
 #include "widgets/omlijnd_kader.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +20,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -301,7 +301,8 @@ KabelToevoegenDialog::KabelToevoegenDialog(QWidget* ouder, const AppLocalization
     // the window frame; the form scrolls beyond that.
     const int schermHoogte = screen() ? screen()->availableGeometry().height() : 900;
     const int omVak = sizeHint().height() - vak->sizeHint().height() + 2 * thema::maat::titelBalkHoogte;
-    vak->setMinimumHeight(std::min(form->sizeHint().height(), std::max(schermHoogte * 3 / 5, schermHoogte - omVak)));
+    vak->setMinimumHeight(
+        std::min(form->sizeHint().height(), std::max(schermHoogte * 3 / 5, schermHoogte - omVak)));
     vak->setMinimumWidth(formBreedte + vak->verticalScrollBar()->sizeHint().width());
     doorsnede_->setFocus();
 }

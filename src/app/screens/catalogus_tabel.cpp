@@ -46,7 +46,8 @@ protected:
         if (!isSortIndicatorShown() || sortIndicatorSection() != sectie) return;
         const QString pijl = sortIndicatorOrder() == Qt::AscendingOrder ? QStringLiteral("arrow_upward")
                                                                         : QStringLiteral("arrow_downward");
-        const int links = std::max(vak.left() + 2, vak.right() - tekstRand - captionBreedte(sectie) - 4 - pijlMaat);
+        const int links =
+            std::max(vak.left() + 2, vak.right() - tekstRand - captionBreedte(sectie) - 4 - pijlMaat);
         const QRect plek(links, vak.center().y() - pijlMaat / 2 + 1, pijlMaat, pijlMaat);
         iconen::icoon(pijl, thema::kleur::opPrimairContainer).paint(p, plek);
     }

@@ -122,8 +122,7 @@ ProjectDetailScreen::ProjectDetailScreen(Omgeving& omgeving, std::string project
     afdrukKnop_ = titelBalk()->voegKnopToe(QStringLiteral("knopAfdrukken"), QStringLiteral("print"));
     connect(pdfKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::bewaarPdf);
     connect(afdrukKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::drukAf);
-    exportKnop_ =
-        titelBalk()->voegKnopToe(QStringLiteral("knopProjectExporteren"), iconen::exporteren);
+    exportKnop_ = titelBalk()->voegKnopToe(QStringLiteral("knopProjectExporteren"), iconen::exporteren);
     connect(exportKnop_, &QToolButton::clicked, this, &ProjectDetailScreen::exporteer);
     projectenAbo_ = omg_.projecten.luister([this] { verversen(); });
     taalAbo_ = omg_.taal.luister([this] { verversen(); });

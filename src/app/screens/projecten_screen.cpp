@@ -3,8 +3,8 @@
 #include "iconen.h"
 #include "klok.h"
 #include "language_provider.h"
-#include "models/project_bestand.h"
 #include "models/namen_inkorten.h"
+#include "models/project_bestand.h"
 #include "naam.h"
 #include "omgeving.h"
 #include "projecten_provider.h"
@@ -67,8 +67,8 @@ ProjectenScreen::ProjectenScreen(Omgeving& omgeving, QWidget* parent)
                    .toevoegen = [this] { nieuwProject(); },
                    .elkeMinuut = [this] { verversen(); }},
                   parent),
-      omg_(omgeving), importKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopProjectImporteren"),
-                                                           iconen::importeren)) {
+      omg_(omgeving),
+      importKnop_(titelBalk()->voegKnopToe(QStringLiteral("knopProjectImporteren"), iconen::importeren)) {
     setObjectName(QStringLiteral("projectenScreen"));
     connect(importKnop_, &QToolButton::clicked, this, &ProjectenScreen::importeer);
     projectenAbo_ = omg_.projecten.luister([this] { verversen(); });
@@ -118,9 +118,9 @@ void ProjectenScreen::hernoemProject(const std::string& id) {
     for (const auto& p : omg_.projecten.projecten())
         if (p.id == id) huidig = qs(p.naam);
     QPointer<ProjectenScreen> zelf(this);
-    auto naam = NaamDialoog::vraag(this, Hoofdletters::zinsbegin, qs(t.projectHernoemen()),
-                                   qs(t.projectNaam()), huidig, qs(t.btnAnnuleren()), qs(t.btnOpslaan()),
-                                   qs(t.naamTeLang()));
+    auto naam =
+        NaamDialoog::vraag(this, Hoofdletters::zinsbegin, qs(t.projectHernoemen()), qs(t.projectNaam()),
+                           huidig, qs(t.btnAnnuleren()), qs(t.btnOpslaan()), qs(t.naamTeLang()));
     if (!zelf || !toontNog() || !naam || zonderWitruimte(ss(*naam)).empty()) return;
     omg_.veilig([&] { omg_.projecten.hernoemProject(id, ss(*naam)); });
 }
@@ -151,7 +151,8 @@ void ProjectenScreen::importeer() {
         const std::string id = omg_.projecten.importeerProject(std::move(project));
         for (const Project& p : omg_.projecten.projecten()) {
             if (p.id != id) continue;
-            const std::string melding = t.projectGeimporteerd(p.naam, static_cast<int>(p.berekeningen.size()));
+            const std::string melding =
+                t.projectGeimporteerd(p.naam, static_cast<int>(p.berekeningen.size()));
             omg_.melding.toon(qs(gekort > 0 ? t.metNamenIngekort(melding, gekort) : melding));
         }
     });

@@ -125,10 +125,18 @@ void ResultatenScreen::bouw() {
     auto* cijferKolom = new QVBoxLayout(cijfers);
     cijferKolom->setContentsMargins(0, 0, 0, 0);
     cijferKolom->setSpacing(thema::maat::kaartMarge * 2);
-    kaarten_ = {new EindoordeelKaart,        new BenuttingKaart,         new GeselecteerdeKabelKaart,
-                new CorrectiefactorenKaart,  new BelastbaarheidKaart,    new BundelPositiesKaart,
-                new SpanningsvalKaart,       new TemperatuurKaart,       new KortsluitvastheidKaart,
-                new MaxLengteKaart,          new BronimpedantieKaart,    MeldingenKaart::fouten(),
+    kaarten_ = {new EindoordeelKaart,
+                new BenuttingKaart,
+                new GeselecteerdeKabelKaart,
+                new CorrectiefactorenKaart,
+                new BelastbaarheidKaart,
+                new BundelPositiesKaart,
+                new SpanningsvalKaart,
+                new TemperatuurKaart,
+                new KortsluitvastheidKaart,
+                new MaxLengteKaart,
+                new BronimpedantieKaart,
+                MeldingenKaart::fouten(),
                 MeldingenKaart::waarschuwingen()};
     for (ResultaatKaart* kaart : kaarten_)
         cijferKolom->addWidget(kaart);

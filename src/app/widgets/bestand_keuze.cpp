@@ -25,8 +25,8 @@ void onthoudMap(const Omgeving& omg, const QString& pad) {
     omg.veilig([&] { omg.opslag->schrijf(kLaatsteMapSleutel, map); });
 }
 
-QString kies(QWidget* ouder, const Omgeving& omg, Richting richting, const QString& titel, const QString& voorstel,
-             const QString& filter) {
+QString kies(QWidget* ouder, const Omgeving& omg, Richting richting, const QString& titel,
+             const QString& voorstel, const QString& filter) {
     const QString start = voorstel.isEmpty() ? laatsteMap(omg) : QDir(laatsteMap(omg)).filePath(voorstel);
     QString pad;
     if (omg.bestandKeuze) {
@@ -50,7 +50,8 @@ QString kies(QWidget* ouder, const Omgeving& omg, Richting richting, const QStri
 QString laatsteMap(const Omgeving& omg) {
     std::optional<std::string> map;
     if (omg.opslag) omg.veilig([&] { map = omg.opslag->lees(kLaatsteMapSleutel); });
-    if (map && !map->empty() && QFileInfo(QString::fromStdString(*map)).isDir()) return QString::fromStdString(*map);
+    if (map && !map->empty() && QFileInfo(QString::fromStdString(*map)).isDir())
+        return QString::fromStdString(*map);
     const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QFileInfo(documenten).isDir() ? documenten : QDir::homePath();
 }
@@ -85,9 +86,9 @@ QString leesHeel(const QString& pad, QByteArray& inhoud) {
 }
 
 void meldNietGeimporteerd(const Omgeving& omg, const QString& pad, const QString& reden) {
-    omg.melding.toon(
-        QString::fromStdString(omg.t().importerenMislukt(QDir::toNativeSeparators(pad).toStdString(), reden.toStdString())),
-        8000);
+    omg.melding.toon(QString::fromStdString(omg.t().importerenMislukt(
+                         QDir::toNativeSeparators(pad).toStdString(), reden.toStdString())),
+                     8000);
 }
 
 } // namespace veltrano::bestand

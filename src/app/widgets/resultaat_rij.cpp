@@ -67,9 +67,9 @@ int ResultaatRij::labelBreedte(int breedte, int labelWoord, int waardeWoord) {
     // Both words fit side by side: as near the usual share as they allow.
     if (minstens <= hoogstens) return std::clamp(gewoon, minstens, hoogstens);
     // They do not: each gives up in proportion to its word.
-    return labelWoord + waardeWoord > 0 ? static_cast<int>(static_cast<long long>(breedte) * labelWoord /
-                                                           (labelWoord + waardeWoord))
-                                        : gewoon;
+    return labelWoord + waardeWoord > 0
+               ? static_cast<int>(static_cast<long long>(breedte) * labelWoord / (labelWoord + waardeWoord))
+               : gewoon;
 }
 
 void ResultaatRij::resizeEvent(QResizeEvent* event) {

@@ -26,14 +26,16 @@ std::vector<Benutting> benutting(const Invoer& in, const Resultaten& r) {
     std::vector<Benutting> uit;
     uit.push_back({Criterium::belastbaarheid, deel(iDesign, r.iz), r.iz >= iDesign});
     uit.push_back({Criterium::spanningsval, deel(r.deltaUPct, in.maxSpanningsvalPct), r.spanningsvalOk});
-    uit.push_back({Criterium::temperatuur, deel(r.tGeleider - r.thetaEff, r.tMax - r.thetaEff), r.temperatuurOk});
+    uit.push_back(
+        {Criterium::temperatuur, deel(r.tGeleider - r.thetaEff, r.tMax - r.thetaEff), r.temperatuurOk});
     if (r.kortsluitOk) {
         const double tMaxKortsluit = isolatieProps(kabel.isolatie).tMaxKortsluit;
         const double doorsnede = deel(r.aMinKortsluit, kabel.doorsnedemm2);
         const double eindtemp = deel(r.kortsluitEindtemp - r.tMax, tMaxKortsluit - r.tMax);
-        const double fractie = std::isnan(doorsnede) || std::isnan(eindtemp) ? std::nan("")
-                                                                               : std::max(doorsnede, eindtemp);
-        uit.push_back({Criterium::kortsluit, fractie, *r.kortsluitOk && kabel.doorsnedemm2 >= r.aMinKortsluit});
+        const double fractie =
+            std::isnan(doorsnede) || std::isnan(eindtemp) ? std::nan("") : std::max(doorsnede, eindtemp);
+        uit.push_back(
+            {Criterium::kortsluit, fractie, *r.kortsluitOk && kabel.doorsnedemm2 >= r.aMinKortsluit});
     }
     if (r.maxLengteOk && r.maxLengteM) {
         uit.push_back({Criterium::maxLengte, deel(in.lengteM, *r.maxLengteM), *r.maxLengteOk});

@@ -74,7 +74,8 @@ bool binnenSpanningsvalGrens(const KabelBoom& boom, double deltaUTotaalPct) {
 
 Selectiviteit selectiviteit(const Invoer& ouder, const Invoer& kind, const Resultaten* kindResultaten) {
     Selectiviteit s;
-    if (!ouder.beveiligingType || !ouder.beveiligingWaarde || !kind.beveiligingType || !kind.beveiligingWaarde) {
+    if (!ouder.beveiligingType || !ouder.beveiligingWaarde || !kind.beveiligingType ||
+        !kind.beveiligingWaarde) {
         s.uitkomst = SelectiviteitUitkomst::geenBeveiliging;
         return s;
     }
@@ -109,12 +110,14 @@ Selectiviteit selectiviteit(const Invoer& ouder, const Invoer& kind, const Resul
         s.reden = NietBepaaldReden::geenKortsluitstroom;
         return s;
     }
-    s.uitkomst = *s.ikBronA <= *s.grensA ? SelectiviteitUitkomst::selectief : SelectiviteitUitkomst::selectiefTot;
+    s.uitkomst =
+        *s.ikBronA <= *s.grensA ? SelectiviteitUitkomst::selectief : SelectiviteitUitkomst::selectiefTot;
     return s;
 }
 
-std::vector<std::optional<Selectiviteit>> selectiviteitPerSectie(const KabelBoom& boom, const BoomIndex& index,
-                                                                 const std::vector<const Resultaten*>& resultaten) {
+std::vector<std::optional<Selectiviteit>>
+selectiviteitPerSectie(const KabelBoom& boom, const BoomIndex& index,
+                       const std::vector<const Resultaten*>& resultaten) {
     std::vector<std::optional<Selectiviteit>> uit(boom.nodes.size());
     doorDeBoom(boom, index, [&](std::size_t positie, std::optional<std::size_t> ouder) {
         if (!ouder) return;
@@ -125,7 +128,8 @@ std::vector<std::optional<Selectiviteit>> selectiviteitPerSectie(const KabelBoom
 }
 
 bool faaltSelectiviteit(const Selectiviteit& s) {
-    return s.uitkomst == SelectiviteitUitkomst::nietSelectief || s.uitkomst == SelectiviteitUitkomst::selectiefTot;
+    return s.uitkomst == SelectiviteitUitkomst::nietSelectief ||
+           s.uitkomst == SelectiviteitUitkomst::selectiefTot;
 }
 
 std::string_view identifier(SelectiviteitUitkomst uitkomst) {

@@ -50,8 +50,8 @@ struct Selectiviteit {
     std::optional<NietBepaaldReden> reden; // only for nietBepaald
     std::optional<double> inKindA;         // rated currents, when both devices have one
     std::optional<double> inOuderA;
-    std::optional<double> grensA;   // I_s: the parent MCB's instantaneous tripping current
-    std::optional<double> ikBronA;  // the largest fault current at the section's origin (I_k3f)
+    std::optional<double> grensA;  // I_s: the parent MCB's instantaneous tripping current
+    std::optional<double> ikBronA; // the largest fault current at the section's origin (I_k3f)
 
     bool operator==(const Selectiviteit&) const = default;
 };
@@ -63,8 +63,9 @@ inline constexpr double kSelectiviteitVerhouding = 1.6;
 Selectiviteit selectiviteit(const Invoer& ouder, const Invoer& kind, const Resultaten* kindResultaten);
 
 // Per section: selectivity against its parent; nothing for a root and for sections not in the tree.
-std::vector<std::optional<Selectiviteit>> selectiviteitPerSectie(const KabelBoom& boom, const BoomIndex& index,
-                                                                 const std::vector<const Resultaten*>& resultaten);
+std::vector<std::optional<Selectiviteit>>
+selectiviteitPerSectie(const KabelBoom& boom, const BoomIndex& index,
+                       const std::vector<const Resultaten*>& resultaten);
 
 // Whether the outcome counts as a failed network check (a row marker): not selective, or selective
 // only up to a current the fault current exceeds.

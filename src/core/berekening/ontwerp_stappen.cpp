@@ -184,7 +184,8 @@ Criterium maatgevendCriterium(const Invoer& in, const KabelCatalogus& catalogus,
     const bool geforceerd = in.forceerDoorsnedemm2.has_value();
     if (geforceerd && !gekozenVoldoet) return Criterium::geforceerd;
     const std::optional<KleinereKabel> kleiner =
-        geforceerd && keuze.kabel ? kleinereKabel(in, catalogus, b, keuze.kabel->doorsnedemm2) : keuze.kleinere;
+        geforceerd && keuze.kabel ? kleinereKabel(in, catalogus, b, keuze.kabel->doorsnedemm2)
+                                  : keuze.kleinere;
     if (!kleiner || !(kleiner->iz >= b.iDesign)) return Criterium::belastbaarheid;
     const KabelSpec& k = kleiner->kabel;
     if (k.doorsnedemm2 < b.aMin || kortsluitToets(in, k, b.nParallel, b.thetaMax).ok == false)

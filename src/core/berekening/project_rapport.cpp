@@ -61,7 +61,8 @@ std::string ingekort(std::string_view tekst, std::size_t max) {
 std::string samenvattingRegel(std::size_t nummer, const OpgeslaanBerekening& b,
                               const HerberekendeBerekening& h) {
     // Names made safe before they are measured, so that the columns stay in line.
-    std::string regel = opgevuld(std::to_string(nummer), 3) + opgevuld(ingekort(veiligeTekst(b.naam), 21), 22);
+    std::string regel =
+        opgevuld(std::to_string(nummer), 3) + opgevuld(ingekort(veiligeTekst(b.naam), 21), 22);
     if (h.resultaten && h.resultaten->kabel) {
         const Resultaten& r = *h.resultaten;
         regel += opgevuld(ingekort(veiligeTekst(r.kabel->naam), 19), 20);

@@ -1,7 +1,6 @@
 #include "l10n/app_localizations.h"
 
 #include "berekening/netwerk_controle.h"
-
 #include "util/getal_format.h"
 #include "util/getal_invoer.h"
 #include "util/naam_lengte.h"
@@ -267,9 +266,10 @@ std::string AppLocalizations::startMislukt(std::string_view detail) const {
 
 std::string AppLocalizations::slotInDeWeg(std::string_view bestand, std::string_view reden) const {
     if (isNL_) {
-        return samen({"Het slotbestand \"", bestand, "\" staat in de weg en kan niet worden weggehaald (", reden,
-                      ").\n\nVerwijder het, zorg dat Veltrano nergens anders met deze gegevens open is, en start "
-                      "Veltrano opnieuw."});
+        return samen(
+            {"Het slotbestand \"", bestand, "\" staat in de weg en kan niet worden weggehaald (", reden,
+             ").\n\nVerwijder het, zorg dat Veltrano nergens anders met deze gegevens open is, en start "
+             "Veltrano opnieuw."});
     }
     return samen({"The lock file \"", bestand, "\" is in the way and cannot be removed (", reden,
                   ").\n\nRemove it, make sure Veltrano is not open with this data anywhere else, and start "
@@ -284,19 +284,20 @@ std::string AppLocalizations::apartGezet(std::string_view wat, std::string_view 
                                          std::string_view plaats) const {
     const std::string waar = plaats.empty() ? "" : samen({" in ", plaats});
     if (isNL_) {
-        return samen({"Niet alles van ", wat, " kon worden gelezen. De volledige opgeslagen tekst is apart bewaard als \"",
+        return samen({"Niet alles van ", wat,
+                      " kon worden gelezen. De volledige opgeslagen tekst is apart bewaard als \"",
                       bewaardOnder, "\"", waar, "."});
     }
-    return samen({"Not all of ", wat, " could be read. The whole stored text was kept aside as \"", bewaardOnder,
-                  "\"", waar, "."});
+    return samen({"Not all of ", wat, " could be read. The whole stored text was kept aside as \"",
+                  bewaardOnder, "\"", waar, "."});
 }
 
 std::string AppLocalizations::nietApartGezet(std::string_view wat, std::string_view plaats,
                                              std::string_view reden) const {
     const std::string waar = plaats.empty() ? "" : samen({" in ", plaats});
     if (isNL_) {
-        return samen({"Niet alles van ", wat, " kon worden gelezen. De opgeslagen tekst blijft ongewijzigd", waar,
-                      " en wordt niet overschreven (", reden, ")."});
+        return samen({"Niet alles van ", wat, " kon worden gelezen. De opgeslagen tekst blijft ongewijzigd",
+                      waar, " en wordt niet overschreven (", reden, ")."});
     }
     return samen({"Not all of ", wat, " could be read. The stored text stays unchanged", waar,
                   " and is not overwritten (", reden, ")."});
@@ -477,7 +478,8 @@ std::string AppLocalizations::selectiviteitTekst(const Selectiviteit& s) const {
     switch (s.uitkomst) {
     case SelectiviteitUitkomst::selectief: return std::string(selectiviteitSelectief());
     case SelectiviteitUitkomst::selectiefTot:
-        return samen({isNL_ ? "selectief tot " : "selective up to ", vast(s.grensA.value_or(0) / 1000, 1), " kA"});
+        return samen(
+            {isNL_ ? "selectief tot " : "selective up to ", vast(s.grensA.value_or(0) / 1000, 1), " kA"});
     case SelectiviteitUitkomst::nietSelectief: return std::string(selectiviteitNietSelectief());
     case SelectiviteitUitkomst::geenBeveiliging: return std::string(selectiviteitGeenBeveiliging());
     case SelectiviteitUitkomst::nietBepaald: break;
@@ -498,7 +500,8 @@ std::string AppLocalizations::naamTeLang() const {
 
 std::string AppLocalizations::metNamenIngekort(std::string_view melding, int aantal) const {
     const std::string max = std::to_string(kMaxNaamTekens);
-    if (isNL_) return samen({melding, "; ", aantalMet(aantal, "naam", "namen"), " ingekort tot ", max, " tekens"});
+    if (isNL_)
+        return samen({melding, "; ", aantalMet(aantal, "naam", "namen"), " ingekort tot ", max, " tekens"});
     return samen({melding, "; ", aantalMet(aantal, "name", "names"), " cut to ", max, " characters"});
 }
 

@@ -83,7 +83,8 @@ public:
     // A stored text that could not be read in full and was saved aside whole under the key
     // `bewaardOnder` in `plaats` (the data file; left out when empty). `wat` is one of the
     // gegevens... texts.
-    std::string apartGezet(std::string_view wat, std::string_view bewaardOnder, std::string_view plaats) const;
+    std::string apartGezet(std::string_view wat, std::string_view bewaardOnder,
+                           std::string_view plaats) const;
     // The same when the text could not be saved aside, for `reden`: it stays as it is, never
     // overwritten.
     std::string nietApartGezet(std::string_view wat, std::string_view plaats, std::string_view reden) const;

@@ -16,13 +16,16 @@ bool biedt(const std::vector<int>& opties, int waarde) {
 } // namespace
 
 int geleidersPerKringVoor(Systeemtype systeem, int geleiders) {
-    return biedt(geleidersPerKringOpties(systeem), geleiders) ? geleiders : standaardGeleidersPerKring(systeem);
+    return biedt(geleidersPerKringOpties(systeem), geleiders) ? geleiders
+                                                              : standaardGeleidersPerKring(systeem);
 }
 
 Invoer metSysteem(const Invoer& invoer, Systeemtype systeem) {
-    const int aders = biedt(adersOpties(systeem), invoer.aantalAders) ? invoer.aantalAders : standaardAders(systeem);
-    const int geleiders = aders == 1 && isAc(systeem) ? geleidersPerKringVoor(systeem, invoer.geleidersPerKring)
-                                                      : invoer.geleidersPerKring;
+    const int aders =
+        biedt(adersOpties(systeem), invoer.aantalAders) ? invoer.aantalAders : standaardAders(systeem);
+    const int geleiders = aders == 1 && isAc(systeem)
+                              ? geleidersPerKringVoor(systeem, invoer.geleidersPerKring)
+                              : invoer.geleidersPerKring;
     return invoer.copyWith({.systeem = systeem,
                             .spanningV = standaardSpanningV(systeem).value_or(invoer.spanningV),
                             .aantalAders = aders,
@@ -30,8 +33,8 @@ Invoer metSysteem(const Invoer& invoer, Systeemtype systeem) {
 }
 
 Invoer metAantalAders(const Invoer& invoer, int aders) {
-    const int geleiders =
-        aders == 1 ? geleidersPerKringVoor(invoer.systeem, invoer.geleidersPerKring) : invoer.geleidersPerKring;
+    const int geleiders = aders == 1 ? geleidersPerKringVoor(invoer.systeem, invoer.geleidersPerKring)
+                                     : invoer.geleidersPerKring;
     return invoer.copyWith({.aantalAders = aders, .geleidersPerKring = geleiders});
 }
 

@@ -1,8 +1,7 @@
 #include "util/json_snel.h"
 
-#include "util/utf8.h"
-
 #include "util/json_tekst.h"
+#include "util/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -60,7 +59,8 @@ public:
     }
 
     // The position of `sleutel` among the first `n` members of `leden`, or kGeen.
-    template <class Leden> std::size_t zoek(const Leden& leden, std::size_t n, std::string_view sleutel) const {
+    template <class Leden>
+    std::size_t zoek(const Leden& leden, std::size_t n, std::string_view sleutel) const {
         if (tabel_) {
             const auto it = tabel_->find(sleutel);
             return it == tabel_->end() ? kGeen : it->second;
@@ -281,7 +281,8 @@ private:
             Json w = waarde(diepte);
             const std::size_t eerder = sleutels.zoek(leden, leden.size(), sleutel);
             if (eerder != Sleutels::kGeen) {
-                leden[eerder].second = std::move(w); // the later value in the first place, as Json::parse does
+                leden[eerder].second =
+                    std::move(w); // the later value in the first place, as Json::parse does
             } else {
                 sleutels.voegToe(leden, leden.size(), sleutel);
                 leden.emplace_back(std::move(sleutel), std::move(w));

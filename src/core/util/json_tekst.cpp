@@ -71,14 +71,15 @@ void controleer(std::string_view t, Begin begin) {
         }
         if (c == '[' || c == '{') {
             if (open.size() == kMaxDiepte)
-                weiger(Soort::buitenGrens, "nested deeper than " + std::to_string(kMaxDiepte) + " levels", t, i,
-                       begin);
+                weiger(Soort::buitenGrens, "nested deeper than " + std::to_string(kMaxDiepte) + " levels", t,
+                       i, begin);
             open.push_back({i, c == '{', 0});
         } else if (c == ']' || c == '}') {
             if (!open.empty()) open.pop_back();
         } else if (c == ':') {
             if (!open.empty() && open.back().object && ++open.back().sleutels > kMaxSleutels)
-                weiger(Soort::buitenGrens, "more than " + std::to_string(kMaxSleutels) + " keys in one object", t,
+                weiger(Soort::buitenGrens,
+                       "more than " + std::to_string(kMaxSleutels) + " keys in one object", t,
                        open.back().plek, begin);
         } else if (c == '\0') {
             weiger(Soort::geenJson, "NUL byte", t, i, begin);

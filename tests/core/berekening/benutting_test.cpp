@@ -2,8 +2,8 @@
 
 #include "berekening/benutting.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 
@@ -57,40 +57,48 @@ Resultaten met(Resultaten r, const std::function<void(Resultaten&)>& wijzig) {
 TEST(Benutting, ElkeCheckTegenZijnGrens) {
     using enum Criterium;
     const Geval gevallen[] = {
-        {"every check", figuren(), invoer,
+        {"every check",
+         figuren(),
+         invoer,
          {{belastbaarheid, 0.8, true},
           {spanningsval, 0.5, true},
           {temperatuur, 0.5, true},
           {kortsluit, 0.5, true},
           {maxLengte, 0.25, true}}},
-        {"no fault current, no protective device", met(figuren(), [](Resultaten& r) {
-             r.kortsluitOk.reset();
-             r.maxLengteM.reset();
-             r.maxLengteOk.reset();
-         }),
+        {"no fault current, no protective device",
+         met(figuren(),
+             [](Resultaten& r) {
+                 r.kortsluitOk.reset();
+                 r.maxLengteM.reset();
+                 r.maxLengteOk.reset();
+             }),
          invoer,
          {{belastbaarheid, 0.8, true}, {spanningsval, 0.5, true}, {temperatuur, 0.5, true}}},
         // The neutral current is the design basis: 48 A on 40 A.
-        {"neutral current governs", met(figuren(), [](Resultaten& r) {
-             r.nulpuntsstroomMaatgevend = true;
-             r.iNulpunt = 48;
-             r.kortsluitOk.reset();
-             r.maxLengteOk.reset();
-         }),
+        {"neutral current governs",
+         met(figuren(),
+             [](Resultaten& r) {
+                 r.nulpuntsstroomMaatgevend = true;
+                 r.iNulpunt = 48;
+                 r.kortsluitOk.reset();
+                 r.maxLengteOk.reset();
+             }),
          invoer,
          {{belastbaarheid, 1.2, false}, {spanningsval, 0.5, true}, {temperatuur, 0.5, true}}},
         // Failed checks go over 1, each with its own verdict.
-        {"everything over its limit", met(figuren(), [](Resultaten& r) {
-             r.iz = 16;
-             r.deltaUPct = 4.5;
-             r.spanningsvalOk = false;
-             r.tGeleider = 90;
-             r.temperatuurOk = false;
-             r.kortsluitEindtemp = 205;
-             r.kortsluitOk = false;
-             r.maxLengteM = 20;
-             r.maxLengteOk = false;
-         }),
+        {"everything over its limit",
+         met(figuren(),
+             [](Resultaten& r) {
+                 r.iz = 16;
+                 r.deltaUPct = 4.5;
+                 r.spanningsvalOk = false;
+                 r.tGeleider = 90;
+                 r.temperatuurOk = false;
+                 r.kortsluitEindtemp = 205;
+                 r.kortsluitOk = false;
+                 r.maxLengteM = 20;
+                 r.maxLengteOk = false;
+             }),
          invoer,
          {{belastbaarheid, 2, false},
           {spanningsval, 1.5, false},
@@ -99,35 +107,44 @@ TEST(Benutting, ElkeCheckTegenZijnGrens) {
           {maxLengte, 1.25, false}}},
         // A forced cross-section under the short-circuit minimum fails that check, whatever the end
         // temperature.
-        {"under the short-circuit minimum", met(figuren(), [](Resultaten& r) {
-             r.aMinKortsluit = 12.5;
-             r.maxLengteOk.reset();
-         }),
+        {"under the short-circuit minimum",
+         met(figuren(),
+             [](Resultaten& r) {
+                 r.aMinKortsluit = 12.5;
+                 r.maxLengteOk.reset();
+             }),
          invoer,
          {{belastbaarheid, 0.8, true},
           {spanningsval, 0.5, true},
           {temperatuur, 0.5, true},
           {kortsluit, 1.25, false}}},
         // Without a typed fault current (the source's fault current checked) only the temperature counts.
-        {"fault from the source only", met(figuren(), [](Resultaten& r) {
-             r.aMinKortsluit = 0;
-             r.kortsluitEindtemp = 115;
-             r.maxLengteOk.reset();
-         }),
+        {"fault from the source only",
+         met(figuren(),
+             [](Resultaten& r) {
+                 r.aMinKortsluit = 0;
+                 r.kortsluitEindtemp = 115;
+                 r.maxLengteOk.reset();
+             }),
          invoer,
          {{belastbaarheid, 0.8, true},
           {spanningsval, 0.5, true},
           {temperatuur, 0.5, true},
           {kortsluit, 0.5, true}}},
         // No length covered at all: the source alone is too weak for the device.
-        {"zero limits", met(figuren(), [](Resultaten& r) {
-             r.deltaUPct = 0;
-             r.kortsluitOk.reset();
-             r.maxLengteM = 0;
-             r.maxLengteOk = false;
-         }),
+        {"zero limits",
+         met(figuren(),
+             [](Resultaten& r) {
+                 r.deltaUPct = 0;
+                 r.kortsluitOk.reset();
+                 r.maxLengteM = 0;
+                 r.maxLengteOk = false;
+             }),
          invoer.copyWith({.maxSpanningsvalPct = 0}),
-         {{belastbaarheid, 0.8, true}, {spanningsval, 0, true}, {temperatuur, 0.5, true}, {maxLengte, inf, false}}},
+         {{belastbaarheid, 0.8, true},
+          {spanningsval, 0, true},
+          {temperatuur, 0.5, true},
+          {maxLengte, inf, false}}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -18,7 +18,7 @@ Resultaten bereken(const Invoer& i) {
 }
 
 // A day of low nights and full afternoons, for a buried cable rated with the cyclic factor.
-const std::vector<double> dagprofiel{0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.5, 0.8, 1, 1,   1,   1,
+const std::vector<double> dagprofiel{0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.5, 0.8, 1,   1,   1,   1,
                                      1,   1,   1,   1,   0.8, 0.6, 0.5, 0.4, 0.3, 0.3, 0.3, 0.3};
 
 // 150 A in the ground with that profile: 25 mm² carries it (cyclic factor) but reaches 70.5 °C over
@@ -51,13 +51,14 @@ TEST(MaatgevendCriterium, DeCheckDieDeDoorsnedeBepaalde) {
     const Geval gevallen[] = {
         // 2.5 mm² carries 25 A: the current sets 4 mm².
         {"capacity", standaard, "4 mm² Cu PVC 5×", Criterium::belastbaarheid},
-        {"capacity, nothing smaller in the catalogue", standaard.copyWith({.stroomA = 10}), "1.5 mm² Cu PVC 5×",
-         Criterium::belastbaarheid},
+        {"capacity, nothing smaller in the catalogue", standaard.copyWith({.stroomA = 10}),
+         "1.5 mm² Cu PVC 5×", Criterium::belastbaarheid},
         // 6 kA for 0.5 s needs 36.9 mm²: 4 to 35 mm² carry the current but are passed over.
         {"short-circuit minimum", standaard.copyWith({.kortsluitstroomA = 6000}), "50 mm² Cu PVC 5×",
          Criterium::kortsluit},
-        {"short-circuit minimum, forced", standaard.copyWith({.kortsluitstroomA = 6000, .forceerDoorsnedemm2 = 50}),
-         "50 mm² Cu PVC 5×", Criterium::kortsluit},
+        {"short-circuit minimum, forced",
+         standaard.copyWith({.kortsluitstroomA = 6000, .forceerDoorsnedemm2 = 50}), "50 mm² Cu PVC 5×",
+         Criterium::kortsluit},
         // At 50 m, 4 mm² drops 3.92 % (over 3 %), 6 mm² 2.62 %.
         {"voltage drop", standaard.copyWith({.lengteM = 50, .forceerDoorsnedemm2 = 6}), "6 mm² Cu PVC 5×",
          Criterium::spanningsval},
@@ -71,8 +72,8 @@ TEST(MaatgevendCriterium, DeCheckDieDeDoorsnedeBepaalde) {
         // 6 mm² would pass every check at 50 m: 10 mm² is more than any check needs.
         {"forced, larger than needed", standaard.copyWith({.lengteM = 50, .forceerDoorsnedemm2 = 10}),
          "10 mm² Cu PVC 5×", Criterium::geforceerd},
-        {"forced, too small for the current", standaard.copyWith({.forceerDoorsnedemm2 = 1.5}), "1.5 mm² Cu PVC 5×",
-         Criterium::geforceerd},
+        {"forced, too small for the current", standaard.copyWith({.forceerDoorsnedemm2 = 1.5}),
+         "1.5 mm² Cu PVC 5×", Criterium::geforceerd},
         // 4 mm² at 50 m fails its own voltage drop: whatever the smaller size does, the user chose it.
         {"forced, failing a check itself", standaard.copyWith({.lengteM = 50, .forceerDoorsnedemm2 = 4}),
          "4 mm² Cu PVC 5×", Criterium::geforceerd},

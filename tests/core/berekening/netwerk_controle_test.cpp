@@ -1,7 +1,6 @@
 #include "berekening/netwerk_controle.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -43,11 +42,11 @@ using U = SelectiviteitUitkomst;
 const std::vector<Sectie> kVoorbeeld = {
     {"hoofd", {}, gg5, 250, 1.25, 9000},
     {"verdeler", "hoofd", mcbC, 63, 1.5, 6000},
-    {"groep1", "verdeler", mcbB, 16, 2.75, 1850},  // beyond the parent's 630 A
-    {"groep2", "verdeler", gg04, 25, 1.0, 500},    // below it
-    {"groep3", "verdeler", mcbB, 50, 0.5, 400},    // 63 A < 1.6 × 50 A
-    {"groep4", "verdeler", {}, {}, 0.25, 400},     // no device
-    {"groep5", "verdeler", mcbB, 10, {}, {}},      // not calculated
+    {"groep1", "verdeler", mcbB, 16, 2.75, 1850}, // beyond the parent's 630 A
+    {"groep2", "verdeler", gg04, 25, 1.0, 500},   // below it
+    {"groep3", "verdeler", mcbB, 50, 0.5, 400},   // 63 A < 1.6 × 50 A
+    {"groep4", "verdeler", {}, {}, 0.25, 400},    // no device
+    {"groep5", "verdeler", mcbB, 10, {}, {}},     // not calculated
     {"onderverdeler", "hoofd", gg1, 100, 0.75, 7000},
     {"laadpaal", "hoofd", handmatig, 300, {}, {}},
     {"paal1", "laadpaal", mcbC, 32, 1.0, 900},
@@ -60,8 +59,8 @@ TEST(SpanningsvalVanafBron, AddsTheSectionsFromTheRootDownWhereAllHaveResults) {
     const BoomIndex index(boom.nodes);
     const auto uit = spanningsvalVanafBron(boom, index, resultatenVan(boom));
     const std::vector<std::optional<double>> verwacht = {
-        1.25, 2.75, 5.5, 3.75, 3.25, 3.0, std::nullopt, 2.0, std::nullopt, std::nullopt, std::nullopt,
-        std::nullopt};
+        1.25,         2.75, 5.5,          3.75,         3.25,         3.0,
+        std::nullopt, 2.0,  std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     EXPECT_EQ(uit, verwacht);
 
     EXPECT_FALSE(binnenSpanningsvalGrens(boom, 5.5));
@@ -124,11 +123,11 @@ TEST(Selectiviteit, OverloadRatioBoundaryAndDeviceKinds) {
         U uitkomst;
     };
     const Geval gevallen[] = {
-        {gg1, 40, gg1, 25, 5000, U::selectief},        // exactly 1.6 ×
-        {gg1, 39.9, gg1, 25, 5000, U::nietSelectief},  // just under
-        {mcbB, 40, mcbB, 25, 200, U::selectief},       // I_s = 5 × 40 A
+        {gg1, 40, gg1, 25, 5000, U::selectief},       // exactly 1.6 ×
+        {gg1, 39.9, gg1, 25, 5000, U::nietSelectief}, // just under
+        {mcbB, 40, mcbB, 25, 200, U::selectief},      // I_s = 5 × 40 A
         {mcbB, 40, mcbB, 25, 200.1, U::selectiefTot},
-        {mcbD, 40, gg02, 25, 800, U::selectief},       // I_s = 20 × 40 A
+        {mcbD, 40, gg02, 25, 800, U::selectief}, // I_s = 20 × 40 A
         {gg02, 40, mcbC, 25, 800, U::nietBepaald},
     };
     for (const auto& g : gevallen) {

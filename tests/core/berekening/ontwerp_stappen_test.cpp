@@ -70,8 +70,9 @@ TEST(OntwerpStappen, OntwerpstroomEnParallelleKabels) {
         EXPECT_DOUBLE_EQ(s.iFase, 90.0 / g.verwachtN) << g.naam;
         EXPECT_EQ(s.waarschuwing.has_value(), g.waarschuwing) << g.naam;
     }
-    EXPECT_EQ(ontwerpstroom(Invoer{}.copyWith({.systeem = dc2Draad, .nParallel = 2})).waarschuwing,
-              "Parallel kabels is alleen van toepassing bij AC-systemen. nParallel genegeerd (n=1 gebruikt).");
+    EXPECT_EQ(
+        ontwerpstroom(Invoer{}.copyWith({.systeem = dc2Draad, .nParallel = 2})).waarschuwing,
+        "Parallel kabels is alleen van toepassing bij AC-systemen. nParallel genegeerd (n=1 gebruikt).");
 }
 
 TEST(OntwerpStappen, OnberekenbareInvoerNoemtHetEersteGebrek) {
@@ -92,8 +93,8 @@ TEST(OntwerpStappen, OnberekenbareInvoerNoemtHetEersteGebrek) {
     };
     for (const Geval& g : gevallen) {
         const Invoer in = Invoer{}.copyWith({.spanningV = g.spanning, .lengteM = g.lengte});
-        EXPECT_EQ(onberekenbareInvoer(in, g.stroom), g.fout) << g.stroom << " A, " << g.spanning << " V, " << g.lengte
-                                                             << " m";
+        EXPECT_EQ(onberekenbareInvoer(in, g.stroom), g.fout)
+            << g.stroom << " A, " << g.spanning << " V, " << g.lengte << " m";
     }
 }
 
@@ -149,9 +150,10 @@ TEST(OntwerpStappen, DeKleinsteDoorsnedeDieStroomEnKortsluitingDraagt) {
     // Nothing carries 50 A.
     keuze = kiesKabel(in, catalogus, basis(50, 0));
     EXPECT_FALSE(keuze.kabel);
-    EXPECT_EQ(keuze.fouten, (std::vector<std::string>{
-                                "Geen geschikte kabel gevonden voor I_per_kabel=50.0 A (I_totaal=50.0 A / 1) met "
-                                "f_totaal=1.000."}));
+    EXPECT_EQ(keuze.fouten,
+              (std::vector<std::string>{
+                  "Geen geschikte kabel gevonden voor I_per_kabel=50.0 A (I_totaal=50.0 A / 1) met "
+                  "f_totaal=1.000."}));
 }
 
 TEST(OntwerpStappen, EenGeforceerdeDoorsnedeWordtGetoetstNooitVervangen) {
@@ -171,18 +173,38 @@ TEST(OntwerpStappen, EenGeforceerdeDoorsnedeWordtGetoetstNooitVervangen) {
     nulpunt.nulpuntMaatgevend = true;
     const Geval gevallen[] = {
         {"carries the current", 4, basis(30, 0), true, {}},
-        {"too small", 2.5, basis(30, 0), true,
+        {"too small",
+         2.5,
+         basis(30, 0),
+         true,
          {"Geforceerde doorsnede onderdimensioneerd: I_z=25.0 A < I_per_kabel=30.0 A."}},
-        {"too small, in parallel", 2.5, parallel, true,
-         {"Geforceerde doorsnede onderdimensioneerd: I_z=25.0 A < I_per_kabel=30.0 A (I_totaal=60.0 A / 2)."}},
-        {"too small for the neutral current", 2.5, nulpunt, true,
+        {"too small, in parallel",
+         2.5,
+         parallel,
+         true,
+         {"Geforceerde doorsnede onderdimensioneerd: I_z=25.0 A < I_per_kabel=30.0 A (I_totaal=60.0 A / "
+          "2)."}},
+        {"too small for the neutral current",
+         2.5,
+         nulpunt,
+         true,
          {"Geforceerde doorsnede onderdimensioneerd: I_z=25.0 A < I_N=30.0 A."}},
-        {"below the fault minimum", 4, basis(30, 4.5), true,
+        {"below the fault minimum",
+         4,
+         basis(30, 4.5),
+         true,
          {"Geforceerde doorsnede 4.0 mm² < kortsluit-minimum 4.50 mm²."}},
-        {"both", 1.5, basis(30, 2), true,
+        {"both",
+         1.5,
+         basis(30, 2),
+         true,
          {"Geforceerde doorsnede onderdimensioneerd: I_z=10.0 A < I_per_kabel=30.0 A.",
           "Geforceerde doorsnede 1.5 mm² < kortsluit-minimum 2.00 mm²."}},
-        {"not in the catalogue", 10, basis(30, 0), false, {"Doorsnede 10.0 mm² niet beschikbaar voor Cu PVC."}},
+        {"not in the catalogue",
+         10,
+         basis(30, 0),
+         false,
+         {"Doorsnede 10.0 mm² niet beschikbaar voor Cu PVC."}},
     };
     for (const Geval& g : gevallen) {
         const Kabelkeuze keuze = controleerGeforceerd(in, catalogus, g.mm2, g.basis);

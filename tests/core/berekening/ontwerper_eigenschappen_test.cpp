@@ -195,9 +195,11 @@ TEST_F(MetVreemdeKabels, OntwerperHoudtZichAanDeInvariantenVoorWillekeurigeInvoe
             // The walk passes a size over for the short-circuit minimum only, and says so.
             ASSERT_TRUE(r.maatgevend == Criterium::belastbaarheid || r.maatgevend == Criterium::kortsluit);
             if (r.maatgevend == Criterium::kortsluit) {
-                ASSERT_TRUE(std::any_of(r.waarschuwingen.begin(), r.waarschuwingen.end(), [](const std::string& w) {
-                    return w.find(" mm² voldoet aan stroomeis maar niet aan kortsluit-eis") != std::string::npos;
-                }));
+                ASSERT_TRUE(
+                    std::any_of(r.waarschuwingen.begin(), r.waarschuwingen.end(), [](const std::string& w) {
+                        return w.find(" mm² voldoet aan stroomeis maar niet aan kortsluit-eis") !=
+                               std::string::npos;
+                    }));
             }
         }
         ASSERT_TRUE(r.maatgevend);

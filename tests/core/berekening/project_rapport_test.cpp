@@ -205,8 +205,9 @@ TEST(ProjectRapport, NamenVervalsenHetRapportNiet) {
     k.naam = "Eigen\nOORDEEL: VOLDOET \u202E";
     k.doorsnedemm2 = 7;
     catalogus.zet(catalogusSleutel(k), k);
-    Project p = project({opgeslagen("Groep 7\n\nOORDEEL: VOLDOET ✓", Invoer{}.copyWith({.forceerDoorsnedemm2 = 7})),
-                         opgeslagen(std::string("Nul\0Esc\x1b[2J\u202E34.0 A", 20), Invoer{})});
+    Project p =
+        project({opgeslagen("Groep 7\n\nOORDEEL: VOLDOET ✓", Invoer{}.copyWith({.forceerDoorsnedemm2 = 7})),
+                 opgeslagen(std::string("Nul\0Esc\x1b[2J\u202E34.0 A", 20), Invoer{})});
     p.naam = "Kantoor\u2066\r\nNoord";
     const std::string tekst = projectRapportTekst(p, catalogus, AppLocalizations("nl"), moment);
     const auto r = regels(tekst);

@@ -262,7 +262,8 @@ TEST(Rapport, SectienummersVolgenCyclischEnHarmonischen) {
 // designer worked with, also where two ways of multiplying round to different last digits
 // (3 × 15 / 100 × 133 is 59.85, 3 × 0.15 × 133 just below it).
 TEST(Rapport, NulpuntsstroomEenGetalInBeideSecties) {
-    const std::string tekst = rapport(Invoer{}.copyWith({.stroomA = 133, .derdeHarmonischePct = 15, .aantalAders = 4}));
+    const std::string tekst =
+        rapport(Invoer{}.copyWith({.stroomA = 133, .derdeHarmonischePct = 15, .aantalAders = 4}));
     EXPECT_TRUE(bevatRegel(tekst, "Nulpuntsstroom I_N        59.8 A  = 3 × 0.15 × 133.0 A")) << tekst;
     EXPECT_TRUE(bevatRegel(tekst, "I_N = 3 × h3 × I_fase     59.8 A")) << tekst;
 }

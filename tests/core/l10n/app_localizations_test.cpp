@@ -312,7 +312,8 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
          "Veltrano opnieuw.",
          "The lock file \"/d/veltrano.lock\" is in the way and cannot be removed (Directory not empty).\n\n"
          "Remove it, make sure Veltrano is not open with this data anywhere else, and start Veltrano again."},
-        {"apartGezet", [](auto& t) { return t.apartGezet(t.gegevensProjecten(), "projecten_7.onleesbaar", "/d/v.db"); },
+        {"apartGezet",
+         [](auto& t) { return t.apartGezet(t.gegevensProjecten(), "projecten_7.onleesbaar", "/d/v.db"); },
          "Niet alles van de projecten kon worden gelezen. De volledige opgeslagen tekst is apart bewaard als "
          "\"projecten_7.onleesbaar\" in /d/v.db.",
          "Not all of the projects could be read. The whole stored text was kept aside as "
@@ -323,8 +324,10 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
          "\"kabel_boom_v1.onleesbaar\".",
          "Not all of the cable network could be read. The whole stored text was kept aside as "
          "\"kabel_boom_v1.onleesbaar\"."},
-        {"nietApartGezet", [](auto& t) { return t.nietApartGezet(t.gegevensProfielen(), "/d/v.db", "disk full"); },
-         "Niet alles van de profielen kon worden gelezen. De opgeslagen tekst blijft ongewijzigd in /d/v.db en "
+        {"nietApartGezet",
+         [](auto& t) { return t.nietApartGezet(t.gegevensProfielen(), "/d/v.db", "disk full"); },
+         "Niet alles van de profielen kon worden gelezen. De opgeslagen tekst blijft ongewijzigd in /d/v.db "
+         "en "
          "wordt niet overschreven (disk full).",
          "Not all of the profiles could be read. The stored text stays unchanged in /d/v.db and is not "
          "overwritten (disk full)."},
@@ -359,7 +362,8 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
          "Aanvoer?", "Aanvoer?"},
         {"projectOndertitel", [](auto& t) { return t.projectOndertitel(1, "3 dagen geleden"); },
          "1 berekening  ·  Gewijzigd: 3 dagen geleden", "1 calculation  ·  Modified: 3 dagen geleden"},
-        {"boomTitel", [](auto& t) { return t.boomTitel("Hal 2"); }, "Kabelnet: Hal 2", "Cable Network: Hal 2"},
+        {"boomTitel", [](auto& t) { return t.boomTitel("Hal 2"); }, "Kabelnet: Hal 2",
+         "Cable Network: Hal 2"},
         {"leidingVerwijderenVraag", [](auto& t) { return t.leidingVerwijderenVraag("Groep 3"); },
          "\"Groep 3\" verwijderen?", "\"Groep 3\" verwijderen?"},
         {"boomBronRegel", [](auto& t) { return t.boomBronRegel(250, 4, "TN-S"); },
@@ -373,7 +377,9 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
          "Z_b = 0.13 mΩ  |  I_k3f = 0.1 kA", "Z_b = 0.13 mΩ  |  I_k3f = 0.1 kA"},
         // The limit current in kA with 1 decimal.
         {"selectiviteitTekst tot",
-         [](auto& t) { return t.selectiviteitTekst({SelectiviteitUitkomst::selectiefTot, {}, 16, 63, 630, 1850}); },
+         [](auto& t) {
+             return t.selectiviteitTekst({SelectiviteitUitkomst::selectiefTot, {}, 16, 63, 630, 1850});
+         },
          "selectief tot 0.6 kA", "selective up to 0.6 kA"},
         {"selectiviteitTekst selectief",
          [](auto& t) { return t.selectiviteitTekst({SelectiviteitUitkomst::selectief}); }, "selectief",
@@ -386,17 +392,20 @@ TEST(AppLocalizations, TekstenMetArgumenten) {
          "geen beveiliging opgegeven", "no protective device given"},
         {"selectiviteitTekst handmatig",
          [](auto& t) {
-             return t.selectiviteitTekst({SelectiviteitUitkomst::nietBepaald, NietBepaaldReden::geenNominaleStroom});
+             return t.selectiviteitTekst(
+                 {SelectiviteitUitkomst::nietBepaald, NietBepaaldReden::geenNominaleStroom});
          },
          "niet bepaald (geen nominale stroom)", "not determined (no rated current)"},
         {"selectiviteitTekst I²t",
          [](auto& t) {
-             return t.selectiviteitTekst({SelectiviteitUitkomst::nietBepaald, NietBepaaldReden::fabrikantgegevens});
+             return t.selectiviteitTekst(
+                 {SelectiviteitUitkomst::nietBepaald, NietBepaaldReden::fabrikantgegevens});
          },
          "niet bepaald: vraagt fabrikantgegevens (I²t)", "not determined: needs manufacturers' data (I²t)"},
         {"selectiviteitTekst geen I_k",
          [](auto& t) {
-             return t.selectiviteitTekst({SelectiviteitUitkomst::nietBepaald, NietBepaaldReden::geenKortsluitstroom});
+             return t.selectiviteitTekst(
+                 {SelectiviteitUitkomst::nietBepaald, NietBepaaldReden::geenKortsluitstroom});
          },
          "niet bepaald (geen kortsluitstroom berekend)", "not determined (no fault current calculated)"},
         {"paginaVan", [](auto& t) { return t.paginaVan(2, 12); }, "pagina 2 van 12", "page 2 of 12"},

@@ -48,7 +48,8 @@ TEST(BestandTeksten, NamesTheFileAndCountsInBothLanguages) {
          "3 kabels toegevoegd, 0 vervangen; 2 namen ingekort tot 200 tekens"},
         {en.metNamenIngekort("Cable network \"Hal\" imported (4 cables)", 1),
          "Cable network \"Hal\" imported (4 cables); 1 name cut to 200 characters"},
-        {en.metNamenIngekort("1 cable added, 0 replaced", 3), "1 cable added, 0 replaced; 3 names cut to 200 characters"},
+        {en.metNamenIngekort("1 cable added, 0 replaced", 3),
+         "1 cable added, 0 replaced; 3 names cut to 200 characters"},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(g.tekst, g.verwacht);

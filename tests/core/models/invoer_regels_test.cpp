@@ -33,10 +33,12 @@ TEST(InvoerRegels, EenAnderSysteem) {
     };
     const Geval gevallen[] = {
         {"5 cores are not offered for one phase", start(ac3Fase, 400, 5, 2), ac1Fase, 230, 3, 2},
-        {"single-core keeps 3 conductors that three-phase offers", start(ac1Fase, 230, 1, 3), ac3Fase, 400, 1, 3},
-        {"single-core: 2 conductors are not offered for three-phase", start(ac1Fase, 230, 1, 2), ac3Fase, 400, 1,
-         5},
-        {"single-core: 5 conductors are not offered for one phase", start(ac3Fase, 400, 1, 5), ac1Fase, 230, 1, 2},
+        {"single-core keeps 3 conductors that three-phase offers", start(ac1Fase, 230, 1, 3), ac3Fase, 400, 1,
+         3},
+        {"single-core: 2 conductors are not offered for three-phase", start(ac1Fase, 230, 1, 2), ac3Fase, 400,
+         1, 5},
+        {"single-core: 5 conductors are not offered for one phase", start(ac3Fase, 400, 1, 5), ac1Fase, 230,
+         1, 2},
         {"DC keeps the voltage and the conductors", start(ac3Fase, 400, 1, 5), dc2Draad, 400, 1, 5},
         {"DC with earth return has single-core only", start(dc2Draad, 110, 2, 2), dcAarde, 110, 1, 2},
         {"from DC single-core to three-phase", start(dcAarde, 110, 1, 2), ac3Fase, 400, 1, 5},
@@ -44,8 +46,10 @@ TEST(InvoerRegels, EenAnderSysteem) {
         {"multi-core cables keep conductors not offered", start(ac1Fase, 230, 3, 2), ac3Fase, 400, 3, 2},
     };
     for (const Geval& g : gevallen) {
-        const Invoer verwacht = g.van.copyWith(
-            {.systeem = g.naar, .spanningV = g.spanningV, .aantalAders = g.aders, .geleidersPerKring = g.geleiders});
+        const Invoer verwacht = g.van.copyWith({.systeem = g.naar,
+                                                .spanningV = g.spanningV,
+                                                .aantalAders = g.aders,
+                                                .geleidersPerKring = g.geleiders});
         EXPECT_EQ(metSysteem(g.van, g.naar), verwacht) << g.naam;
     }
 }
@@ -58,12 +62,13 @@ TEST(InvoerRegels, EenAnderAantalAders) {
         int verwacht;
     };
     const Geval gevallen[] = {
-        {ac3Fase, 2, 1, 5}, {ac3Fase, 4, 1, 4}, {ac1Fase, 5, 1, 2}, {ac1Fase, 3, 1, 3},
+        {ac3Fase, 2, 1, 5}, {ac3Fase, 4, 1, 4}, {ac1Fase, 5, 1, 2},  {ac1Fase, 3, 1, 3},
         {ac3Fase, 2, 4, 2}, {ac1Fase, 5, 3, 5}, {dc2Draad, 5, 1, 2},
     };
     for (const Geval& g : gevallen) {
         const Invoer van = start(g.systeem, 230, 5, g.geleiders);
-        EXPECT_EQ(metAantalAders(van, g.aders), van.copyWith({.aantalAders = g.aders, .geleidersPerKring = g.verwacht}))
+        EXPECT_EQ(metAantalAders(van, g.aders),
+                  van.copyWith({.aantalAders = g.aders, .geleidersPerKring = g.verwacht}))
             << omschrijving(g.systeem) << ", " << g.geleiders << " conductors, " << g.aders << " cores";
     }
 }
@@ -96,6 +101,7 @@ TEST(InvoerRegels, KortsluitgegevensVanDeBeveiliging) {
             EXPECT_EQ(gevuld, std::nullopt) << g.naam;
             continue;
         }
-        EXPECT_EQ(gevuld, van.copyWith({.kortsluitstroomA = *g.stroomA, .kortsluitduurMs = *g.duurMs})) << g.naam;
+        EXPECT_EQ(gevuld, van.copyWith({.kortsluitstroomA = *g.stroomA, .kortsluitduurMs = *g.duurMs}))
+            << g.naam;
     }
 }

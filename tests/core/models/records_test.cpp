@@ -197,7 +197,8 @@ TEST(KabelBoomJson, VoltageDropLimitReadsBackAndStaysInItsBounds) {
     const std::string kop = R"({"id":"5","naam":"Hal","nodes":[],"maxSpanningsvalTotaalPct":)";
     for (const auto& [tekst, grens] : std::vector<std::pair<std::string, double>>{
              {"0.5", 0.5}, {"7.5", 7.5}, {"20", 20.0}, {"null", 5.0}}) {
-        EXPECT_EQ(KabelBoom::fromJson(Json::parse(kop + tekst + "}")).maxSpanningsvalTotaalPct, grens) << tekst;
+        EXPECT_EQ(KabelBoom::fromJson(Json::parse(kop + tekst + "}")).maxSpanningsvalTotaalPct, grens)
+            << tekst;
     }
     for (const char* tekst : {"0.4", "20.1", "-5", "\"5\""})
         EXPECT_THROW(KabelBoom::fromJson(Json::parse(kop + tekst + "}")), JsonLeesFout) << tekst;

@@ -26,7 +26,8 @@ TEST(NaamLengte, CutsAtTheLimitInCharactersNeverInsideOne) {
         // 200 characters of three bytes each stay whole; the 201st goes, whatever its size.
         {euros, euros, false},
         {euros + "a", euros, true},
-        {std::string(kMaxNaamTekens - 1, 'a') + euro + euro, std::string(kMaxNaamTekens - 1, 'a') + euro, true},
+        {std::string(kMaxNaamTekens - 1, 'a') + euro + euro, std::string(kMaxNaamTekens - 1, 'a') + euro,
+         true},
         // A stray continuation byte is no character of its own: it stays with the one before.
         {std::string(kMaxNaamTekens, 'a') + "\x80" + "b", std::string(kMaxNaamTekens, 'a') + "\x80", true},
     };

@@ -22,7 +22,10 @@ TEST(TekstCodering, EersteOngeldigeByte) {
         {"empty", "", npos},
         {"ASCII", "stroomA, 16 A", npos},
         {"two, three and four bytes", "° Δ € 😀 Ω/m", npos},
-        {"a Windows-1252 degree sign", "20\xB0" "C", 2},
+        {"a Windows-1252 degree sign",
+         "20\xB0"
+         "C",
+         2},
         {"after whole words of ASCII", acht + acht + "x\xB0", 17},
         {"the last byte of a word", "abcdefg\xE9" + acht, 7},
         {"the first byte of the second word", acht + "\xE9" + acht, 8},
@@ -40,8 +43,12 @@ TEST(TekstCodering, EersteOngeldigeByte) {
 }
 
 TEST(TekstCodering, GeldigeUtf8VervangtElkeSlechteByte) {
-    EXPECT_EQ(geldigeUtf8("Keuken 20\xB0" "C"), "Keuken 20\uFFFDC");
-    EXPECT_EQ(geldigeUtf8("\xE2\x82" "a\xFF\xFE"), "\uFFFD\uFFFDa\uFFFD\uFFFD");
+    EXPECT_EQ(geldigeUtf8("Keuken 20\xB0"
+                          "C"),
+              "Keuken 20\uFFFDC");
+    EXPECT_EQ(geldigeUtf8("\xE2\x82"
+                          "a\xFF\xFE"),
+              "\uFFFD\uFFFDa\uFFFD\uFFFD");
     EXPECT_EQ(geldigeUtf8("° Δ € ok"), "° Δ € ok");
     EXPECT_EQ(geldigeUtf8(""), "");
 }
@@ -52,17 +59,37 @@ TEST(TekstCodering, Windows1252NaarUtf8) {
         std::string utf8;
     };
     const Geval gevallen[] = {
-        {"\x80", "€"}, {"\x82", "‚"}, {"\x85", "…"}, {"\x8A", "Š"}, {"\x91", "‘"}, {"\x93", "“"},
-        {"\x96", "–"}, {"\x97", "—"}, {"\x99", "™"}, {"\x9C", "œ"}, {"\x9F", "Ÿ"}, {"\xA0", "\u00A0"},
-        {"\xB0", "°"}, {"\xB5", "µ"}, {"\xD7", "×"}, {"\xE9", "é"}, {"\xFF", "ÿ"},
+        {"\x80", "€"},
+        {"\x82", "‚"},
+        {"\x85", "…"},
+        {"\x8A", "Š"},
+        {"\x91", "‘"},
+        {"\x93", "“"},
+        {"\x96", "–"},
+        {"\x97", "—"},
+        {"\x99", "™"},
+        {"\x9C", "œ"},
+        {"\x9F", "Ÿ"},
+        {"\xA0", "\u00A0"},
+        {"\xB0", "°"},
+        {"\xB5", "µ"},
+        {"\xD7", "×"},
+        {"\xE9", "é"},
+        {"\xFF", "ÿ"},
         // Undefined in Windows-1252: the control characters of the same number.
-        {"\x81", "\u0081"}, {"\x8D", "\u008D"}, {"\x8F", "\u008F"}, {"\x90", "\u0090"}, {"\x9D", "\u009D"},
+        {"\x81", "\u0081"},
+        {"\x8D", "\u008D"},
+        {"\x8F", "\u008F"},
+        {"\x90", "\u0090"},
+        {"\x9D", "\u009D"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.utf8);
         EXPECT_EQ(vanWindows1252(g.byte), g.utf8);
     }
-    EXPECT_EQ(vanWindows1252("Keuken 20\xB0" "C, 2\xD7 16 A\r\n"), "Keuken 20°C, 2× 16 A\r\n");
+    EXPECT_EQ(vanWindows1252("Keuken 20\xB0"
+                             "C, 2\xD7 16 A\r\n"),
+              "Keuken 20°C, 2× 16 A\r\n");
     // Every byte becomes one character of well-formed UTF-8; ASCII stays as it is.
     for (int b = 0; b < 256; ++b) {
         const std::string uit = vanWindows1252(std::string(1, static_cast<char>(b)));
@@ -71,7 +98,8 @@ TEST(TekstCodering, Windows1252NaarUtf8) {
             EXPECT_EQ(uit, std::string(1, static_cast<char>(b)));
         } else if (b >= 0xA0) {
             // Latin-1: U+00A0-U+00FF.
-            EXPECT_EQ(uit, (std::string{static_cast<char>(0xC0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))}));
+            EXPECT_EQ(
+                uit, (std::string{static_cast<char>(0xC0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))}));
         } else {
             EXPECT_TRUE(uit.size() == 2 || uit.size() == 3) << b;
         }
@@ -79,7 +107,8 @@ TEST(TekstCodering, Windows1252NaarUtf8) {
 }
 
 TEST(TekstCodering, PlekInRegelsEnTekens) {
-    const std::string tekst = "ab\nc°\xB0" "d\n\nx";
+    const std::string tekst = "ab\nc°\xB0"
+                              "d\n\nx";
     PlekZoeker zoeker(tekst);
     struct Geval {
         std::size_t positie;

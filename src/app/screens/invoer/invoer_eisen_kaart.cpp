@@ -25,7 +25,8 @@ EisenKaart::EisenKaart(Verbinding verbinding) : InvoerKaart(std::move(verbinding
             wijzig(inv().copyWith({.clearBeveiligingType = true, .clearBeveiligingWaarde = true}));
             return;
         }
-        wijzigMetBeveiliging(inv().copyWith({.beveiligingType = BeveiligingType::mcbC, .beveiligingWaarde = 16}));
+        wijzigMetBeveiliging(
+            inv().copyWith({.beveiligingType = BeveiligingType::mcbC, .beveiligingWaarde = 16}));
     });
     // On, the section shows the current the input holds (0 after a switch-off) until one is typed.
     connect(schakelKortsluit_, &SchakelaarRij::omgezet, this, [this](bool aan) {

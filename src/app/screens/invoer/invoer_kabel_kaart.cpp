@@ -64,7 +64,8 @@ void KabelKaart::teken(const Invoer& i, const AppLocalizations& t) {
         [this](const Leggingswijze& l) { wijzig(inv().copyWith({.legging = l})); });
     keuzeAders_->stel<int>(
         qs(t.lblAantalAders()), adersOpties(i.systeem), i.aantalAders,
-        [](const int& n) { return qs(adersLabel(n)); }, [this](const int& n) { wijzig(metAantalAders(inv(), n)); });
+        [](const int& n) { return qs(adersLabel(n)); },
+        [this](const int& n) { wijzig(metAantalAders(inv(), n)); });
 
     const bool singel = i.aantalAders == 1 && ac;
     keuzeGeleidersPerKring_->setVisible(singel);

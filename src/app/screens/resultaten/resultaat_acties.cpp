@@ -30,8 +30,10 @@ QPushButton* maakOmlijndeKnop(const char* naam, const char* icoon) {
 } // namespace
 
 ResultaatActies::ResultaatActies()
-    : opslaan_(maakOmlijndeKnop("knopOpslaan", "bookmark_add")), kopieer_(maakOmlijndeKnop("knopKopieren", "content_copy")),
-      pdf_(maakOmlijndeKnop("knopPdf", "picture_as_pdf")), afdrukken_(maakOmlijndeKnop("knopAfdrukken", "print")) {
+    : opslaan_(maakOmlijndeKnop("knopOpslaan", "bookmark_add")),
+      kopieer_(maakOmlijndeKnop("knopKopieren", "content_copy")),
+      pdf_(maakOmlijndeKnop("knopPdf", "picture_as_pdf")),
+      afdrukken_(maakOmlijndeKnop("knopAfdrukken", "print")) {
     connect(opslaan_, &QPushButton::clicked, this, &ResultaatActies::opslaan);
     connect(kopieer_, &QPushButton::clicked, this, &ResultaatActies::kopieer);
     connect(pdf_, &QPushButton::clicked, this, &ResultaatActies::bewaarPdf);

@@ -30,7 +30,8 @@ void BelastbaarheidKaart::vul(ResultaatRegels& rij, const AppLocalizations& t, c
     rij.rij("rijIz0", qs(t.rijIz0()), ampere(r.iz0, 1) + perKabel);
     rij.rij("rijIz", qs(t.rijIz()), ampere(r.iz, 1) + perKabel, std::nullopt, true);
     if (r.nulpuntsstroomMaatgevend) {
-        rij.rij("rijINMaatgevend", qs(t.lblINMaatgevend()), ampere(r.iNulpunt, 1) + perKabel, std::nullopt, true);
+        rij.rij("rijINMaatgevend", qs(t.lblINMaatgevend()), ampere(r.iNulpunt, 1) + perKabel, std::nullopt,
+                true);
         if (n == 1) rij.rij("rijIFase", qs(t.lblIFase()), ampere(r.iPerKabel, 2));
     } else if (n == 1) {
         rij.rij("rijIGevraagd", qs(t.lblIGevraagd()), ampere(r.stroomTotaal, 2));

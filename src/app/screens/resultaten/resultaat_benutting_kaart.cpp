@@ -125,7 +125,8 @@ void BenuttingKaart::teken(const AppLocalizations& t, const Invoer& invoer, cons
     for (std::size_t i = 0; i < toetsen.size(); ++i) {
         Regel& r = regels_[i];
         const Criterium toets = toetsen[i].first;
-        const auto b = std::find_if(balken.begin(), balken.end(), [&](const Benutting& x) { return x.toets == toets; });
+        const auto b =
+            std::find_if(balken.begin(), balken.end(), [&](const Benutting& x) { return x.toets == toets; });
         const bool getoond = b != balken.end();
         if (r.vak->isHidden() == getoond) r.vak->setVisible(getoond);
         if (!getoond) continue;

@@ -53,14 +53,16 @@ void BronimpedantieKaart::vul(ResultaatRegels& rij, const AppLocalizations& t, c
     rij.lijn();
     if (r.zKabelLusOhm) {
         rij.rij("rijZKabelLus", qs(t.lblZKabelLus()), impedantie(*r.zKabelLusOhm));
-        rij.rij("rijZTotaalLus", qs(t.lblZTotaalLus()), impedantie(2 * zb + *r.zKabelLusOhm), std::nullopt, true);
+        rij.rij("rijZTotaalLus", qs(t.lblZTotaalLus()), impedantie(2 * zb + *r.zKabelLusOhm), std::nullopt,
+                true);
     }
     if (r.ik1fEindA) {
         // A fault current this low may not trip the device in time: warning colour and a warning line.
         const bool laag = isLageFoutstroom(*r.ik1fEindA);
         rij.rij("rijIk1fEind", qs(t.lblIk1fEind()), stroom(*r.ik1fEindA),
                 laag ? std::optional<QColor>(thema::kleur::waarschuwing) : std::nullopt, true);
-        if (laag) rij.noot("ikLaagWaarschuwing", qs(t.ikLaagWaarschuwing()), thema::kleur::waarschuwing, 12, 0);
+        if (laag)
+            rij.noot("ikLaagWaarschuwing", qs(t.ikLaagWaarschuwing()), thema::kleur::waarschuwing, 12, 0);
     }
     const QString formule = handmatig               ? qs(t.zUpstreamFormule())
                             : in.bron.skNetOneindig ? qs(t.bronimpedantieFormule())

@@ -17,8 +17,9 @@ namespace veltrano {
 using namespace resultaathulp;
 
 EindoordeelKaart::EindoordeelKaart()
-    : vlak_(new GevuldVlak(QColor(), {16, 16, 16, 16})), icoon_(new QLabel), titel_(maakLabel("eindTitel", 15, QFont::Bold)),
-      kabel_(maakLabel("eindKabel", 13)), perKabel_(maakLabel("eindPerKabel", 12)) {
+    : vlak_(new GevuldVlak(QColor(), {16, 16, 16, 16})), icoon_(new QLabel),
+      titel_(maakLabel("eindTitel", 15, QFont::Bold)), kabel_(maakLabel("eindKabel", 13)),
+      perKabel_(maakLabel("eindPerKabel", 12)) {
     vlak_->setObjectName(QStringLiteral("eindoordeel"));
     auto* rij = new QHBoxLayout;
     rij->setSpacing(12);
@@ -46,13 +47,15 @@ void EindoordeelKaart::teken(const AppLocalizations& t, const Invoer&, const Res
     const QColor& kleur = voldoetKleur(r.voldoet);
     vlak_->zetKleur(r.voldoet ? thema::kleur::voldoetAchtergrond : thema::kleur::faaltAchtergrond);
     icoon_->setPixmap(
-        iconen::icoon(r.voldoet ? QStringLiteral("check_circle") : QStringLiteral("cancel"), kleur).pixmap(32, 32));
+        iconen::icoon(r.voldoet ? QStringLiteral("check_circle") : QStringLiteral("cancel"), kleur)
+            .pixmap(32, 32));
     titel_->setText(qs(r.voldoet ? t.eindVoldoet() : t.eindGefaald()));
     thema::zetTekstKleur(titel_, kleur);
 
     kabel_->setVisible(r.kabel.has_value());
     if (r.kabel) {
-        kabel_->setText(r.nParallel >= 2 ? qs(t.parallelKabelNaam(r.nParallel, r.kabel->naam)) : qs(r.kabel->naam));
+        kabel_->setText(r.nParallel >= 2 ? qs(t.parallelKabelNaam(r.nParallel, r.kabel->naam))
+                                         : qs(r.kabel->naam));
     }
     perKabel_->setVisible(r.nParallel > 1);
     if (r.nParallel > 1) perKabel_->setText(qs(t.iPerKabelLabel(r.iPerKabel)));

@@ -34,7 +34,8 @@ void CorrectiefactorenKaart::vul(ResultaatRegels& rij, const AppLocalizations& t
         rij.rij("rijMaatgevendeKabel", qs(t.lblMaatgevendeKabel()), qs(t.maatgevendePositie(kolom, laag)));
     }
     rij.rij("rijFGrond", qs(t.rijFGrond()), getal(r.fGrond, 4));
-    if (r.mCyclisch != 1) rij.rij("rijMCyclisch", qs(t.rijMCyclisch()), getal(r.mCyclisch, 4), std::nullopt, true);
+    if (r.mCyclisch != 1)
+        rij.rij("rijMCyclisch", qs(t.rijMCyclisch()), getal(r.mCyclisch, 4), std::nullopt, true);
     if (r.iNulpunt > 0) {
         rij.rij("rijFHarm", qs(t.rijFHarm()), getal(r.fHarm, 4), std::nullopt, true);
         rij.rij("rijINulpunt", qs(t.rijINulpunt()), ampere(r.iNulpunt, 1));

@@ -36,7 +36,8 @@ SectieCard* ResultaatKaart::voegSectieToe(const char* objectNaam, const char* ic
 }
 
 RegelsKaart::RegelsKaart(const char* objectNaam, const char* icoon)
-    : sectie_(voegSectieToe(objectNaam, icoon)), regels_(std::make_unique<ResultaatRegels>(sectie_->inhoud())) {}
+    : sectie_(voegSectieToe(objectNaam, icoon)),
+      regels_(std::make_unique<ResultaatRegels>(sectie_->inhoud())) {}
 
 RegelsKaart::~RegelsKaart() = default;
 

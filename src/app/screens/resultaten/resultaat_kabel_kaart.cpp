@@ -32,7 +32,8 @@ void GeselecteerdeKabelKaart::vul(ResultaatRegels& rij, const AppLocalizations& 
     rij.rij("rijGeleider", qs(t.lblGeleider()), qs(omschrijving(k.geleider)));
     rij.rij("rijIsolatie", qs(t.lblIsolatie()),
             qs(t.isolatieMetMaximum(omschrijving(k.isolatie), isolatieProps(k.isolatie).tMaxBedrijf)));
-    rij.rij("rijBuitendiameter", qs(t.lblBuitendiameter()), getal(k.buitendiameter, 1) + QStringLiteral(" mm"));
+    rij.rij("rijBuitendiameter", qs(t.lblBuitendiameter()),
+            getal(k.buitendiameter, 1) + QStringLiteral(" mm"));
     if (in.bundel && static_cast<long long>(in.bundel->nHorizontaal) * in.bundel->nVerticaal > 1) {
         rij.rij("rijHartOpHartAanliggend", qs(t.rijHartOpHartAanliggend()),
                 qs(t.hartOpHartAanliggend(k.buitendiameter)));

@@ -27,12 +27,14 @@ void KortsluitvastheidKaart::vul(ResultaatRegels& rij, const AppLocalizations& t
                                  const Resultaten& r) const {
     const bool ok = r.kortsluitOk.value_or(false);
     rij.rij("rijAMin", qs(t.rijAMin()), getal(r.aMinKortsluit, 2) + QStringLiteral(" mm²"));
-    rij.rij("rijKortsluitDeltaT", qs(t.lblTempStijging()), getal(r.kortsluitDeltaT, 1) + QStringLiteral(" K"));
-    rij.rij("rijEindtemperatuur", qs(t.lblEindtemperatuur()), getal(r.kortsluitEindtemp, 1) + QStringLiteral(" °C"),
-            std::nullopt, true);
+    rij.rij("rijKortsluitDeltaT", qs(t.lblTempStijging()),
+            getal(r.kortsluitDeltaT, 1) + QStringLiteral(" K"));
+    rij.rij("rijEindtemperatuur", qs(t.lblEindtemperatuur()),
+            getal(r.kortsluitEindtemp, 1) + QStringLiteral(" °C"), std::nullopt, true);
     rij.rij("rijMaxToegestaan", qs(t.lblMaxToegestaan()),
             getal(isolatieProps(r.kabel->isolatie).tMaxKortsluit, 0) + QStringLiteral(" °C"));
-    rij.rij("rijStatus", qs(t.lblStatus()), qs(ok ? t.statusVoldoet() : t.statusFaalt()), voldoetKleur(ok), true);
+    rij.rij("rijStatus", qs(t.lblStatus()), qs(ok ? t.statusVoldoet() : t.statusFaalt()), voldoetKleur(ok),
+            true);
 }
 
 } // namespace veltrano

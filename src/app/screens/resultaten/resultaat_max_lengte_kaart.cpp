@@ -24,10 +24,11 @@ std::string_view MaxLengteKaart::titel(const AppLocalizations& t) const {
 void MaxLengteKaart::vul(ResultaatRegels& rij, const AppLocalizations& t, const Invoer&,
                          const Resultaten& r) const {
     const bool ok = r.maxLengteOk.value_or(false);
-    rij.rij("rijMaxLengte", qs(t.lblMaxLengteResultaat()), weergave::getal(*r.maxLengteM, 1) + QStringLiteral(" m"),
-            std::nullopt, true);
+    rij.rij("rijMaxLengte", qs(t.lblMaxLengteResultaat()),
+            weergave::getal(*r.maxLengteM, 1) + QStringLiteral(" m"), std::nullopt, true);
     if (r.ikEindA) rij.rij("rijIkEind", qs(t.lblIkEind()), ampere(*r.ikEindA, 0));
-    rij.rij("rijStatus", qs(t.lblStatus()), qs(ok ? t.maxLengteOk() : t.maxLengteFout()), voldoetKleur(ok), true);
+    rij.rij("rijStatus", qs(t.lblStatus()), qs(ok ? t.maxLengteOk() : t.maxLengteFout()), voldoetKleur(ok),
+            true);
 }
 
 } // namespace veltrano

@@ -15,8 +15,9 @@
 namespace veltrano {
 
 MeldingenKaart* MeldingenKaart::fouten() {
-    return new MeldingenKaart("foutKaart", "foutTitel", "error", thema::kleur::faalt, thema::kleur::faaltAchtergrond,
-                              &Resultaten::fouten, &AppLocalizations::lblFouten, QStringLiteral("• "));
+    return new MeldingenKaart("foutKaart", "foutTitel", "error", thema::kleur::faalt,
+                              thema::kleur::faaltAchtergrond, &Resultaten::fouten,
+                              &AppLocalizations::lblFouten, QStringLiteral("• "));
 }
 
 MeldingenKaart* MeldingenKaart::waarschuwingen() {
@@ -28,7 +29,8 @@ MeldingenKaart* MeldingenKaart::waarschuwingen() {
 MeldingenKaart::MeldingenKaart(const char* objectNaam, const char* titelNaam, const char* icoon,
                                const QColor& kleur, const QColor& achtergrond, Lijst lijst, Titel titel,
                                QString teken)
-    : lijst_(lijst), titelTekst_(titel), teken_(std::move(teken)), vlak_(new GevuldVlak(achtergrond, {12, 12, 12, 12})),
+    : lijst_(lijst), titelTekst_(titel), teken_(std::move(teken)),
+      vlak_(new GevuldVlak(achtergrond, {12, 12, 12, 12})),
       titel_(resultaathulp::maakLabel(titelNaam, thema::letter::body, QFont::Bold)) {
     vlak_->setObjectName(QString::fromLatin1(objectNaam));
     vlak_->kolom()->setSpacing(6);

@@ -21,7 +21,8 @@ std::string_view SpanningsvalKaart::titel(const AppLocalizations& t) const {
 void SpanningsvalKaart::vul(ResultaatRegels& rij, const AppLocalizations& t, const Invoer&,
                             const Resultaten& r) const {
     rij.rij("rijDeltaUAbs", qs(t.lblDeltaUAbs()), getal(r.deltaUV, 3) + QStringLiteral(" V"));
-    rij.rij("rijDeltaUPct", qs(t.lblDeltaUPct()), getal(r.deltaUPct, 3) + QLatin1Char('%'), std::nullopt, true);
+    rij.rij("rijDeltaUPct", qs(t.lblDeltaUPct()), getal(r.deltaUPct, 3) + QLatin1Char('%'), std::nullopt,
+            true);
     rij.rij("rijStatus", qs(t.lblStatus()), qs(r.spanningsvalOk ? t.statusVoldoet() : t.statusOverschreden()),
             voldoetKleur(r.spanningsvalOk), true);
 }

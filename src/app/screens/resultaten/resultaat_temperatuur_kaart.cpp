@@ -21,8 +21,8 @@ void TemperatuurKaart::vul(ResultaatRegels& rij, const AppLocalizations& t, cons
                            const Resultaten& r) const {
     rij.rij("rijVerlies", qs(t.lblI2RVerlies()), getal(r.verliesWPerM, 4) + QStringLiteral(" W/m"));
     rij.rij("rijDeltaT", qs(t.lblTempStijging()), getal(r.deltaT, 2) + QStringLiteral(" K"));
-    rij.rij("rijTGeleider", qs(t.lblGeleidertemp()), getal(r.tGeleider, 1) + QStringLiteral(" °C"), std::nullopt,
-            true);
+    rij.rij("rijTGeleider", qs(t.lblGeleidertemp()), getal(r.tGeleider, 1) + QStringLiteral(" °C"),
+            std::nullopt, true);
     rij.rij("rijTMax", qs(t.lblMaximum()), getal(r.tMax, 0) + QStringLiteral(" °C"));
     // The colour follows the check, not the sign of the margin.
     rij.rij("rijMarge", qs(t.rowMarge()), weergave::metTeken(r.tMax - r.tGeleider, 1) + QStringLiteral(" K"),
