@@ -3,6 +3,7 @@
 #include "codering.h"
 #include "gedeeld.h"
 #include "invoer_lezer.h"
+#include "json_vorm.h"
 #include "util/json_snel.h"
 #include "util/json_tekst.h"
 
@@ -13,10 +14,6 @@
 namespace veltrano::cli {
 
 namespace {
-
-bool wit(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 // Text after an element looked at when a fault is named, so that a token right after it is read
 // whole.
@@ -82,32 +79,21 @@ std::size_t ArrayLezer::nietWit(std::size_t van) {
 
 std::size_t ArrayLezer::elementLengte(std::size_t van) {
     std::size_t i = van;
-    std::size_t diepte = 0;
-    bool inTekst = false, escape = false;
+    JsonVorm vorm;
     const char eerste = lezer_.gebufferd()[van];
     const bool samengesteld = eerste == '{' || eerste == '[' || eerste == '"';
     for (;;) {
         const std::string_view b = lezer_.gebufferd();
         for (; i < b.size(); ++i) {
             const char c = b[i];
-            if (inTekst) {
-                if (escape) {
-                    escape = false;
-                } else if (c == '\\') {
-                    escape = true;
-                } else if (c == '"') {
-                    inTekst = false;
-                    if (diepte == 0) return i + 1 - van;
-                }
-            } else if (!samengesteld) {
+            if (!samengesteld) {
                 // A number or a literal: up to the next separator.
                 if (c == ',' || c == ']' || c == '}' || c == '"' || wit(c)) return i - van;
-            } else if (c == '"') {
-                inTekst = true;
-            } else if (c == '{' || c == '[') {
-                ++diepte;
-            } else if ((c == '}' || c == ']') && --diepte == 0) {
-                return i + 1 - van;
+            } else {
+                const JsonVorm::Stap stap = vorm.stap(c);
+                if ((stap == JsonVorm::Stap::tekstDicht || stap == JsonVorm::Stap::dicht) &&
+                    vorm.diepte() == 0)
+                    return i + 1 - van;
             }
             if (i - van >= kMaxRegelBytes) {
                 throw GebruiksFout(lezer_.naam() + ": element " + std::to_string(nummer_) +

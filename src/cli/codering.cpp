@@ -1,6 +1,7 @@
 #include "codering.h"
 
 #include "gedeeld.h"
+#include "json_vorm.h"
 #include "util/json_tekst.h"
 #include "util/tekst_codering.h"
 
@@ -14,38 +15,25 @@ namespace veltrano::cli {
 
 namespace {
 
-bool wit(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 // The end of the JSON value (in form) that begins at `i`: past its closing quote or bracket, or at
 // the first blank, comma or bracket after a number or literal; npos when the text ends before it.
 std::size_t waardeEind(std::string_view t, std::size_t i) {
-    std::size_t diepte = 0;
-    bool inTekst = false, escape = false;
+    JsonVorm vorm;
     for (; i < t.size(); ++i) {
         const char c = t[i];
-        if (inTekst) {
-            if (escape) {
-                escape = false;
-            } else if (c == '\\') {
-                escape = true;
-            } else if (c == '"') {
-                inTekst = false;
-                if (diepte == 0) return i + 1;
-            }
-        } else if (c == '"') {
-            inTekst = true;
-        } else if (c == '{' || c == '[') {
-            ++diepte;
-        } else if (c == '}' || c == ']') {
-            if (diepte == 0) return i;
-            if (--diepte == 0) return i + 1;
-        } else if (diepte == 0 && (c == ',' || wit(c))) {
-            return i;
+        switch (vorm.stap(c)) {
+        case JsonVorm::Stap::tekstDicht:
+        case JsonVorm::Stap::dicht:
+            if (vorm.diepte() == 0) return i + 1;
+            break;
+        case JsonVorm::Stap::teVeelDicht: return i;
+        case JsonVorm::Stap::open: break;
+        case JsonVorm::Stap::verder:
+            if (!vorm.inTekst() && vorm.diepte() == 0 && (c == ',' || wit(c))) return i;
+            break;
         }
     }
-    return diepte == 0 && !inTekst ? i : std::string_view::npos;
+    return vorm.diepte() == 0 && !vorm.inTekst() ? i : std::string_view::npos;
 }
 
 // The byte ranges of the elements of a JSON array text, found by its brackets and strings alone; the

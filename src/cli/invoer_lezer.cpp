@@ -1,6 +1,7 @@
 #include "invoer_lezer.h"
 
 #include "gedeeld.h"
+#include "json_vorm.h"
 #include "ruwe_invoer.h"
 
 #include <cerrno>
@@ -13,10 +14,6 @@ namespace {
 
 // Read at a time; also the bound of the buffer, apart from a line longer than this.
 constexpr std::size_t kBlok = 64 * 1024;
-
-bool wit(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 // Whether a JSON text may start with the character: a value, or a byte order mark.
 bool jsonBegin(char c) {
@@ -204,28 +201,13 @@ bool InvoerLezer::lijktNdjson() {
     if (begin == std::string::npos || buffer_[begin] != '{') return false;
     // The end of that object, by its brackets outside strings; a line break before it means the
     // object spans lines, as one indented JSON text does.
-    std::size_t diepte = 0;
-    bool inTekst = false, escape = false;
+    JsonVorm vorm;
     std::size_t i = begin;
     for (;; ++i) {
         if (i == buffer_.size() && !vulGeheel()) return false;
         const char c = buffer_[i];
         if (c == '\n') return false;
-        if (inTekst) {
-            if (escape) {
-                escape = false;
-            } else if (c == '\\') {
-                escape = true;
-            } else if (c == '"') {
-                inTekst = false;
-            }
-        } else if (c == '"') {
-            inTekst = true;
-        } else if (c == '{' || c == '[') {
-            ++diepte;
-        } else if ((c == '}' || c == ']') && --diepte == 0) {
-            break;
-        }
+        if (vorm.stap(c) == JsonVorm::Stap::dicht && vorm.diepte() == 0) break;
     }
     // Nothing but white space after it on its line, and more text on a later line.
     for (++i;; ++i) {
