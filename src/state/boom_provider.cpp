@@ -119,6 +119,18 @@ void BoomProvider::updateBoomConfig(KabelBoom boom) {
     slaOp();
 }
 
+void BoomProvider::updateBron(const BronConfig& bron, double maxSpanningsvalTotaalPct) {
+    KabelBoom& boom = vereisBoom();
+    if (bron == boom.bron) {
+        if (maxSpanningsvalTotaalPct == boom.maxSpanningsvalTotaalPct) return;
+        boom.maxSpanningsvalTotaalPct = maxSpanningsvalTotaalPct;
+        meldWijziging();
+        slaOp();
+        return;
+    }
+    updateBoomConfig(boom.copyWith({.bron = bron, .maxSpanningsvalTotaalPct = maxSpanningsvalTotaalPct}));
+}
+
 void BoomProvider::opslaanNodeResultaten(const std::string& nodeId, const Invoer& invoer,
                                          Resultaten resultaten) {
     const auto i = positie(nodeId);

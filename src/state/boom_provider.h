@@ -71,6 +71,11 @@ public:
     void vervangBoom(KabelBoom boom);
     // Takes a network whose source settings were edited; every result is dropped.
     void updateBoomConfig(KabelBoom boom);
+    // Saves the source dialog: the source and the limit on the voltage drop from the source. A new
+    // source drops every result, as updateBoomConfig; the same source keeps them (no section's own
+    // calculation depends on the limit), and nothing is written when nothing changed. Throws BoomFout
+    // without a network.
+    void updateBron(const BronConfig& bron, double maxSpanningsvalTotaalPct);
     // Stores a section's edited input (without source and upstream impedance) and its new result, and
     // drops the results of everything downstream of it. Unknown ids do nothing.
     void opslaanNodeResultaten(const std::string& nodeId, const Invoer& invoer, Resultaten resultaten);

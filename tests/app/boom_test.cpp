@@ -87,6 +87,7 @@ QPoint puntOp(BoomScreen* scherm, int rij, Deel deel) {
     case Deel::kind:
     case Deel::verwijder: return BoomDelegate::knopVak(vak, deel).center();
     case Deel::toevoegen: return BoomDelegate::toevoegVak(vak, index.data().toString()).center();
+    case Deel::marker: return BoomDelegate::markerVak(vak).center();
     default: return {vak.left() + 12 + 20 * index.data(BoomModel::DiepteRol).toInt() + 40, vak.center().y()};
     }
 }
@@ -202,6 +203,50 @@ Resultaten resultaatMet(std::optional<double> ik1fEindA, bool voldoet) {
     r.voldoet = voldoet;
     if (!voldoet) r.fouten.push_back("fout");
     return r;
+}
+
+// A result with a chosen cable, passing, and the figures the checks of the network read.
+Resultaten netResultaat(double deltaUPct, double ik3fBronA) {
+    Resultaten r = resultaatMet(2000, true);
+    r.kabel = eigenKabel("Kabel 16", 16);
+    r.deltaUPct = deltaUPct;
+    r.ik3fBronA = ik3fBronA;
+    return r;
+}
+
+// The network of Net with devices and results, parents first (a result stored drops those below):
+//   Hoofdvoeding  gG 250 A     ΔU 1.25 %  → 1.25 % from the source
+//   Verdeler      MCB C 63 A   ΔU 1.5 %   → 2.75 %; a gG fuse above an MCB: not determined
+//   Groep 1       MCB B 16 A   ΔU 2.75 %  → 5.5 %, over 5 %; I_k3f 1850 A at its origin, beyond the
+//                                           Verdeler's I_a of 10 × 63 A = 630 A: selective up to 0.6 kA
+//   Laadpaal      gG 25 A      ΔU 0.5 %   → 0.5 %
+void metUitkomsten(TestApp& app, const Net& net) {
+    struct Sectie {
+        std::string id;
+        BeveiligingType type;
+        double inA;
+        double deltaUPct;
+        double ik3fBronA;
+    };
+    const Sectie secties[] = {
+        {net.wortel, BeveiligingType::gg5, 250, 1.25, 9000},
+        {net.kind, BeveiligingType::mcbC, 63, 1.5, 6000},
+        {net.kleinkind, BeveiligingType::mcbB, 16, 2.75, 1850},
+        {net.laadpaal, BeveiligingType::gg5, 25, 0.5, 9000},
+    };
+    for (const Sectie& s : secties) {
+        Invoer invoer = node(app, s.id).invoer;
+        invoer.beveiligingType = s.type;
+        invoer.beveiligingWaarde = s.inA;
+        app.v().boom.opslaanNodeResultaten(s.id, invoer, netResultaat(s.deltaUPct, s.ik3fBronA));
+    }
+}
+
+// The value of a row of a card as shown, or nothing when the card does not show the row.
+std::optional<QString> rijWaarde(QWidget* kaart, const char* naam) {
+    auto* rij = kaart->findChild<ResultaatRij*>(QString::fromLatin1(naam));
+    if (!rij || !rij->isVisibleTo(kaart)) return std::nullopt;
+    return rij->waarde();
 }
 
 } // namespace
@@ -1096,6 +1141,269 @@ private slots:
         // Saved, with the value in use: the one out of its limits was not taken over.
         QCOMPARE(app.v().boom.boom()->bron.transformatorUccPct, 4.0);
         QVERIFY(!app.v().boom.boom()->bron.skNetOneindig);
+    }
+
+    // The limit on the voltage drop from the source: the last field of the source dialog, 5.0 % for a
+    // new network, 0.5 to 20 % with one decimal. It is the network's, kept with it; a new limit alone
+    // keeps the results, a new source drops them.
+    void bronDialoogMaxSpanningsval() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        scherm->findChild<QToolButton*>("knopHerberekenAlles")->click();
+        QVERIFY(berekend(app, net.kleinkind));
+        auto* tandwiel = scherm->findChild<QToolButton*>("knopBron");
+        QCOMPARE(app.v().boom.boom()->maxSpanningsvalTotaalPct, 5.0);
+
+        // As shown, in both languages, after S_k whether or not the grid is stiff.
+        for (const char* taal : {"nl", "en"}) {
+            app.v().taal.setLocale(taal);
+            QVERIFY(metDialoog<BronConfigDialog>(
+                [&] { tandwiel->click(); },
+                [taal](BronConfigDialog* d) {
+                    auto* veld = d->findChild<GetalVeld*>("veldMaxSpanningsvalTotaal");
+                    QVERIFY(zichtbaar(veld));
+                    QCOMPARE(veld->label(),
+                             QString(taal == std::string("nl") ? "Max. spanningsval vanaf de bron"
+                                                               : "Max. voltage drop from the source"));
+                    QCOMPARE(veld->eenheid(), QString("%"));
+                    QCOMPARE(veld->tekst(), QString("5.0"));
+                    auto* sk = d->findChild<GetalVeld*>("veldSkNet");
+                    QVERIFY(zet(d->findChild<SchakelaarRij*>("schakelSkOneindig"), false));
+                    QVERIFY(zichtbaar(veld));
+                    QVERIFY(veld->mapTo(d, QPoint(0, 0)).y() > sk->mapTo(d, QPoint(0, 0)).y());
+                    QVERIFY(klikKnop(d, "knopAnnuleren"));
+                }));
+        }
+        app.v().taal.setLocale("nl");
+
+        // Typed and confirmed with Enter: a value outside the limits is refused and the one before kept.
+        struct Geval {
+            const char* getypt;
+            bool geweigerd;
+            double opgeslagen;
+        };
+        const Geval gevallen[] = {
+            {"0.4", true, 5.0},   {"0.5", false, 0.5}, {"20", false, 20.0},
+            {"20.1", true, 20.0}, {"0", true, 20.0},   {"7.5", false, 7.5},
+        };
+        for (const Geval& g : gevallen) {
+            QVERIFY(metDialoog<BronConfigDialog>([&] { tandwiel->click(); },
+                                                 [&g](BronConfigDialog* d) {
+                                                     auto* veld = d->findChild<GetalVeld*>(
+                                                         "veldMaxSpanningsvalTotaal");
+                                                     QVERIFY(typ(veld, g.getypt));
+                                                     QCOMPARE(veld->toontFout(), g.geweigerd);
+                                                     QTest::keyClick(veld->tekstVeld(), Qt::Key_Return);
+                                                     QVERIFY(!d->isVisible());
+                                                 }));
+            QCOMPARE(app.v().boom.boom()->maxSpanningsvalTotaalPct, g.opgeslagen);
+        }
+        // The source as it was, and every result kept.
+        QVERIFY(app.v().boom.boom()->bron == BronConfig{});
+        for (const auto& id : {net.wortel, net.kind, net.kleinkind, net.laadpaal})
+            QVERIFY(berekend(app, id));
+        // Stored with the network, as its last key, and shown again.
+        QCOMPARE(app.opnieuwGeladen()->boom.boom()->maxSpanningsvalTotaalPct, 7.5);
+        QVERIFY(metDialoog<BronConfigDialog>(
+            [&] { tandwiel->click(); },
+            [](BronConfigDialog* d) {
+                QCOMPARE(d->findChild<GetalVeld*>("veldMaxSpanningsvalTotaal")->tekst(), QString("7.5"));
+                // A new source with it: every result dropped, the limit saved too.
+                QVERIFY(kies(d->findChild<DropdownRij*>("keuzeTransformator"), "630 kVA  —  Ucc = 6%"));
+                QVERIFY(typ(d->findChild<GetalVeld*>("veldMaxSpanningsvalTotaal"), "4"));
+                QVERIFY(klikKnop(d, "knopBevestigen"));
+            }));
+        QCOMPARE(app.v().boom.boom()->maxSpanningsvalTotaalPct, 4.0);
+        QCOMPARE(app.v().boom.boom()->bron.transformatorKva, 630.0);
+        QVERIFY(!berekend(app, net.kleinkind));
+    }
+
+    // In network mode the results show the card "Kabelnet" of the selected section: the voltage drop
+    // from the source against the network's limit, in the check colours, and the selectivity with
+    // the parent's device with the figures used. It follows the network, and is not shown elsewhere.
+    void netwerkKaart() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        metUitkomsten(app, net);
+        // The panes are made when the first section is shown.
+        app.v().boom.setGeselecteerdeNodeId(net.wortel);
+        QCoreApplication::processEvents();
+        auto* kaart = scherm->findChild<SectieCard*>("sectNetwerk");
+        QVERIFY(kaart);
+
+        const QColor voldoet = thema::kleur::voldoet;
+        const QColor faalt = thema::kleur::faalt;
+        const QColor gewoon = thema::kleur::opOppervlak;
+        struct Rij {
+            const char* naam;
+            std::optional<QString> waarde; // nothing: not shown
+            std::optional<QColor> kleur;
+        };
+        struct Geval {
+            std::string id;
+            std::vector<Rij> rijen;
+        };
+        const Geval gevallen[] = {
+            {net.wortel,
+             {{"rijDeltaUTotaal", "1.250%", voldoet},
+              {"rijMaxDeltaUTotaal", "5.0%", {}},
+              {"rijDeltaUTotaalStatus", "✓  VOLDOET", voldoet},
+              {"rijSelectiviteit", "— (gevoed door de transformator)", gewoon},
+              {"rijInOuder", {}, {}},
+              {"rijIkBegin", {}, {}}}},
+            {net.kind,
+             {{"rijDeltaUTotaal", "2.750%", voldoet},
+              {"rijSelectiviteit", "niet bepaald: vraagt fabrikantgegevens (I²t)", gewoon},
+              {"rijInOuder", "250 A", {}},
+              {"rijInLeiding", "63 A", {}},
+              {"rijGrensstroom", {}, {}},
+              {"rijIkBegin", "6.00 kA", {}}}},
+            {net.kleinkind,
+             {{"rijDeltaUTotaal", "5.500%", faalt},
+              {"rijMaxDeltaUTotaal", "5.0%", {}},
+              {"rijDeltaUTotaalStatus", "✗  OVERSCHREDEN", faalt},
+              {"rijSelectiviteit", "selectief tot 0.6 kA", faalt},
+              {"rijInOuder", "63 A", {}},
+              {"rijInLeiding", "16 A", {}},
+              {"rijGrensstroom", "630 A", {}},
+              {"rijIkBegin", "1.85 kA", {}}}},
+        };
+        for (const Geval& g : gevallen) {
+            app.v().boom.setGeselecteerdeNodeId(g.id);
+            QCoreApplication::processEvents();
+            QVERIFY2(zichtbaar(kaart), g.id.c_str());
+            QVERIFY(app.berekening().resultaten() == node(app, g.id).resultaten);
+            for (const Rij& rij : g.rijen) {
+                const QString waar = QString::fromStdString(g.id) + QLatin1Char(' ') + rij.naam;
+                QVERIFY2(
+                    rijWaarde(kaart, rij.naam) == rij.waarde,
+                    qPrintable(waar + QStringLiteral(": ") + rijWaarde(kaart, rij.naam).value_or("(none)")));
+                if (rij.kleur)
+                    QVERIFY2(waardeKleur(kaart->findChild<ResultaatRij*>(rij.naam)) == *rij.kleur,
+                             qPrintable(waar));
+            }
+            auto* noot = kaart->findChild<QLabel*>("selectiviteitScreening");
+            QCOMPARE(noot && noot->isVisibleTo(kaart), node(app, g.id).parentId.has_value());
+        }
+        QCOMPARE(kaart->findChild<QLabel*>("selectiviteitScreening")->text(),
+                 QString("Screening op nominale stromen en afschakelstromen, geen vervanging van de "
+                         "selectiviteitstabellen van de fabrikanten."));
+
+        // A higher limit, set while the section is shown: the card follows the network.
+        app.v().boom.updateBron(app.v().boom.boom()->bron, 6.0);
+        QCOMPARE(*rijWaarde(kaart, "rijMaxDeltaUTotaal"), QString("6.0%"));
+        QCOMPARE(waardeKleur(kaart->findChild<ResultaatRij*>("rijDeltaUTotaal")), voldoet);
+        QCOMPARE(*rijWaarde(kaart, "rijDeltaUTotaalStatus"), QString("✓  VOLDOET"));
+
+        // In English.
+        app.v().taal.setLocale("en");
+        QCOMPARE(kaart->findChild<QLabel*>("sectieTitel")->text(), QString("Network"));
+        QCOMPARE(kaart->findChild<ResultaatRij*>("rijDeltaUTotaal")->label(), QString("ΔU from the source"));
+        QCOMPARE(*rijWaarde(kaart, "rijSelectiviteit"), QString("selective up to 0.6 kA"));
+        QCOMPARE(kaart->findChild<ResultaatRij*>("rijInOuder")->label(), QString("I_n parent"));
+        QCOMPARE(kaart->findChild<QLabel*>("selectiviteitScreening")->text(),
+                 QString("A screening check on rated and tripping currents, not a substitute for the "
+                         "manufacturers' selectivity tables."));
+
+        // The home screen's results: no network card.
+        terug(scherm);
+        Invoer thuis;
+        thuis.stroomA = 63;
+        app.berekening().berekenMet(thuis);
+        QVERIFY(app.berekening().resultaten() && app.berekening().resultaten()->kabel);
+        // The section stays selected in the network, but the mode is off.
+        QVERIFY(app.v().boom.geselecteerdeNodeId());
+        QVERIFY(app.home());
+        QVERIFY(zichtbaar(app.home()->findChild<SectieCard*>("sectSpanningsval")));
+        auto* thuisKaart = app.home()->findChild<SectieCard*>("sectNetwerk");
+        QVERIFY(thuisKaart && !zichtbaar(thuisKaart));
+    }
+
+    // A section that fails a check of the network as a whole carries a marker whose tooltip names the
+    // checks; its status icon and subtitle stay as they are.
+    void netwerkMarkerInDeBoom() {
+        Net net;
+        TestApp app(metNet(net));
+        BoomScreen* scherm = openBoom(app);
+        metUitkomsten(app, net);
+        BoomModel* model = scherm->model();
+        constexpr int du = BoomModel::foutSpanningsval;
+        constexpr int sel = BoomModel::foutSelectiviteit;
+        struct Geval {
+            double grens;
+            int wortel, kind, kleinkind, laadpaal;
+        };
+        const Geval gevallen[] = {
+            {5.0, 0, 0, du | sel, 0},
+            {6.0, 0, 0, sel, 0},
+            {2.0, 0, du, du | sel, 0},
+        };
+        for (const Geval& g : gevallen) {
+            app.v().boom.updateBron(app.v().boom.boom()->bron, g.grens);
+            QVERIFY(berekend(app, net.kleinkind));
+            const std::pair<std::string, int> verwacht[] = {{net.wortel, g.wortel},
+                                                            {net.kind, g.kind},
+                                                            {net.kleinkind, g.kleinkind},
+                                                            {net.laadpaal, g.laadpaal}};
+            for (const auto& [id, fout] : verwacht) {
+                const QModelIndex index = model->indexVan(id);
+                QVERIFY2(index.data(BoomModel::NetwerkFoutRol).toInt() == fout,
+                         qPrintable(QStringLiteral("%1 at %2 %").arg(index.data().toString()).arg(g.grens)));
+                QCOMPARE(index.data(BoomModel::NetwerkTipRol).toString().isEmpty(), fout == 0);
+            }
+        }
+        // Status and subtitle as without the marker.
+        const QModelIndex groep = model->indexVan(net.kleinkind);
+        QCOMPARE(groep.data(BoomModel::StatusRol).toInt(), static_cast<int>(LeidingStatus::inOrde));
+        QCOMPARE(groep.data(BoomModel::OndertitelRol).toString(), QString("I_k1f einde = 2000 A"));
+
+        // The tooltip over the marker, in both languages; nothing of it on a row that passes.
+        QWidget* viewport = scherm->lijst()->viewport();
+        const auto tip = [&](const std::string& id, Deel deel) {
+            QToolTip::hideText();
+            const QPoint punt = puntOp(scherm, rijVan(scherm, id), deel);
+            QHelpEvent vraag(QEvent::ToolTip, punt, viewport->mapToGlobal(punt));
+            QCoreApplication::sendEvent(viewport, &vraag);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(
+            tip(net.kleinkind, Deel::marker),
+            QString("ΔU vanaf de bron 5.500% boven de grens van 2.0%\nSelectiviteit: selectief tot 0.6 kA"));
+        QCOMPARE(tip(net.kind, Deel::marker), QString("ΔU vanaf de bron 2.750% boven de grens van 2.0%"));
+        // Where a passing row would have it, the row itself.
+        const QRect wortel = scherm->lijst()->visualRect(model->indexVan(net.wortel));
+        const QRect wortelVak(0, wortel.top(), viewport->width(), wortel.height());
+        QCOMPARE(
+            BoomDelegate::deelOp(wortelVak, model->indexVan(net.wortel), puntOp(scherm, 0, Deel::marker)),
+            Deel::rij);
+        app.v().taal.setLocale("en");
+        QCOMPARE(
+            tip(net.kleinkind, Deel::marker),
+            QString(
+                "ΔU from the source 5.500% above the limit of 2.0%\nSelectivity: selective up to 0.6 kA"));
+
+        // Painted in the error colour where it fails, not where it passes; the status icon keeps its colour.
+        QCoreApplication::processEvents();
+        const QImage beeld = viewport->grab().toImage();
+        const auto markerGetekend = [&](const std::string& id) {
+            const QRect regel = scherm->lijst()->visualRect(model->indexVan(id));
+            const QRect vak =
+                BoomDelegate::markerVak(QRect(0, regel.top(), viewport->width(), regel.height()));
+            return kleurInKolommen(beeld, vak, vak.left(), vak.right() + 1, thema::kleur::faalt);
+        };
+        QVERIFY(markerGetekend(net.kleinkind));
+        QVERIFY(markerGetekend(net.kind));
+        QVERIFY(!markerGetekend(net.wortel));
+        QVERIFY(!markerGetekend(net.laadpaal));
+        const QRect regel = scherm->lijst()->visualRect(groep);
+        QVERIFY(kleurInKolommen(beeld, regel, 12 + 40, 12 + 40 + 18, thema::kleur::voldoet));
+
+        // A click on the marker selects the section, as a click on the row.
+        QVERIFY(!app.v().boom.geselecteerdeNodeId());
+        QVERIFY(klik(scherm, rijVan(scherm, net.kind), Deel::marker));
+        QCOMPARE(app.v().boom.geselecteerdeNodeId(), std::optional<std::string>(net.kind));
     }
 
     // The network screen follows the application's layouts: tree, input and results side by side when

@@ -82,19 +82,6 @@ public:
     }
 };
 
-// The value label of a row: its colour and weight are what the user sees.
-QLabel* waardeLabel(ResultaatRij* rij) {
-    return rij->findChild<QLabel*>(QStringLiteral("waarde"), Qt::FindDirectChildrenOnly);
-}
-
-QColor kleurVan(QLabel* label) {
-    return label->palette().color(QPalette::WindowText);
-}
-
-QColor waardeKleur(ResultaatRij* rij) {
-    return kleurVan(waardeLabel(rij));
-}
-
 bool waardeVet(ResultaatRij* rij) {
     return waardeLabel(rij)->font().bold();
 }

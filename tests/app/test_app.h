@@ -18,12 +18,14 @@
 #include "widgets/dropdown_rij.h"
 #include "widgets/getal_veld.h"
 #include "widgets/navigator.h"
+#include "widgets/resultaat_rij.h"
 #include "widgets/schakelaar_rij.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -336,6 +338,19 @@ inline CatalogusScreen* openCatalogus(TestApp& app) {
     if (!knop) return nullptr;
     knop->click();
     return qobject_cast<CatalogusScreen*>(boven(app));
+}
+
+// The value label of a result row: its colour and weight are what the user sees.
+inline QLabel* waardeLabel(ResultaatRij* rij) {
+    return rij->findChild<QLabel*>(QStringLiteral("waarde"), Qt::FindDirectChildrenOnly);
+}
+
+inline QColor kleurVan(QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+}
+
+inline QColor waardeKleur(ResultaatRij* rij) {
+    return kleurVan(waardeLabel(rij));
 }
 
 // The network screen, opened with the title bar button of the home screen; its deferred work done.

@@ -24,9 +24,11 @@ constexpr int maxHoogte = 520;
 
 using namespace invoerhulp;
 
-BronConfigDialog::BronConfigDialog(QWidget* ouder, const AppLocalizations& t, const BronConfig& bron)
-    : QDialog(ouder), t_(t), bron_(bron),
-      transformatorIndex_(veltrano::transformatorIndex(bron.transformatorKva, bron.transformatorUccPct)) {
+BronConfigDialog::BronConfigDialog(QWidget* ouder, const AppLocalizations& t,
+                                   const BronInstellingen& instellingen)
+    : QDialog(ouder), t_(t), bron_(instellingen.bron),
+      maxSpanningsvalTotaalPct_(instellingen.maxSpanningsvalTotaalPct),
+      transformatorIndex_(veltrano::transformatorIndex(bron_.transformatorKva, bron_.transformatorUccPct)) {
     setObjectName(QStringLiteral("bronConfigDialog"));
     auto* kolom = dialoog::kolom(this, qs(t.lblBoomTransformator()));
 
@@ -39,6 +41,7 @@ BronConfigDialog::BronConfigDialog(QWidget* ouder, const AppLocalizations& t, co
     keuzeAarding_ = voegKeuzeToe(sectie, "keuzeAarding");
     schakelSkOneindig_ = voegSchakelaarToe(sectie, "schakelSkOneindig");
     veldSkNet_ = voegVeldToe(sectie, "veldSkNet");
+    veldMaxSpanningsval_ = voegVeldToe(sectie, "veldMaxSpanningsvalTotaal");
 
     auto* inhoud = new QWidget;
     auto* inhoudKolom = new QVBoxLayout(inhoud);
@@ -88,6 +91,10 @@ BronConfigDialog::BronConfigDialog(QWidget* ouder, const AppLocalizations& t, co
         bron_.skNetMva = v;
         teken();
     });
+    connect(veldMaxSpanningsval_, &GetalVeld::gewijzigd, this, [this](double v) {
+        maxSpanningsvalTotaalPct_ = v;
+        teken();
+    });
     teken();
 }
 
@@ -124,6 +131,9 @@ void BronConfigDialog::teken() {
     schakelSkOneindig_->stel(qs(t_.lblSkNetOneindig()), bron_.skNetOneindig);
     veldSkNet_->setVisible(!bron_.skNetOneindig);
     veldSkNet_->stel(qs(t_.lblSkNetAangepast()), QStringLiteral("MVA"), bron_.skNetMva, 0.1, 10000, 1);
+    veldMaxSpanningsval_->stel(qs(t_.bronMaxSpanningsvalTotaal()), QStringLiteral("%"),
+                               maxSpanningsvalTotaalPct_, kMinSpanningsvalTotaalPct,
+                               kMaxSpanningsvalTotaalPct, 1);
 
     if (isVisible()) pasHoogteAan();
 }
@@ -154,11 +164,11 @@ void BronConfigDialog::pasHoogteAan() {
     }
 }
 
-std::optional<BronConfig> BronConfigDialog::vraag(QWidget* ouder, const AppLocalizations& t,
-                                                  const BronConfig& bron) {
-    BronConfigDialog dialoog(ouder, t, bron);
+std::optional<BronInstellingen> BronConfigDialog::vraag(QWidget* ouder, const AppLocalizations& t,
+                                                        const BronInstellingen& instellingen) {
+    BronConfigDialog dialoog(ouder, t, instellingen);
     if (dialoog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialoog.bron();
+    return BronInstellingen{dialoog.bron(), dialoog.maxSpanningsvalTotaalPct()};
 }
 
 } // namespace veltrano

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "models/bron_config.h"
+#include "models/kabel_boom.h"
 
 #include <QDialog>
 #include <cstddef>
@@ -15,18 +16,28 @@ class DropdownRij;
 class GetalVeld;
 class SchakelaarRij;
 
+// What the source dialog edits: the network's source, and the network's limit on the voltage drop
+// from the source to any section.
+struct BronInstellingen {
+    BronConfig bron;
+    double maxSpanningsvalTotaalPct = kStandaardSpanningsvalTotaalPct;
+};
+
 // The source of a cable network: the transformer (from the list or typed by hand), the earthing
-// system and the primary grid. Works on values of its own while open; "Opslaan" returns them.
+// system and the primary grid, and the limit on the voltage drop from the source. Works on values of
+// its own while open; "Opslaan" returns them.
 class BronConfigDialog : public QDialog {
     Q_OBJECT
 public:
-    BronConfigDialog(QWidget* ouder, const AppLocalizations& t, const BronConfig& bron);
+    BronConfigDialog(QWidget* ouder, const AppLocalizations& t, const BronInstellingen& instellingen);
 
-    // The edited source, or nothing when cancelled.
-    static std::optional<BronConfig> vraag(QWidget* ouder, const AppLocalizations& t, const BronConfig& bron);
+    // The edited settings, or nothing when cancelled.
+    static std::optional<BronInstellingen> vraag(QWidget* ouder, const AppLocalizations& t,
+                                                 const BronInstellingen& instellingen);
 
     // The values as they stand.
     BronConfig bron() const { return bron_; }
+    double maxSpanningsvalTotaalPct() const { return maxSpanningsvalTotaalPct_; }
     // The list entry the drop-down shows, and returns to when manual entry is switched off.
     std::size_t transformatorIndex() const { return transformatorIndex_; }
 
@@ -40,6 +51,7 @@ private:
 
     AppLocalizations t_;
     BronConfig bron_;
+    double maxSpanningsvalTotaalPct_;
     std::size_t transformatorIndex_;
 
     QScrollArea* vak_;
@@ -50,6 +62,7 @@ private:
     DropdownRij* keuzeAarding_;
     SchakelaarRij* schakelSkOneindig_;
     GetalVeld* veldSkNet_;
+    GetalVeld* veldMaxSpanningsval_;
 };
 
 } // namespace veltrano

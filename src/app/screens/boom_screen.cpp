@@ -549,9 +549,10 @@ void BoomScreen::bewerkBron() {
     opslag_.slaOp();
     if (!omg_.boom.boom()) return;
     QPointer<BoomScreen> zelf(this);
-    const auto bron = BronConfigDialog::vraag(this, omg_.t(), omg_.boom.boom()->bron);
-    if (!zelf || !bron || !omg_.boom.boom()) return;
-    omg_.veilig([&] { omg_.boom.updateBoomConfig(omg_.boom.boom()->copyWith({.bron = *bron})); });
+    const KabelBoom& boom = *omg_.boom.boom();
+    const auto keuze = BronConfigDialog::vraag(this, omg_.t(), {boom.bron, boom.maxSpanningsvalTotaalPct});
+    if (!zelf || !keuze || !omg_.boom.boom()) return;
+    omg_.veilig([&] { omg_.boom.updateBron(keuze->bron, keuze->maxSpanningsvalTotaalPct); });
 }
 
 void BoomScreen::kiesHuidige() {

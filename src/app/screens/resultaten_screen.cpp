@@ -20,6 +20,7 @@
 #include "screens/resultaten/resultaat_kortsluitvastheid_kaart.h"
 #include "screens/resultaten/resultaat_max_lengte_kaart.h"
 #include "screens/resultaten/resultaat_meldingen_kaart.h"
+#include "screens/resultaten/resultaat_netwerk_kaart.h"
 #include "screens/resultaten/resultaat_spanningsval_kaart.h"
 #include "screens/resultaten/resultaat_temperatuur_kaart.h"
 #include "screens/resultaten/resultaat_verouderd_balk.h"
@@ -125,6 +126,7 @@ void ResultatenScreen::bouw() {
     auto* cijferKolom = new QVBoxLayout(cijfers);
     cijferKolom->setContentsMargins(0, 0, 0, 0);
     cijferKolom->setSpacing(thema::maat::kaartMarge * 2);
+    // clang-format off
     kaarten_ = {new EindoordeelKaart,
                 new BenuttingKaart,
                 new GeselecteerdeKabelKaart,
@@ -136,8 +138,10 @@ void ResultatenScreen::bouw() {
                 new KortsluitvastheidKaart,
                 new MaxLengteKaart,
                 new BronimpedantieKaart,
+                new NetwerkKaart(omg_), // in network mode only
                 MeldingenKaart::fouten(),
                 MeldingenKaart::waarschuwingen()};
+    // clang-format on
     for (ResultaatKaart* kaart : kaarten_)
         cijferKolom->addWidget(kaart);
     demping_ = new QGraphicsOpacityEffect(cijfers);

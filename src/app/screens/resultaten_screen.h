@@ -20,9 +20,10 @@ class VerouderdBalk;
 
 // The outcome of the last calculation held by the calculation state: a column of cards (the verdict,
 // the utilisation of each check, the chosen cable, its factors and capacity, the bundle positions, the
-// checks, the messages of the calculation), then the actions save, copy and print. Without a result it
-// invites the user to calculate. The screen keeps nothing of its own but whether its host said the input has
-// changed since: it is redrawn from the state on every notification and on every language change.
+// checks, in network mode the checks within the network, the messages of the calculation), then the
+// actions save, copy and print. Without a result it invites the user to calculate. The screen keeps
+// nothing of its own but whether its host said the input has changed since: it is redrawn from the
+// state on every notification and on every language change.
 class ResultatenScreen : public QWidget {
     Q_OBJECT
 public:

@@ -492,6 +492,15 @@ std::string AppLocalizations::selectiviteitTekst(const Selectiviteit& s) const {
     return std::string(selectiviteitGeenNominaleStroom());
 }
 
+std::string AppLocalizations::netwerkSpanningsvalTeHoog(double deltaUTotaalPct, double grensPct) const {
+    return samen({isNL_ ? "ΔU vanaf de bron " : "ΔU from the source ", vast(deltaUTotaalPct, 3),
+                  isNL_ ? "% boven de grens van " : "% above the limit of ", vast(grensPct, 1), "%"});
+}
+
+std::string AppLocalizations::netwerkSelectiviteitFaalt(const Selectiviteit& s) const {
+    return samen({netwerkSelectiviteit(), ": ", selectiviteitTekst(s)});
+}
+
 std::string AppLocalizations::naamTeLang() const {
     const std::string max = std::to_string(kMaxNaamTekens);
     return isNL_ ? samen({"Naam te lang: hoogstens ", max, " tekens"})

@@ -168,6 +168,11 @@ public:
     // The outcome of a selectivity check: "selectief", "selectief tot 0.6 kA" (the limit in kA with 1
     // decimal), "niet selectief (overbelasting)", "niet bepaald (…)" or "geen beveiliging opgegeven".
     std::string selectiviteitTekst(const Selectiviteit& s) const;
+    // Tooltip lines of a section row that fails a network check: "ΔU vanaf de bron 5.843% boven de
+    // grens van 5.0%" / "ΔU from the source 5.843% above the limit of 5.0%", and "Selectiviteit:
+    // {uitkomst}" / "Selectivity: {outcome}".
+    std::string netwerkSpanningsvalTeHoog(double deltaUTotaalPct, double grensPct) const;
+    std::string netwerkSelectiviteitFaalt(const Selectiviteit& s) const;
     // A name typed longer than the limit: "Naam te lang: hoogstens 200 tekens" / "Name too long: at most
     // 200 characters".
     std::string naamTeLang() const;

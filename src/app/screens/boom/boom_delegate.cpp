@@ -19,6 +19,8 @@ constexpr int statusMaat = 18;
 constexpr int knopMaat = 32;
 constexpr int knopIcoon = 18;
 constexpr int toevoegHoogte = 36;
+constexpr int markerMaat = 16;
+constexpr int markerVakMaat = 22;
 
 int inspringing(int diepte) {
     return 12 + 20 * diepte;
@@ -78,6 +80,15 @@ QRect BoomDelegate::knopVak(const QRect& rij, Deel deel) {
     return {};
 }
 
+QRect BoomDelegate::markerVak(const QRect& rij) {
+    // At the end of the name's line, so that the line under it keeps its width.
+    const QRect kind = knopVak(rij, Deel::kind);
+    const int titelHoogte = QFontMetrics(titelFont()).height();
+    const int hoogte = titelHoogte + 2 + QFontMetrics(ondertitelFont()).height();
+    const int midden = rij.top() + (rij.height() - hoogte) / 2 + titelHoogte / 2;
+    return {kind.left() - 2 - markerVakMaat, midden - markerVakMaat / 2, markerVakMaat, markerVakMaat};
+}
+
 QRect BoomDelegate::toevoegVak(const QRect& rij, const QString& tekst) {
     const int breedte = 16 + knopIcoon + 8 + QFontMetrics(toevoegFont()).horizontalAdvance(tekst) + 24;
     return {rij.left() + 12, rij.top() + 8, std::min(breedte, rij.width() - 24), toevoegHoogte};
@@ -89,6 +100,8 @@ BoomDelegate::Deel BoomDelegate::deelOp(const QRect& rij, const QModelIndex& ind
         return toevoegVak(rij, index.data().toString()).contains(punt) ? Deel::toevoegen : Deel::geen;
     if (knopVak(rij, Deel::kind).contains(punt)) return Deel::kind;
     if (knopVak(rij, Deel::verwijder).contains(punt)) return Deel::verwijder;
+    if (index.data(BoomModel::NetwerkFoutRol).toInt() != 0 && markerVak(rij).contains(punt))
+        return Deel::marker;
     return Deel::rij;
 }
 
@@ -160,8 +173,17 @@ void BoomDelegate::tekenLeiding(QPainter* p, const QStyleOptionViewItem& option,
         p->drawPixmap(vak.center().x() - knopIcoon / 2 + 1, vak.center().y() - knopIcoon / 2 + 1, pm);
     }
 
+    // A failed check of the network: a small mark at the end of the name, the status icon left as it is.
+    const bool metMarker = index.data(BoomModel::NetwerkFoutRol).toInt() != 0;
+    const QRect marker = markerVak(r);
+    if (metMarker) {
+        p->drawPixmap(marker.center().x() - markerMaat / 2 + 1, marker.center().y() - markerMaat / 2 + 1,
+                      icoon(QStringLiteral("error"), thema::kleur::faalt, markerMaat, schaal));
+    }
+
     const int tekstX = x + statusMaat + 12;
     const int tekstBreedte = std::max(0, kind.left() - 4 - tekstX);
+    const int titelBreedte = std::max(0, (metMarker ? marker.left() : kind.left()) - 4 - tekstX);
     const QFont titel = titelFont();
     const QFont onder = ondertitelFont();
     const QFontMetrics ft(titel);
@@ -171,8 +193,8 @@ void BoomDelegate::tekenLeiding(QPainter* p, const QStyleOptionViewItem& option,
 
     p->setFont(titel);
     p->setPen(thema::kleur::opOppervlak);
-    p->drawText(QRect(tekstX, top, tekstBreedte, ft.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                ft.elidedText(index.data().toString(), Qt::ElideRight, tekstBreedte));
+    p->drawText(QRect(tekstX, top, titelBreedte, ft.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                ft.elidedText(index.data().toString(), Qt::ElideRight, titelBreedte));
 
     // "Niet berekend" is grey whatever the status; a fault current takes the status colour.
     p->setFont(onder);
@@ -208,7 +230,9 @@ bool BoomDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleO
         return false;
     const auto* muis = static_cast<QMouseEvent*>(event);
     if (muis->button() != Qt::LeftButton) return false;
-    const Deel deel = deelOp(option.rect, index, muis->position().toPoint());
+    Deel deel = deelOp(option.rect, index, muis->position().toPoint());
+    // The marker only explains: a click on it is a click on the row.
+    if (deel == Deel::marker) deel = Deel::rij;
 
     if (soort == QEvent::MouseButtonPress) {
         ingedrukt_ = index;
@@ -228,6 +252,7 @@ bool BoomDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleO
     case Deel::kind: emit kindToevoegen(id); break;
     case Deel::verwijder: emit verwijderen(id); break;
     case Deel::toevoegen: emit toevoegen(); break;
+    case Deel::marker:
     case Deel::geen: break;
     }
     return true;
@@ -240,6 +265,7 @@ bool BoomDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
     switch (deelOp(option.rect, index, event->pos())) {
     case Deel::kind: tip = tipKind_; break;
     case Deel::verwijder: tip = tipVerwijder_; break;
+    case Deel::marker: tip = index.data(BoomModel::NetwerkTipRol).toString(); break;
     default: break;
     }
     if (tip.isEmpty()) {

@@ -8,14 +8,15 @@
 namespace veltrano {
 
 // Paints a row of the network tree: a section indented by its depth, with its status icon and colour,
-// its name, its fault current at the far end, and two small buttons (add a child, delete); or, in the
+// its name, its fault current at the far end, a small marker when it fails a check of the network as
+// a whole (its tooltip names the checks), and two small buttons (add a child, delete); or, in the
 // last row, the outlined button that adds a root. The buttons are drawn here and answer clicks and
 // tooltips here. The selected section's row is tinted; the row the keyboard is on is outlined.
 class BoomDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
     // The parts of a row a click can land on.
-    enum class Deel { geen, rij, kind, verwijder, toevoegen };
+    enum class Deel { geen, rij, kind, verwijder, toevoegen, marker };
 
     static constexpr int rijHoogte = 52;
 
@@ -26,6 +27,8 @@ public:
 
     // Where the parts lie in a row with the given rectangle; the add button's width follows its text.
     static QRect knopVak(const QRect& rij, Deel deel);
+    // Where the marker of a failed network check lies; a part of the row only when it is shown.
+    static QRect markerVak(const QRect& rij);
     static QRect toevoegVak(const QRect& rij, const QString& tekst);
     static Deel deelOp(const QRect& rij, const QModelIndex& index, const QPoint& punt);
 

@@ -4,6 +4,8 @@
 #include "qt_tekst.h"
 #include "weergave.h"
 
+#include <QStringList>
+
 namespace veltrano {
 
 BoomModel::BoomModel(const BoomProvider& boom, std::function<AppLocalizations()> taal, QObject* parent)
@@ -42,7 +44,27 @@ std::vector<BoomModel::Rij> BoomModel::volgorde() const {
     return uit;
 }
 
+void BoomModel::controleerNetwerk() {
+    const auto& boom = boom_.boom();
+    const std::size_t n = boom ? boom->nodes.size() : 0;
+    netwerkFout_.assign(n, 0);
+    if (!boom) {
+        deltaUTotaal_.clear();
+        selectiviteit_.clear();
+        return;
+    }
+    const auto resultaten = resultatenVan(*boom);
+    deltaUTotaal_ = spanningsvalVanafBron(*boom, boom_.index(), resultaten);
+    selectiviteit_ = selectiviteitPerSectie(*boom, boom_.index(), resultaten);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (deltaUTotaal_[i] && !binnenSpanningsvalGrens(*boom, *deltaUTotaal_[i]))
+            netwerkFout_[i] |= foutSpanningsval;
+        if (selectiviteit_[i] && faaltSelectiviteit(*selectiviteit_[i])) netwerkFout_[i] |= foutSelectiviteit;
+    }
+}
+
 void BoomModel::ververs() {
+    controleerNetwerk();
     std::vector<Rij> nieuw = volgorde();
     const bool metToevoegRij = boom_.boom().has_value();
     if (nieuw == rijen_ && metToevoegRij == metToevoegRij_) {
@@ -104,6 +126,22 @@ QVariant BoomModel::data(const QModelIndex& index, int rol) const {
     case GeselecteerdRol: return boom_.geselecteerdeNodeId() == n->id;
     case ToevoegRol: return false;
     case IdRol: return QString::fromStdString(n->id);
+    case NetwerkFoutRol: {
+        const std::size_t positie = rijen_[static_cast<std::size_t>(index.row())].positie;
+        return positie < netwerkFout_.size() ? netwerkFout_[positie] : 0;
+    }
+    case NetwerkTipRol: {
+        const std::size_t positie = rijen_[static_cast<std::size_t>(index.row())].positie;
+        if (positie >= netwerkFout_.size() || netwerkFout_[positie] == 0) return QString();
+        const AppLocalizations t = taal_();
+        QStringList regels;
+        if (netwerkFout_[positie] & foutSpanningsval)
+            regels << qs(
+                t.netwerkSpanningsvalTeHoog(*deltaUTotaal_[positie], boom_.boom()->maxSpanningsvalTotaalPct));
+        if (netwerkFout_[positie] & foutSelectiviteit)
+            regels << qs(t.netwerkSelectiviteitFaalt(*selectiviteit_[positie]));
+        return regels.join(QLatin1Char('\n'));
+    }
     default: return {};
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "berekening/netwerk_controle.h"
 #include "l10n/app_localizations.h"
 #include "models/leiding_status.h"
 #include "models/resultaten.h"
@@ -31,6 +32,14 @@ public:
         GeselecteerdRol,
         ToevoegRol, // the row with the add button
         IdRol,
+        NetwerkFoutRol, // NetwerkFout flags as int: the network checks the section fails
+        NetwerkTipRol,  // what they are, one line each, in the language of the interface
+    };
+
+    // The checks of the network as a whole a section can fail.
+    enum NetwerkFout : int {
+        foutSpanningsval = 1,  // ΔU from the source above the network's limit
+        foutSelectiviteit = 2, // not selective with its parent, or only up to a lower current
     };
 
     BoomModel(const BoomProvider& boom, std::function<AppLocalizations()> taal, QObject* parent = nullptr);
@@ -56,12 +65,17 @@ private:
     };
 
     std::vector<Rij> volgorde() const;
+    void controleerNetwerk();
 
     const BoomProvider& boom_;
     std::function<AppLocalizations()> taal_;
     std::vector<Rij> rijen_;
     std::vector<int> rijVanPositie_;
     bool metToevoegRij_ = false;
+    // By position in the network's node list, as of the last ververs.
+    std::vector<std::optional<double>> deltaUTotaal_;
+    std::vector<std::optional<Selectiviteit>> selectiviteit_;
+    std::vector<int> netwerkFout_;
 };
 
 } // namespace veltrano
