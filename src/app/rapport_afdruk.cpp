@@ -272,10 +272,19 @@ void zetPapier(QPagedPaintDevice& apparaat) {
                                        QMarginsF(18, 12, 18, 12), QPageLayout::Millimeter));
 }
 
-bool drukAf(QPagedPaintDevice& apparaat, const QString& rapport, const Kop& kop, const AppLocalizations& t) {
-    QStringList regels = rapport.split(QLatin1Char('\n'));
-    if (!regels.isEmpty() && regels.back().isEmpty()) regels.removeLast();
-    const std::vector<RegelRol> rol = rollen(regels);
+bool drukAf(QPagedPaintDevice& apparaat, const Inhoud& inhoud, const Kop& kop, const AppLocalizations& t) {
+    // The text in one part, or in two around the drawing.
+    auto regelsVan = [](const QString& tekst) {
+        QStringList regels = tekst.split(QLatin1Char('\n'));
+        if (!regels.isEmpty() && regels.back().isEmpty()) regels.removeLast();
+        return regels;
+    };
+    std::vector<QStringList> delen;
+    if (inhoud.tekening) {
+        delen = {regelsVan(inhoud.voor), regelsVan(inhoud.na)};
+    } else {
+        delen = {regelsVan(inhoud.voor + inhoud.na)};
+    }
 
     QPainter p;
     if (!p.begin(&apparaat)) return false;
@@ -285,14 +294,16 @@ bool drukAf(QPagedPaintDevice& apparaat, const QString& rapport, const Kop& kop,
 
     // The size at which the report's own width just fits, within the bounds: the width of its rules,
     // or of its widest line when it has none. A line wider than that (a long name) wraps rather than
-    // making the whole report smaller.
+    // making the whole report smaller. Both parts are printed at the same size.
     const QFont proef = monoLetter(kGrootsteLetter, false);
     const QFontMetricsF proefMaat(proef, &apparaat);
     double breedste = 0;
     double breedsteLijn = 0;
-    for (const QString& regel : regels) {
-        breedste = std::max(breedste, proefMaat.horizontalAdvance(regel));
-        if (isLijn(regel)) breedsteLijn = std::max(breedsteLijn, proefMaat.horizontalAdvance(regel));
+    for (const QStringList& regels : delen) {
+        for (const QString& regel : regels) {
+            breedste = std::max(breedste, proefMaat.horizontalAdvance(regel));
+            if (isLijn(regel)) breedsteLijn = std::max(breedsteLijn, proefMaat.horizontalAdvance(regel));
+        }
     }
     if (breedsteLijn > 0) breedste = breedsteLijn;
     double punten = kGrootsteLetter;
@@ -305,16 +316,6 @@ bool drukAf(QPagedPaintDevice& apparaat, const QString& rapport, const Kop& kop,
     const QFontMetricsF gewoonMaat(gewoon, &apparaat);
     const QFontMetricsF vetMaat(vet, &apparaat);
 
-    std::vector<QStringList> gebroken;
-    std::vector<RegelMaat> maten;
-    for (int i = 0; i < regels.size(); ++i) {
-        const QFontMetricsF& fm = rol[static_cast<std::size_t>(i)].titel ? vetMaat : gewoonMaat;
-        gebroken.push_back(
-            breekAf(regels[i], [&](const QString& s) { return fm.horizontalAdvance(s) <= vlak.width(); }));
-        maten.push_back({static_cast<int>(gebroken.back().size()), isLeeg(regels[i]),
-                         rol[static_cast<std::size_t>(i)].houdBijVolgende});
-    }
-
     const QFont kopFont = kopLetter();
     const QFontMetricsF kopMaat(kopFont, &apparaat);
     const double kopHoogte = kopMaat.height();
@@ -322,7 +323,49 @@ bool drukAf(QPagedPaintDevice& apparaat, const QString& rapport, const Kop& kop,
     const double onderRapport = vlak.height() - kopHoogte - kKopRuimteMm * mm;
     const double regelHoogte = gewoonMaat.lineSpacing();
     const int perPagina = static_cast<int>((onderRapport - bovenRapport) / regelHoogte);
-    const std::vector<Pagina> paginas = verdeel(maten, perPagina);
+    const QRectF rapportVlak(0, bovenRapport, vlak.width(), onderRapport - bovenRapport);
+
+    // Each part laid out on its own pages.
+    struct Deel {
+        std::vector<RegelRol> rol;
+        std::vector<QStringList> gebroken;
+        std::vector<Pagina> paginas;
+    };
+    std::vector<Deel> opgemaakt;
+    for (const QStringList& regels : delen) {
+        Deel deel;
+        deel.rol = rollen(regels);
+        std::vector<RegelMaat> maten;
+        for (int i = 0; i < regels.size(); ++i) {
+            const RegelRol& rol = deel.rol[static_cast<std::size_t>(i)];
+            const QFontMetricsF& fm = rol.titel ? vetMaat : gewoonMaat;
+            deel.gebroken.push_back(breekAf(
+                regels[i], [&](const QString& s) { return fm.horizontalAdvance(s) <= vlak.width(); }));
+            maten.push_back(
+                {static_cast<int>(deel.gebroken.back().size()), isLeeg(regels[i]), rol.houdBijVolgende});
+        }
+        deel.paginas = verdeel(maten, perPagina);
+        // Around a drawing, a part without text takes no page.
+        const bool leeg = std::all_of(regels.begin(), regels.end(), isLeeg);
+        if (leeg && delen.size() > 1) deel.paginas.clear();
+        opgemaakt.push_back(std::move(deel));
+    }
+
+    // The pages in their order: a part's page, or (deel -1) a page of the drawing.
+    struct Blad {
+        int deel;
+        int pagina;
+    };
+    std::vector<Blad> bladen;
+    for (std::size_t i = 0; i < opgemaakt[0].paginas.size(); ++i)
+        bladen.push_back({0, static_cast<int>(i)});
+    if (inhoud.tekening) {
+        const int tekeningPaginas = std::max(1, inhoud.tekening->aantalPaginas(rapportVlak.size()));
+        for (int i = 0; i < tekeningPaginas; ++i)
+            bladen.push_back({-1, i});
+        for (std::size_t i = 0; i < opgemaakt[1].paginas.size(); ++i)
+            bladen.push_back({1, static_cast<int>(i)});
+    }
 
     QString kopLinks = qs(t.afdrukAppNaam());
     for (const QString& deel : {kop.profiel, kop.project})
@@ -332,7 +375,7 @@ bool drukAf(QPagedPaintDevice& apparaat, const QString& rapport, const Kop& kop,
         kopMaat.elidedText(kopLinks, Qt::ElideRight, vlak.width() - datumBreedte - 6 * mm);
     const double lijnDikte = std::max(1.0, 0.25 * mm);
 
-    for (std::size_t nr = 0; nr < paginas.size(); ++nr) {
+    for (std::size_t nr = 0; nr < bladen.size(); ++nr) {
         if (nr > 0 && !apparaat.newPage()) return false;
         p.setClipping(false);
         // Header: the application, profile and project on the left, the date on the right, a thin rule.
@@ -342,19 +385,29 @@ bool drukAf(QPagedPaintDevice& apparaat, const QString& rapport, const Kop& kop,
         p.drawText(QPointF(vlak.width() - datumBreedte, kopMaat.ascent()), kop.datum);
         p.fillRect(QRectF(0, kopHoogte + 1.2 * mm, vlak.width(), lijnDikte), thema::kleur::omlijningVariant);
         // Footer: the page number, centred.
-        const QString voet = qs(t.paginaVan(static_cast<int>(nr) + 1, static_cast<int>(paginas.size())));
+        const QString voet = qs(t.paginaVan(static_cast<int>(nr) + 1, static_cast<int>(bladen.size())));
         p.drawText(
             QPointF((vlak.width() - kopMaat.horizontalAdvance(voet)) / 2, vlak.height() - kopMaat.descent()),
             voet);
 
-        // A line taller than the page (never in practice) is cut at the footer rather than drawn over it.
-        p.setClipRect(QRectF(0, bovenRapport, vlak.width(), onderRapport - bovenRapport));
+        // A line taller than the page (never in practice) is cut at the footer rather than drawn over it;
+        // the drawing stays within the same area.
+        p.setClipRect(rapportVlak);
+        const Blad blad = bladen[nr];
+        if (blad.deel < 0) {
+            p.save();
+            inhoud.tekening->tekenPagina(p, blad.pagina, rapportVlak);
+            p.restore();
+            continue;
+        }
+        const Deel& deel = opgemaakt[static_cast<std::size_t>(blad.deel)];
+        const Pagina& pagina = deel.paginas[static_cast<std::size_t>(blad.pagina)];
         p.setPen(thema::kleur::opOppervlak);
         double y = bovenRapport;
-        for (int i = paginas[nr].begin; i < paginas[nr].eind; ++i) {
-            const bool titel = rol[static_cast<std::size_t>(i)].titel;
+        for (int i = pagina.begin; i < pagina.eind; ++i) {
+            const bool titel = deel.rol[static_cast<std::size_t>(i)].titel;
             p.setFont(titel ? vet : gewoon);
-            for (const QString& stuk : gebroken[static_cast<std::size_t>(i)]) {
+            for (const QString& stuk : deel.gebroken[static_cast<std::size_t>(i)]) {
                 p.drawText(QPointF(0, y + gewoonMaat.ascent()), stuk);
                 y += regelHoogte;
             }
@@ -363,7 +416,7 @@ bool drukAf(QPagedPaintDevice& apparaat, const QString& rapport, const Kop& kop,
     return p.end();
 }
 
-QByteArray pdf(const QString& rapport, const Kop& kop, const QString& titel, const AppLocalizations& t) {
+QByteArray pdf(const Inhoud& rapport, const Kop& kop, const QString& titel, const AppLocalizations& t) {
     QByteArray inhoud;
     {
         QBuffer buffer(&inhoud);

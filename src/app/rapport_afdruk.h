@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tekening_paginas.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -63,13 +65,31 @@ struct Pagina {
 // carried to the top of a page. At least one page, also for an empty report.
 std::vector<Pagina> verdeel(const std::vector<RegelMaat>& regels, int perPagina);
 
+// A report with a drawing between two parts of its text (the network report: its title block, the
+// single-line diagram, the rest). The drawing's pages follow the first part's and the second part
+// starts on a page of its own after them; without a drawing the two parts run on as one text.
+struct Inhoud {
+    QString voor; // the whole report when there is nothing after it
+    QString na;
+    const TekeningPaginas* tekening = nullptr;
+};
+
 // Paints the report (its lines separated by line breaks) onto the device, one page after another,
-// each with the header line and "pagina n van m" in the current language. The device's page layout
-// gives paper and margins. False when nothing could be painted on the device.
-bool drukAf(QPagedPaintDevice& apparaat, const QString& rapport, const Kop& kop, const AppLocalizations& t);
+// each with the header line and "pagina n van m" in the current language, counted over all pages,
+// the drawing's included. The device's page layout gives paper and margins. False when nothing
+// could be painted on the device.
+bool drukAf(QPagedPaintDevice& apparaat, const Inhoud& inhoud, const Kop& kop, const AppLocalizations& t);
+inline bool drukAf(QPagedPaintDevice& apparaat, const QString& rapport, const Kop& kop,
+                   const AppLocalizations& t) {
+    return drukAf(apparaat, Inhoud{rapport}, kop, t);
+}
 
 // The report as a PDF document (A4), whole, in memory.
-QByteArray pdf(const QString& rapport, const Kop& kop, const QString& titel, const AppLocalizations& t);
+QByteArray pdf(const Inhoud& inhoud, const Kop& kop, const QString& titel, const AppLocalizations& t);
+inline QByteArray pdf(const QString& rapport, const Kop& kop, const QString& titel,
+                      const AppLocalizations& t) {
+    return pdf(Inhoud{rapport}, kop, titel, t);
+}
 
 // A4 upright with the margins of the report pages.
 void zetPapier(QPagedPaintDevice& apparaat);

@@ -14,6 +14,16 @@
 
 namespace veltrano::rapport_uitvoer {
 
+namespace {
+
+// The text to paint: the whole, or the part before the drawing and the part after it.
+afdruk::Inhoud teTekenen(const Rapport& r) {
+    if (!r.tekening) return {r.tekst};
+    return {r.tekst.left(r.tekst.size() - r.na.size()), r.na, r.tekening};
+}
+
+} // namespace
+
 Rapport maak(const Omgeving& omg, std::string tekst, const QString& project, const QString& naam,
              LokaleTijd moment) {
     Rapport r;
@@ -30,6 +40,14 @@ Rapport maak(const Omgeving& omg, std::string tekst, const QString& project, con
     return r;
 }
 
+Rapport maak(const Omgeving& omg, std::string voor, std::string na, const afdruk::TekeningPaginas* tekening,
+             const QString& project, const QString& naam, LokaleTijd moment) {
+    Rapport r = maak(omg, voor + na, project, naam, moment);
+    r.na = qs(na);
+    r.tekening = tekening;
+    return r;
+}
+
 QString voorgesteldeBestandsnaam(const QString& naam, LokaleTijd moment) {
     // The date as the ISO form begins: "2026-12-14", so that the files sort by date.
     const QString datum = qs(isoTekst(moment)).left(10);
@@ -43,7 +61,7 @@ void bewaarAlsPdf(QWidget* ouder, const Omgeving& omg, const Rapport& rapport) {
         bestand::kiesOpslaan(ouder, omg, qs(t.pdfOpslaanTitel()),
                              voorgesteldeBestandsnaam(rapport.naam, rapport.moment), qs(t.pdfFilter()));
     if (pad.isEmpty()) return;
-    const QByteArray inhoud = afdruk::pdf(rapport.tekst, rapport.kop, rapport.naam, t);
+    const QByteArray inhoud = afdruk::pdf(teTekenen(rapport), rapport.kop, rapport.naam, t);
     const QString fout = inhoud.isEmpty() ? pad : bestand::schrijfHeel(pad, inhoud);
     if (!fout.isEmpty()) {
         omg.melding.toon(qs(t.pdfMislukt(ss(fout))), 8000);
@@ -59,7 +77,7 @@ void drukAf(QWidget* ouder, const Omgeving& omg, const Rapport& rapport) {
     printer.setDocName(rapport.naam);
     printer.setCreator(qs(t.afdrukAppNaam()));
     if (!printer::kies(ouder, omg, printer, qs(t.afdrukTitel()))) return;
-    if (!afdruk::drukAf(printer, rapport.tekst, rapport.kop, t)) {
+    if (!afdruk::drukAf(printer, teTekenen(rapport), rapport.kop, t)) {
         omg.melding.toon(qs(t.afdrukMislukt()), 8000);
         return;
     }

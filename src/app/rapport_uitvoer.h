@@ -16,7 +16,11 @@ struct Omgeving;
 namespace rapport_uitvoer {
 
 struct Rapport {
-    QString tekst; // the report as the copy button gives it
+    QString tekst; // the report as the copy button gives it: the first part and `na` joined
+    // A report printed with a drawing between two parts (the network report) has its second part
+    // here, and the drawing: the first part then ends where `na` begins.
+    QString na;
+    const afdruk::TekeningPaginas* tekening = nullptr;
     afdruk::Kop kop;
     // The project or calculation: the document's title and the start of the file name proposed.
     QString naam;
@@ -27,6 +31,11 @@ struct Rapport {
 // that belongs to no project.
 Rapport maak(const Omgeving& omg, std::string tekst, const QString& project, const QString& naam,
              LokaleTijd moment);
+
+// The same for a report in two parts with a drawing between them on paper; no drawing yet (nullptr)
+// prints the two parts as one text.
+Rapport maak(const Omgeving& omg, std::string voor, std::string na, const afdruk::TekeningPaginas* tekening,
+             const QString& project, const QString& naam, LokaleTijd moment);
 
 // "Aanvoer hal 2 2026-12-14.pdf": the name made fit for a file, and the date.
 QString voorgesteldeBestandsnaam(const QString& naam, LokaleTijd moment);

@@ -1,10 +1,16 @@
 #include "network_command.h"
 
 #include "berekening/boom_berekening.h"
+#include "berekening/netwerk_controle.h"
+#include "berekening/netwerk_rapport.h"
 #include "codering.h"
+#include "csv_schrijver.h"
 #include "gedeeld.h"
 #include "json_schrijver.h"
+#include "klok.h"
+#include "l10n/app_localizations.h"
 #include "models/kabel_boom.h"
+#include "rapport_opties.h"
 #include "resultaat_json.h"
 #include "util/json_snel.h"
 #include "util/naam_lengte.h"
@@ -12,6 +18,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <map>
 
 namespace veltrano::cli {
 
@@ -23,9 +30,27 @@ constexpr const char* kVoettekst = R"(Input:
   "parentId" and its "invoer".
 
 Output:
-  {"ik3fBronA": <three-phase fault current at the source, A>,
-   "nodes": [{"id", "naam", "parentId", "upstreamMohm": <loop impedance upstream, mΩ, or null>,
-              "resultaten": <result object as written by calc, or null>}, ...]}
+  json     {"ik3fBronA": <three-phase fault current at the source, A>,
+            "nodes": [{"id", "naam", "parentId", "upstreamMohm": <loop impedance upstream, mΩ, or null>,
+                       "resultaten": <result object as written by calc, or null>,
+                       "deltaUTotaalPct": <voltage drop from the source, %, or null>,
+                       "selectiviteit": {"uitkomst", "grensA", "reden"} or null}, ...]}
+           deltaUTotaalPct adds up the sections' own ΔU (each a percentage of its own voltage) from
+           the root down; null where the section or one above it has no result. selectiviteit
+           screens the section's protective device against its parent's on rated and tripping
+           currents (null for a root): "uitkomst" is selectief, selectiefTot (selective up to
+           grensA, which the fault current at the section's origin exceeds), nietSelectief (the
+           parent's rated current is below 1.6 times the section's), nietBepaald or
+           geenBeveiliging; "grensA" the parent MCB's tripping current I_s (A) when it was compared
+           with, else null; "reden" why it was not determined (geenNominaleStroom,
+           fabrikantgegevens, geenKortsluitstroom), else null.
+  report   the network report: the network and its source, the cable schedule in tree order and
+           every section that fails a check with its messages, titles after --lang.
+  csv      the cable schedule, one row per section in tree order (then the sections not in the
+           tree), as RFC 4180 says (CRLF line ends, UTF-8): name, fed from, cable, length (m), I_b,
+           I_z per cable, I_k3f at the origin and I_k1f at the end (A), ΔU and ΔU from the source (%),
+           device, selectivity and verdict; titles and words after --lang, numbers as in json, an
+           empty cell where a value is absent, and --csv-locale as for calc.
   The sections are written in the network's order; each is calculated with the impedance of
   everything upstream of it, parents before children, from the built-in catalogue joined by the
   custom cables of --catalog when given (the application uses the profile's custom cables; a
@@ -58,6 +83,8 @@ Examples:
   veltrano-cli network installation.json
   veltrano-cli network - < installation.json
   veltrano-cli network --catalog my-cables.json installation.json
+  veltrano-cli network --format report --lang en --at 2025-03-08T14:05 installation.json
+  veltrano-cli network --format csv --csv-locale nl installation.json > kabelschema.csv
 )";
 
 // Positions, ascending, of the sections that hang in a loop of parents (a section that is, through
@@ -170,10 +197,40 @@ void getalOfNull(JsonSchrijver& s, std::optional<double> w) {
     }
 }
 
+std::string_view identifier(NietBepaaldReden reden) {
+    switch (reden) {
+    case NietBepaaldReden::geenNominaleStroom: return "geenNominaleStroom";
+    case NietBepaaldReden::fabrikantgegevens: return "fabrikantgegevens";
+    case NietBepaaldReden::geenKortsluitstroom: return "geenKortsluitstroom";
+    }
+    return "";
+}
+
+// {"uitkomst", "grensA", "reden"}, or null for a section without a parent in the tree. grensA is the
+// parent MCB's tripping current whenever it was compared with, reden says why it was not determined.
+void schrijfSelectiviteit(JsonSchrijver& s, const std::optional<Selectiviteit>& sel) {
+    if (!sel) {
+        s.null();
+        return;
+    }
+    s.beginObject();
+    s.vasteSleutel("uitkomst");
+    s.tekst(identifier(sel->uitkomst));
+    s.vasteSleutel("grensA");
+    getalOfNull(s, sel->grensA);
+    s.vasteSleutel("reden");
+    if (sel->reden) {
+        s.tekst(identifier(*sel->reden));
+    } else {
+        s.null();
+    }
+    s.eindObject();
+}
+
 // The recalculated network written as text as it is made, passed on in blocks, as Json::dump(2)
 // writes the same values. Returns kStatusSchrijffout, said on stderr, when the output cannot be
 // written; nothing more is written after that.
-int schrijfNetwerk(CliStromen stromen, const KabelBoom& boom,
+int schrijfNetwerk(CliStromen stromen, const KabelBoom& boom, const BoomIndex& index,
                    const std::vector<std::optional<NodeBerekening>>& berekend) {
     constexpr std::size_t kBlok = 256 * 1024;
     std::string buffer;
@@ -184,6 +241,10 @@ int schrijfNetwerk(CliStromen stromen, const KabelBoom& boom,
         status = schrijfUitvoer(stromen, buffer, kStatusGoed);
         buffer.clear();
     };
+    // The checks of the network as a whole, on the results of this recalculation.
+    const auto resultaten = resultatenVan(berekend);
+    const auto vanafBron = spanningsvalVanafBron(boom, index, resultaten);
+    const auto selectiviteiten = selectiviteitPerSectie(boom, index, resultaten);
     JsonSchrijver s(buffer, 2);
     s.beginObject();
     s.vasteSleutel("ik3fBronA");
@@ -211,6 +272,10 @@ int schrijfNetwerk(CliStromen stromen, const KabelBoom& boom,
         } else {
             s.null();
         }
+        s.vasteSleutel("deltaUTotaalPct");
+        getalOfNull(s, vanafBron[i]);
+        s.vasteSleutel("selectiviteit");
+        schrijfSelectiviteit(s, selectiviteiten[i]);
         s.eindObject();
         geefDoor(false);
     }
@@ -222,11 +287,69 @@ int schrijfNetwerk(CliStromen stromen, const KabelBoom& boom,
     return status;
 }
 
+// The cable schedule as CSV, passed on in blocks as it is made.
+int schrijfSchemaCsv(CliStromen stromen, const NetwerkOpties& opties, const KabelBoom& boom,
+                     const BoomIndex& index, const std::vector<std::optional<NodeBerekening>>& berekend) {
+    constexpr std::size_t kBlok = 256 * 1024;
+    const AppLocalizations t(opties.taal);
+    const CsvDialect& d = opties.csvDialect;
+    std::string buffer;
+    if (d.byteOrderMark) buffer += "\xEF\xBB\xBF";
+    {
+        CsvSchrijver s(buffer, d);
+        for (const std::string_view titel : schemaKoppen(t))
+            s.cel(titel);
+        s.eindeRij();
+    }
+    auto getalOfLeeg = [](CsvSchrijver& s, const std::optional<double>& w) {
+        if (w) {
+            s.getal(*w);
+        } else {
+            s.leeg();
+        }
+    };
+    int status = kStatusGoed;
+    for (const SchemaRij& rij : netwerkSchema(boom, index, resultatenVan(berekend), t)) {
+        CsvSchrijver s(buffer, d);
+        s.cel(rij.naam);
+        s.cel(rij.ouder);
+        s.cel(rij.kabel);
+        s.getal(rij.lengteM);
+        s.getal(rij.ibA);
+        getalOfLeeg(s, rij.izA);
+        getalOfLeeg(s, rij.deltaUPct);
+        getalOfLeeg(s, rij.deltaUTotaalPct);
+        getalOfLeeg(s, rij.ik3fBronA);
+        getalOfLeeg(s, rij.ik1fEindA);
+        s.cel(rij.beveiliging);
+        s.cel(rij.selectiviteit);
+        s.cel(!rij.voldoet ? std::string_view() : *rij.voldoet ? t.rapportVoldoet() : t.rapportFaalt());
+        s.eindeRij();
+        if (buffer.size() >= kBlok) {
+            status = schrijfUitvoer(stromen, buffer, kStatusGoed);
+            buffer.clear();
+            if (status != kStatusGoed) return status;
+        }
+    }
+    return schrijfUitvoer(stromen, buffer, kStatusGoed);
+}
+
 } // namespace
 
 CLI::App& voegNetwerkToe(CLI::App& app, NetwerkOpties& opties) {
     CLI::App* netwerk = app.add_subcommand("network", "Recalculate every section of a cable network.");
     netwerk->footer(kVoettekst);
+    static const std::map<std::string, NetwerkFormaat> formaten{
+        {"json", NetwerkFormaat::json}, {"report", NetwerkFormaat::rapport}, {"csv", NetwerkFormaat::csv}};
+    netwerk
+        ->add_option_function<std::string>(
+            "--format", [&opties](const std::string& w) { opties.formaat = formaten.at(w); },
+            "Output format: json (default), report (the network report) or csv (the cable schedule, "
+            "for a spreadsheet). Example: --format report")
+        ->check(CLI::IsMember({"json", "report", "csv"}))
+        ->type_name("FORMAT");
+    voegRapportOptiesToe(*netwerk, opties.taal, opties.moment);
+    voegCsvLocaleOptieToe(*netwerk, opties.csvDialect);
     voegCatalogusOptieToe(*netwerk, opties.catalogusBestand);
     voegCoderingOptieToe(*netwerk, opties.codering);
     netwerk
@@ -280,7 +403,19 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
         }
         const auto berekend =
             herberekenAlles(boom, index, eigen ? eigen->catalogus : standaardCatalogus(), nietBerekenen);
-        const int status = schrijfNetwerk(stromen, boom, berekend);
+        int status = kStatusGoed;
+        switch (opties.formaat) {
+        case NetwerkFormaat::json: status = schrijfNetwerk(stromen, boom, index, berekend); break;
+        case NetwerkFormaat::rapport:
+            status =
+                schrijfUitvoer(stromen,
+                               netwerkRapport(boom, resultatenVan(berekend), AppLocalizations(opties.taal),
+                                              opties.moment ? *opties.moment : systeemTijd().lokaal)
+                                   .tekst(),
+                               kStatusGoed);
+            break;
+        case NetwerkFormaat::csv: status = schrijfSchemaCsv(stromen, opties, boom, index, berekend); break;
+        }
         // Notes on the sections that are not calculated for a fault of the network, in its order.
         std::vector<std::pair<std::size_t, std::string>> notities;
         for (const std::size_t positie : index.duplicaten())

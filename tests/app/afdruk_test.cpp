@@ -1,9 +1,13 @@
+#include "berekening/netwerk_controle.h"
+#include "berekening/netwerk_rapport.h"
 #include "klok.h"
 #include "models/project.h"
+#include "netwerk_voorbeeld.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
 #include "rapport_afdruk.h"
 #include "rapport_uitvoer.h"
+#include "screens/boom_screen.h"
 #include "screens/project_detail_screen.h"
 #include "screens/resultaten_screen.h"
 #include "test_app.h"
@@ -12,11 +16,13 @@
 #include "widgets/bestand_keuze.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
+#include "widgets/titel_balk.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -201,6 +207,38 @@ public:
         };
     }
 };
+
+// A drawing of a fixed number of pages that writes "TEKENING n" into each, and remembers what the
+// paging asked of it.
+class ProefTekening : public afdruk::TekeningPaginas {
+public:
+    explicit ProefTekening(int paginas) : paginas_(paginas) {}
+    int aantalPaginas(const QSizeF& vlak) const override {
+        gevraagd = vlak;
+        return paginas_;
+    }
+    void tekenPagina(QPainter& p, int pagina, const QRectF& vlak) const override {
+        getekend.push_back(pagina);
+        vlakken.push_back(vlak);
+        p.drawText(QPointF(vlak.left(), vlak.center().y()), QStringLiteral("TEKENING %1").arg(pagina + 1));
+    }
+    mutable QSizeF gevraagd;
+    mutable std::vector<int> getekend;
+    mutable std::vector<QRectF> vlakken;
+
+private:
+    int paginas_;
+};
+
+// Writes the report in two parts with the drawing between them as a PDF into `map`; its path.
+QString schrijfPdf(const QTemporaryDir& map, const QString& naam, const afdruk::Inhoud& inhoud) {
+    const QString pad = map.filePath(naam);
+    const QByteArray pdf = afdruk::pdf(inhoud, {QStringLiteral("Marieke"), QStringLiteral("Hal 3"), {}}, naam,
+                                       AppLocalizations("nl"));
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(pdf) != pdf.size()) return {};
+    return pad;
+}
 
 // The projects store holds one project with the given calculations.
 void zetProject(Voorzieningen& v, const std::string& naam,
@@ -492,7 +530,109 @@ private slots:
         QCOMPARE(r.tekst, QStringLiteral("rapport\n"));
     }
 
+    // A drawing's pages go between the report's two parts, each part starting on a page of its own,
+    // and the page numbers count them all; without a drawing the parts run on as one text.
+    void tekeningTussenDeDelen() {
+        const std::vector<Resultaten> resultaten = test::drieNiveausResultaten();
+        const NetwerkRapport rapport = netwerkRapport(
+            test::drieNiveausNet(), test::drieNiveausPointers(resultaten), AppLocalizations("nl"), nu);
+        const QString voor = qs(rapport.titelblok);
+        const QString na = qs(rapport.rest);
+        QTemporaryDir map;
+        const ProefTekening tekening(2);
+        const QString pad = schrijfPdf(map, QStringLiteral("met.pdf"), {voor, na, &tekening});
+        QVERIFY(!pad.isEmpty());
+        QCOMPARE(tekening.getekend, (std::vector<int>{0, 1}));
+        // The drawing gets the area between the header and the footer, the same on each of its pages.
+        QCOMPARE(tekening.vlakken.size(), 2u);
+        QCOMPARE(tekening.vlakken[0].size(), tekening.gevraagd);
+        QVERIFY(tekening.vlakken[0].top() > 0);
+        QCOMPARE(tekening.vlakken[1], tekening.vlakken[0]);
+
+        int paginas = 0;
+        QVERIFY(controleerPdf(
+            pad, voor + na, {QStringLiteral("Marieke"), QStringLiteral("Hal 3")},
+            [](int n, int m) { return QStringLiteral("pagina %1 van %2").arg(n).arg(m); }, paginas));
+        QCOMPARE(paginas, 4);
+        const QStringList tekst = paginasVan(pad);
+        // The title block alone on the first page, the drawing's pages next, then the rest.
+        QVERIFY(tekst[0].contains(QStringLiteral("KABELNET RAPPORT")));
+        QVERIFY(tekst[0].contains(QStringLiteral("Max. ΔU vanaf de bron")));
+        QVERIFY(!tekst[0].contains(QStringLiteral("KABELSCHEMA")));
+        QVERIFY(!tekst[0].contains(QStringLiteral("TEKENING")));
+        QVERIFY(tekst[1].contains(QStringLiteral("TEKENING 1")));
+        QVERIFY(tekst[2].contains(QStringLiteral("TEKENING 2")));
+        for (int i : {1, 2})
+            QVERIFY(!tekst[i].contains(QStringLiteral("KABEL")));
+        QVERIFY(tekst[3].contains(QStringLiteral("KABELSCHEMA")));
+        QVERIFY(tekst[3].indexOf(QStringLiteral("Hoofdkabel")) <
+                tekst[3].indexOf(QStringLiteral("SECTIES MET GEFAALDE CONTROLES")));
+
+        // Without a drawing: one text, the schedule right under the title block.
+        const QString zonder = schrijfPdf(map, QStringLiteral("zonder.pdf"), {voor, na, nullptr});
+        QVERIFY(!zonder.isEmpty());
+        QVERIFY(controleerPdf(
+            zonder, voor + na, {QStringLiteral("Marieke")},
+            [](int n, int m) { return QStringLiteral("pagina %1 van %2").arg(n).arg(m); }, paginas));
+        QCOMPARE(paginas, 1);
+        QVERIFY(paginasVan(zonder)[0].contains(QStringLiteral("KABELSCHEMA")));
+
+        // A drawing after a first part without text: the drawing's page is the first.
+        const ProefTekening een(1);
+        const QString alleen = schrijfPdf(map, QStringLiteral("alleen.pdf"), {{}, na, &een});
+        const QStringList alleenTekst = paginasVan(alleen);
+        QCOMPARE(alleenTekst.size(), 2);
+        QVERIFY(alleenTekst[0].contains(QStringLiteral("TEKENING 1")));
+        QVERIFY(normaal(alleenTekst[0]).endsWith(QStringLiteral("pagina 1 van 2")));
+    }
+
     // ---- the screens ----
+
+    // The network report from the network screen: copied, as a PDF and to the printer, every section
+    // calculated afresh as veltrano-cli network does.
+    void netwerkRapportVanHetScherm_data() {
+        QTest::addColumn<QString>("taal");
+        QTest::newRow("nl") << "nl";
+        QTest::newRow("en") << "en";
+    }
+    void netwerkRapportVanHetScherm() {
+        QFETCH(QString, taal);
+        App app(qPrintable(taal), [](Voorzieningen& v) { v.boom.vervangBoom(test::drieNiveausNet()); });
+        BoomScreen* scherm = openBoom(app);
+        QVERIFY(scherm);
+        for (const char* naam : {"knopRapportKopieren", "knopPdf", "knopAfdrukken"})
+            QVERIFY2(scherm->titelBalk()->findChild<QToolButton*>(naam)->isVisibleTo(scherm), naam);
+        scherm->titelBalk()->findChild<QToolButton*>("knopRapportKopieren")->click();
+        const AppLocalizations t(taal.toStdString());
+        QCOMPARE(app.melding(), qs(t.snackRapportGekopieerd()));
+        const KabelBoom boom = *app.v().boom.boom();
+        const auto berekend = herberekenAlles(boom, BoomIndex(boom.nodes), app.v().custom.catalogus());
+        const QString rapport = QGuiApplication::clipboard()->text();
+        QCOMPARE(rapport, qs(netwerkRapport(boom, resultatenVan(berekend), t, nu).tekst()));
+
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("net.pdf"));
+        QString voorgesteld;
+        app.antwoordMet(pad, &voorgesteld);
+        scherm->titelBalk()->findChild<QToolButton*>("knopPdf")->click();
+        QCOMPARE(voorgesteld, QStringLiteral("Hal 3 2026-03-08.pdf"));
+        QCOMPARE(app.melding(), qs(t.pdfOpgeslagen("net.pdf")));
+        int paginas = 0;
+        QVERIFY(controleerPdf(
+            pad, rapport,
+            {QStringLiteral("Marieke"), QStringLiteral("Hal 3"), QStringLiteral("08-03-2026 14:05")},
+            [&](int n, int m) { return qs(t.paginaVan(n, m)); }, paginas));
+
+        // The printer dialog cancelled: nothing is said.
+        app.omg().melding.toon(QString());
+        scherm->titelBalk()->findChild<QToolButton*>("knopAfdrukken")->click();
+        QCOMPARE(app.melding(), QString());
+
+        // Without a network the buttons go.
+        app.v().boom.verwijderBoom();
+        QCoreApplication::processEvents();
+        QVERIFY(!scherm->titelBalk()->findChild<QToolButton*>("knopPdf")->isVisibleTo(scherm));
+    }
 
     // The calculation report as a PDF, in both languages: the whole report as the copy button gives it,
     // on more than one page, each with the header and its page number.

@@ -1370,8 +1370,8 @@ private slots:
         };
         QCOMPARE(
             tip(net.kleinkind, Deel::marker),
-            QString("ΔU vanaf de bron 5.500% boven de grens van 2.0%\nSelectiviteit: selectief tot 0.6 kA"));
-        QCOMPARE(tip(net.kind, Deel::marker), QString("ΔU vanaf de bron 2.750% boven de grens van 2.0%"));
+            QString("ΔU vanaf de bron 5.50 % > 2.0 %\nSelectiviteit: selectief tot 0.6 kA"));
+        QCOMPARE(tip(net.kind, Deel::marker), QString("ΔU vanaf de bron 2.75 % > 2.0 %"));
         // Where a passing row would have it, the row itself.
         const QRect wortel = scherm->lijst()->visualRect(model->indexVan(net.wortel));
         const QRect wortelVak(0, wortel.top(), viewport->width(), wortel.height());
@@ -1382,7 +1382,7 @@ private slots:
         QCOMPARE(
             tip(net.kleinkind, Deel::marker),
             QString(
-                "ΔU from the source 5.500% above the limit of 2.0%\nSelectivity: selective up to 0.6 kA"));
+                "ΔU from the source 5.50 % > 2.0 %\nSelectivity: selective up to 0.6 kA"));
 
         // Painted in the error colour where it fails, not where it passes; the status icon keeps its colour.
         QCoreApplication::processEvents();

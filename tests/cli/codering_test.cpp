@@ -309,7 +309,10 @@ TEST_F(Codering, SectieOfBerekeningMetOngeldigeUtf8) {
             const bool onder = std::any_of(slechte.begin(), slechte.end(), [&](const SlechteSectie& s) {
                 return s.positie == i || (s.positie == 1 && i == 2);
             });
-            if (onder) verwacht["nodes"][i]["upstreamMohm"] = verwacht["nodes"][i]["resultaten"] = nullptr;
+            // Without a result there is no voltage drop from the source either.
+            if (onder)
+                verwacht["nodes"][i]["upstreamMohm"] = verwacht["nodes"][i]["resultaten"] =
+                    verwacht["nodes"][i]["deltaUTotaalPct"] = nullptr;
         }
         const Uitvoer u = draai({"network"}, tekst);
         EXPECT_EQ(u.status, 0) << u.fout;

@@ -1,10 +1,13 @@
 #include "berekening/boom_berekening.h"
+#include "berekening/netwerk_controle.h"
+#include "berekening/netwerk_rapport.h"
 #include "boom_provider.h"
 #include "cli_test_hulp.h"
 #include "custom_catalogus_provider.h"
 #include "gedeeld.h"
 #include "models/kabel_boom.h"
 #include "netwerk_corpus.h"
+#include "netwerk_voorbeeld.h"
 #include "resultaat_json.h"
 #include "util/naam_lengte.h"
 #include "voorkeur_opslag.h"
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace veltrano;
 using namespace veltrano::cli::test;
@@ -76,6 +80,14 @@ Verwacht verwachtVoor(const std::string& tekst) {
         auto getal = [](std::optional<double> w) {
             return w && std::isfinite(*w) ? Json(*w) : Json(nullptr);
         };
+        // The checks of the network as a whole, written after the result.
+        const auto resultaten = resultatenVan(berekend);
+        const auto vanafBron = spanningsvalVanafBron(boom, index, resultaten);
+        const auto selectiviteiten = selectiviteitPerSectie(boom, index, resultaten);
+        const std::map<NietBepaaldReden, std::string> redenen = {
+            {NietBepaaldReden::geenNominaleStroom, "geenNominaleStroom"},
+            {NietBepaaldReden::fabrikantgegevens, "fabrikantgegevens"},
+            {NietBepaaldReden::geenKortsluitstroom, "geenKortsluitstroom"}};
         Json nodes = Json::array();
         for (std::size_t i = 0; i < boom.nodes.size(); ++i) {
             const LeidingNode& node = boom.nodes[i];
@@ -85,6 +97,14 @@ Verwacht verwachtVoor(const std::string& tekst) {
             n["parentId"] = node.parentId ? Json(*node.parentId) : Json(nullptr);
             n["upstreamMohm"] = getal(berekend[i] ? berekend[i]->upstreamMohm : std::nullopt);
             n["resultaten"] = berekend[i] ? cli::resultaatNaarJson(berekend[i]->resultaten) : Json(nullptr);
+            n["deltaUTotaalPct"] = getal(vanafBron[i]);
+            n["selectiviteit"] = nullptr;
+            if (const auto& sel = selectiviteiten[i]) {
+                n["selectiviteit"] = Json::object();
+                n["selectiviteit"]["uitkomst"] = std::string(identifier(sel->uitkomst));
+                n["selectiviteit"]["grensA"] = getal(sel->grensA);
+                n["selectiviteit"]["reden"] = sel->reden ? Json(redenen.at(*sel->reden)) : Json(nullptr);
+            }
             nodes.push_back(std::move(n));
         }
         Json uit = Json::object();
@@ -207,7 +227,8 @@ TEST_F(NetworkCommand, HerberekentVanDeBronNaarBeneden) {
     std::vector<std::string> sleutels;
     for (const auto& [k, v] : nodes[0].items())
         sleutels.push_back(k);
-    EXPECT_EQ(sleutels, (std::vector<std::string>{"id", "naam", "parentId", "upstreamMohm", "resultaten"}));
+    EXPECT_EQ(sleutels, (std::vector<std::string>{"id", "naam", "parentId", "upstreamMohm", "resultaten",
+                                                  "deltaUTotaalPct", "selectiviteit"}));
 
     // Roots get the transformer loop impedance at their own voltage.
     EXPECT_NEAR(nodes[0]["upstreamMohm"].get<double>(), 51.2, 1e-9);
@@ -442,4 +463,146 @@ TEST_F(NetworkCommand, MetEigenKabelsDezelfdeUitkomstAlsDeApplicatie) {
     const Json zonder = Json::parse(draai({"network"}, boom.toJson().dump()).uit)["nodes"];
     EXPECT_TRUE(zonder[0]["resultaten"]["kabel"].is_null());
     EXPECT_EQ(zonder[3], nodes[3]) << "a section without custom cables is as before";
+}
+
+// The three-level example: the voltage drop added up from the source, and every outcome of the
+// selectivity screening with the parent MCB's tripping current where it limits.
+TEST_F(NetworkCommand, ChecksOfTheNetworkAsAWhole) {
+    const Uitvoer u = draai({"network"}, veltrano::test::drieNiveausNet().toJson().dump());
+    ASSERT_EQ(u.status, 0) << u.fout;
+    const Json nodes = Json::parse(u.uit)["nodes"];
+    ASSERT_EQ(nodes.size(), 7u);
+    auto deltaU = [&](std::size_t i) { return nodes[i]["resultaten"]["deltaUPct"].get<double>(); };
+    // Hoofdkabel; Verdeler and Onderverdeler below it; Groep 1, Laadpaal below Verdeler; Motor,
+    // Verlichting below Onderverdeler.
+    const double verwacht[] = {deltaU(0),
+                               deltaU(0) + deltaU(1),
+                               deltaU(0) + deltaU(1) + deltaU(2),
+                               deltaU(0) + deltaU(1) + deltaU(3),
+                               deltaU(0) + deltaU(4),
+                               deltaU(0) + deltaU(4) + deltaU(5),
+                               deltaU(0) + deltaU(4) + deltaU(6)};
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_DOUBLE_EQ(nodes[i]["deltaUTotaalPct"].get<double>(), verwacht[i]) << i;
+
+    // Groep 1 (B 16 A) under an MCB C 63 A, which trips instantly from 10 × 63 A: the fault current at
+    // Groep 1's origin is well beyond that.
+    EXPECT_GT(nodes[2]["resultaten"]["ik3fBronA"].get<double>(), 630);
+    EXPECT_TRUE(nodes[0]["selectiviteit"].is_null());
+    const std::vector<Json> selectiviteit = {
+        {{"uitkomst", "nietBepaald"}, {"grensA", nullptr}, {"reden", "fabrikantgegevens"}},
+        {{"uitkomst", "selectiefTot"}, {"grensA", 630.0}, {"reden", nullptr}},
+        {{"uitkomst", "nietBepaald"}, {"grensA", nullptr}, {"reden", "geenNominaleStroom"}},
+        {{"uitkomst", "selectief"}, {"grensA", nullptr}, {"reden", nullptr}},
+        {{"uitkomst", "nietSelectief"}, {"grensA", nullptr}, {"reden", nullptr}},
+        {{"uitkomst", "geenBeveiliging"}, {"grensA", nullptr}, {"reden", nullptr}},
+    };
+    for (std::size_t i = 1; i < 7; ++i)
+        EXPECT_EQ(nodes[i]["selectiviteit"].dump(), selectiviteit[i - 1].dump()) << i;
+    // The keys in their order, as written straight as text.
+    EXPECT_NE(u.uit.find("\"selectiviteit\": {\n        \"uitkomst\": \"selectiefTot\",\n        \"grensA\": "
+                         "630.0,\n        \"reden\": null\n      }"),
+              std::string::npos);
+    EXPECT_EQ(draai({"network", "--format", "json"}, veltrano::test::drieNiveausNet().toJson().dump()).uit,
+              u.uit);
+}
+
+// The cable schedule as CSV: a header in the language asked for, one row per section in tree order,
+// the numbers as the JSON output has them and an empty cell where a value is absent.
+TEST_F(NetworkCommand, ScheduleAsCsv) {
+    KabelBoom boom = veltrano::test::drieNiveausNet();
+    // Laadpaal's input cannot be calculated: no result, and empty cells for its figures.
+    boom.nodes[3].invoer = boom.nodes[3].invoer.copyWith({.stroomA = 5000});
+    const std::string tekst = boom.toJson().dump();
+    const Json nodes = Json::parse(draai({"network"}, tekst).uit)["nodes"];
+    const Uitvoer u = draai({"network", "--format", "csv", "--lang", "en"}, tekst);
+    ASSERT_EQ(u.status, 0) << u.fout;
+    std::vector<std::vector<std::string>> rijen;
+    std::size_t begin = 0;
+    while (begin < u.uit.size()) {
+        const std::size_t eind = u.uit.find("\r\n", begin);
+        ASSERT_NE(eind, std::string::npos);
+        std::vector<std::string> cellen;
+        std::stringstream rij(u.uit.substr(begin, eind - begin));
+        for (std::string c; std::getline(rij, c, ',');)
+            cellen.push_back(c);
+        if (u.uit[eind - 1] == ',') cellen.emplace_back();
+        rijen.push_back(cellen);
+        begin = eind + 2;
+    }
+    ASSERT_EQ(rijen.size(), 8u) << u.uit;
+    EXPECT_EQ(rijen[0],
+              (std::vector<std::string>{"Name", "Fed from", "Cable", "L (m)", "I_b (A)", "I_z per cable (A)",
+                                        "ΔU (%)", "ΔU from the source (%)", "I_k3f origin (A)",
+                                        "I_k1f end (A)", "Device", "Selectivity", "Verdict"}));
+    const char* namen[] = {"Hoofdkabel",    "Verdeler", "Groep 1",    "Laadpaal",
+                           "Onderverdeler", "Motor",    "Verlichting"};
+    const char* ouders[] = {"",           "Hoofdkabel",    "Verdeler",     "Verdeler",
+                            "Hoofdkabel", "Onderverdeler", "Onderverdeler"};
+    const char* beveiliging[] = {"gG 250 A", "C 63 A", "B 16 A", "I_a 300 A", "gG 100 A", "gG 63 A", ""};
+    const char* selectiviteit[] = {"",
+                                   "not determined: needs manufacturers' data (I²t)",
+                                   "selective up to 0.6 kA",
+                                   "not determined (no rated current)",
+                                   "selective",
+                                   "not selective (overload)",
+                                   "no protective device given"};
+    auto getal = [](const Json& w) { return w.is_null() ? std::string() : w.dump(); };
+    for (std::size_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(namen[i]);
+        const auto& rij = rijen[i + 1];
+        ASSERT_EQ(rij.size(), 13u);
+        const Json& r = nodes[i]["resultaten"];
+        EXPECT_EQ(rij[0], namen[i]);
+        EXPECT_EQ(rij[1], ouders[i]);
+        const std::string kabel = r["kabel"].is_null() ? "" : r["kabel"]["naam"].get<std::string>();
+        EXPECT_EQ(rij[2], r["nParallel"] >= 2 ? r["nParallel"].dump() + " × " + kabel : kabel);
+        EXPECT_EQ(rij[3], Json(boom.nodes[i].invoer.lengteM).dump());
+        EXPECT_EQ(rij[4], Json(boom.nodes[i].invoer.stroomA).dump());
+        EXPECT_EQ(rij[5], r["kabel"].is_null() ? "" : getal(r["iz"]));
+        EXPECT_EQ(rij[6], r["kabel"].is_null() ? "" : getal(r["deltaUPct"]));
+        EXPECT_EQ(rij[7], getal(nodes[i]["deltaUTotaalPct"]));
+        EXPECT_EQ(rij[8], getal(r.is_null() ? Json() : r["ik3fBronA"]));
+        EXPECT_EQ(rij[9], getal(r.is_null() ? Json() : r["ik1fEindA"]));
+        EXPECT_EQ(rij[10], beveiliging[i]);
+        EXPECT_EQ(rij[11], selectiviteit[i]);
+        EXPECT_EQ(rij[12], r.is_null() ? "" : r["voldoet"].get<bool>() ? "PASSES" : "FAILS");
+    }
+    EXPECT_TRUE(nodes[3]["resultaten"].is_null() || nodes[3]["resultaten"]["kabel"].is_null());
+
+    // For a spreadsheet set to Dutch: a byte order mark, semicolons and decimal commas.
+    const Uitvoer nl = draai({"network", "--format", "csv", "--csv-locale", "nl"}, tekst);
+    ASSERT_EQ(nl.status, 0);
+    EXPECT_TRUE(nl.uit.starts_with("\xEF\xBB\xBFNaam;Gevoed uit;Kabel;L (m);I_b (A);I_z per kabel (A);ΔU (%);"
+                                   "ΔU vanaf de bron (%);I_k3f begin (A);I_k1f eind (A);Beveiliging;"
+                                   "Selectiviteit;Oordeel\r\nHoofdkabel;;"))
+        << nl.uit.substr(0, 300);
+    EXPECT_NE(nl.uit.find(";40,0;160,0;"), std::string::npos);
+}
+
+// The network report: the text the core makes of this recalculation, in the language and with the
+// date asked for.
+TEST_F(NetworkCommand, NetworkReport) {
+    const KabelBoom boom = veltrano::test::drieNiveausNet();
+    const BoomIndex index(boom.nodes);
+    const auto berekend = herberekenAlles(boom, index, standaardCatalogus());
+    const LokaleTijd moment = std::chrono::local_days{std::chrono::year{2025} / 3 / 8} +
+                              std::chrono::hours{14} + std::chrono::minutes{5};
+    for (const char* taal : {"nl", "en"}) {
+        const Uitvoer u = draai({"network", "--format", "report", "--lang", taal, "--at", "2025-03-08T14:05"},
+                                boom.toJson().dump());
+        ASSERT_EQ(u.status, 0) << u.fout;
+        EXPECT_EQ(u.uit,
+                  netwerkRapport(boom, resultatenVan(berekend), AppLocalizations(taal), moment).tekst());
+    }
+    const Uitvoer nl =
+        draai({"network", "--format", "report", "--at", "2025-03-08T14:05"}, boom.toJson().dump());
+    EXPECT_TRUE(nl.uit.starts_with("KABELNET RAPPORT\nKabelnet                : Hal 3\n"))
+        << nl.uit.substr(0, 200);
+    EXPECT_NE(nl.uit.find("\nDatum                   : 08-03-2025  14:05\n"), std::string::npos);
+    EXPECT_NE(nl.uit.find(
+                  "\n  • Selectiviteit met Onderverdeler: niet selectief (overbelasting)  (I_n 63 A / 100 A, "
+                  "I_k3f "),
+              std::string::npos);
+    EXPECT_EQ(draai({"network", "--format", "pdf"}, boom.toJson().dump()).status, 2);
 }

@@ -1,6 +1,8 @@
 #include "screens/boom_screen.h"
 
 #include "berekening/boom_berekening.h"
+#include "berekening/netwerk_controle.h"
+#include "berekening/netwerk_rapport.h"
 #include "berekening_provider.h"
 #include "boom_provider.h"
 #include "iconen.h"
@@ -10,6 +12,7 @@
 #include "naam.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
+#include "rapport_uitvoer.h"
 #include "screens/boom/boom_delegate.h"
 #include "screens/boom/boom_lijst.h"
 #include "screens/boom/boom_model.h"
@@ -28,8 +31,10 @@
 #include "widgets/tab_balk.h"
 #include "widgets/titel_balk.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -97,6 +102,15 @@ void BoomScreen::bouw() {
     knopVerwijder_ = balk_->voegKnopToe(QStringLiteral("knopVerwijderBoom"), QStringLiteral("delete"));
     knopImporteer_ = balk_->voegKnopToe(QStringLiteral("knopKabelnetImporteren"), iconen::importeren);
     knopExporteer_ = balk_->voegKnopToe(QStringLiteral("knopKabelnetExporteren"), iconen::exporteren);
+    knopRapportKopieren_ =
+        balk_->voegKnopToe(QStringLiteral("knopRapportKopieren"), QStringLiteral("copy_all"));
+    knopPdf_ = balk_->voegKnopToe(QStringLiteral("knopPdf"), QStringLiteral("picture_as_pdf"));
+    knopAfdrukken_ = balk_->voegKnopToe(QStringLiteral("knopAfdrukken"), QStringLiteral("print"));
+    connect(knopRapportKopieren_, &QToolButton::clicked, this,
+            [this] { netwerkRapport(RapportUitvoer::kopieren); });
+    connect(knopPdf_, &QToolButton::clicked, this, [this] { netwerkRapport(RapportUitvoer::pdf); });
+    connect(knopAfdrukken_, &QToolButton::clicked, this,
+            [this] { netwerkRapport(RapportUitvoer::afdrukken); });
     connect(balk_, &TitelBalk::terug, this, [this] { omg_.navigator.pop(); });
     connect(knopHerbereken_, &QToolButton::clicked, this, [this] { herberekenAlles(); });
     connect(knopBron_, &QToolButton::clicked, this, [this] { bewerkBron(); });
@@ -351,6 +365,9 @@ void BoomScreen::vertaal() {
     TitelBalk::zetTip(knopVerwijder_, qs(t.btnVerwijderBoom()));
     TitelBalk::zetTip(knopImporteer_, qs(t.ttKabelnetImporteren()));
     TitelBalk::zetTip(knopExporteer_, qs(t.ttKabelnetExporteren()));
+    TitelBalk::zetTip(knopRapportKopieren_, qs(t.btnRapportKopieren()));
+    TitelBalk::zetTip(knopPdf_, qs(t.btnPdf()));
+    TitelBalk::zetTip(knopAfdrukken_, qs(t.btnAfdrukken()));
     leegTekst_->setText(qs(t.lblGeenBoom()));
     knopNieuw_->setText(qs(t.btnNieuwKabelnet()));
     hint_->setText(qs(t.lblSelecteerNode()));
@@ -365,7 +382,8 @@ void BoomScreen::verversen() {
     const AppLocalizations t = omg_.t();
     const auto& boom = omg_.boom.boom();
     balk_->zetTitel(boom ? qs(t.boomTitel(boom->naam)) : qs(t.titBoomScreen()));
-    for (QToolButton* knop : {knopHerbereken_, knopBron_, knopVerwijder_, knopExporteer_})
+    for (QToolButton* knop : {knopHerbereken_, knopBron_, knopVerwijder_, knopExporteer_,
+                              knopRapportKopieren_, knopPdf_, knopAfdrukken_})
         knop->setVisible(boom.has_value());
     pagina_->setCurrentIndex(boom ? 1 : 0);
     model_->ververs();
@@ -582,6 +600,35 @@ void BoomScreen::exporteerKabelnet() {
     } else {
         omg_.melding.toon(qs(t.exporterenMislukt(ss(fout))), 8000);
     }
+}
+
+void BoomScreen::netwerkRapport(RapportUitvoer uitvoer) {
+    opslag_.slaOp();
+    if (!omg_.boom.boom()) return;
+    const AppLocalizations t = omg_.t();
+    omg_.veilig([&] {
+        // Every section calculated afresh from its stored input, as veltrano-cli network does: the
+        // report is whole also where the tree shows no result yet.
+        const KabelBoom& boom = *omg_.boom.boom();
+        const auto berekend =
+            veltrano::herberekenAlles(boom, BoomIndex(boom.nodes), omg_.berekening.catalogus());
+        const LokaleTijd moment = omg_.klok().lokaal;
+        const NetwerkRapport tekst = veltrano::netwerkRapport(boom, resultatenVan(berekend), t, moment);
+        if (uitvoer == RapportUitvoer::kopieren) {
+            QGuiApplication::clipboard()->setText(qs(tekst.tekst()));
+            omg_.melding.toon(qs(t.snackRapportGekopieerd()));
+            return;
+        }
+        const QString naam = boom.naam.empty() ? qs(t.bestandNaamKabelnet()) : qs(boom.naam);
+        // The single-line diagram goes between the title block and the rest once it is drawn.
+        const rapport_uitvoer::Rapport rapport =
+            rapport_uitvoer::maak(omg_, tekst.titelblok, tekst.rest, nullptr, naam, naam, moment);
+        if (uitvoer == RapportUitvoer::pdf) {
+            rapport_uitvoer::bewaarAlsPdf(this, omg_, rapport);
+        } else {
+            rapport_uitvoer::drukAf(this, omg_, rapport);
+        }
+    });
 }
 
 void BoomScreen::importeerKabelnet() {

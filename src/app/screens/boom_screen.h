@@ -108,6 +108,9 @@ private:
     // replace the network, after a confirmation when there is one.
     void exporteerKabelnet();
     void importeerKabelnet();
+    // The network report: copied as text, saved as a PDF or printed.
+    enum class RapportUitvoer { kopieren, pdf, afdrukken };
+    void netwerkRapport(RapportUitvoer uitvoer);
     void kiesHuidige();
     void selecteerNieuweNode(std::size_t aantalVoor);
     std::optional<QString> vraagNaam(const QString& titel);
@@ -121,6 +124,9 @@ private:
     QToolButton* knopVerwijder_;
     QToolButton* knopImporteer_;
     QToolButton* knopExporteer_;
+    QToolButton* knopRapportKopieren_;
+    QToolButton* knopPdf_;
+    QToolButton* knopAfdrukken_;
     QStackedWidget* pagina_;
 
     QLabel* leegTekst_ = nullptr;

@@ -132,6 +132,16 @@ bool faaltSelectiviteit(const Selectiviteit& s) {
            s.uitkomst == SelectiviteitUitkomst::selectiefTot;
 }
 
+std::vector<BoomPlek> boomVolgorde(const KabelBoom& boom, const BoomIndex& index) {
+    std::vector<BoomPlek> uit;
+    std::vector<int> diepte(boom.nodes.size());
+    doorDeBoom(boom, index, [&](std::size_t positie, std::optional<std::size_t> ouder) {
+        diepte[positie] = ouder ? diepte[*ouder] + 1 : 0;
+        uit.push_back({positie, diepte[positie]});
+    });
+    return uit;
+}
+
 std::string_view identifier(SelectiviteitUitkomst uitkomst) {
     switch (uitkomst) {
     case SelectiviteitUitkomst::selectief: return "selectief";

@@ -71,6 +71,16 @@ selectiviteitPerSectie(const KabelBoom& boom, const BoomIndex& index,
 // only up to a current the fault current exceeds.
 bool faaltSelectiviteit(const Selectiviteit& s);
 
+// A section of the tree in tree order, with its depth: 0 for a root.
+struct BoomPlek {
+    std::size_t positie;
+    int diepte;
+};
+// The tree's sections in tree order: each root followed by everything below it, parents before
+// children, siblings in network order. Sections not in the tree (duplicates, orphans, loops) are left
+// out.
+std::vector<BoomPlek> boomVolgorde(const KabelBoom& boom, const BoomIndex& index);
+
 // Identifier of an outcome as machine-readable output writes it.
 std::string_view identifier(SelectiviteitUitkomst uitkomst);
 

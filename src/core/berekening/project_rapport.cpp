@@ -2,6 +2,7 @@
 
 #include "berekening/ontwerper.h"
 #include "util/getal_format.h"
+#include "util/tekst_kolommen.h"
 #include "util/veilige_tekst.h"
 
 #include <exception>
@@ -24,52 +25,17 @@ const std::string enkel = [] {
     return r;
 }();
 
-bool isVervolgByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// Characters, not bytes: names may hold any letter.
-std::size_t tekens(std::string_view tekst) {
-    std::size_t n = 0;
-    for (char c : tekst)
-        if (!isVervolgByte(c)) ++n;
-    return n;
-}
-
-// The first `n` characters of the text.
-std::string begin(std::string_view tekst, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t gezien = 0; i < tekst.size(); ++i) {
-        if (!isVervolgByte(tekst[i]) && gezien++ == n) break;
-    }
-    return std::string(tekst.substr(0, i));
-}
-
-// Followed by blanks up to `breedte` characters; a longer text stays as it is.
-std::string opgevuld(std::string tekst, std::size_t breedte) {
-    const std::size_t n = tekens(tekst);
-    if (n < breedte) tekst.append(breedte - n, ' ');
-    return tekst;
-}
-
-// Longer than `max` characters: the first max - 1 and an ellipsis.
-std::string ingekort(std::string_view tekst, std::size_t max) {
-    if (tekens(tekst) <= max) return std::string(tekst);
-    return begin(tekst, max - 1) + "…";
-}
-
 std::string samenvattingRegel(std::size_t nummer, const OpgeslaanBerekening& b,
                               const HerberekendeBerekening& h) {
     // Names made safe before they are measured, so that the columns stay in line.
-    std::string regel =
-        opgevuld(std::to_string(nummer), 3) + opgevuld(ingekort(veiligeTekst(b.naam), 21), 22);
+    std::string regel = links(std::to_string(nummer), 3) + links(ingekort(veiligeTekst(b.naam), 21), 22);
     if (h.resultaten && h.resultaten->kabel) {
         const Resultaten& r = *h.resultaten;
-        regel += opgevuld(ingekort(veiligeTekst(r.kabel->naam), 19), 20);
-        regel += opgevuld(vast(r.iz, 1) + " A", 8);
-        regel += opgevuld(vast(r.deltaUPct, 2) + " %", 8);
+        regel += links(ingekort(veiligeTekst(r.kabel->naam), 19), 20);
+        regel += links(vast(r.iz, 1) + " A", 8);
+        regel += links(vast(r.deltaUPct, 2) + " %", 8);
     } else {
-        regel += opgevuld("—", 20) + opgevuld("—", 8) + opgevuld("—", 8);
+        regel += links("—", 20) + links("—", 8) + links("—", 8);
     }
     // A record that cannot be read has no verdict.
     if (!h.leesbaar()) return regel + "?";
@@ -114,16 +80,16 @@ std::string projectRapportTekst(const Project& project,
         uit += '\n';
     };
     regel(t.projectRapportHeader());
-    regel(opgevuld("Project", 10) + ": " + project.naam);
-    regel(opgevuld("Datum", 10) + ": " + rapportDatumTekst(moment));
+    regel(links("Project", 10) + ": " + project.naam);
+    regel(links("Datum", 10) + ": " + rapportDatumTekst(moment));
     regel(t.rapportNorm());
     regel(dubbel);
     regel();
 
     regel(t.rapportSamenvatting());
     regel(enkel);
-    regel(opgevuld("#", 3) + opgevuld("Naam", 22) + opgevuld("Kabel", 20) + opgevuld("Iz", 8) +
-          opgevuld("ΔU%", 8) + "Status");
+    regel(links("#", 3) + links("Naam", 22) + links("Kabel", 20) + links("Iz", 8) + links("ΔU%", 8) +
+          "Status");
     regel(enkel);
     for (std::size_t i = 0; i < project.berekeningen.size(); ++i)
         regel(samenvattingRegel(i + 1, project.berekeningen[i], herberekend[i]));

@@ -6,6 +6,7 @@
 #include "data/catalogus.h"
 #include "data/materiaal_data.h"
 #include "util/getal_format.h"
+#include "util/tekst_kolommen.h"
 #include "util/veilige_tekst.h"
 
 #include <algorithm>
@@ -28,24 +29,6 @@ std::string herhaal(std::string_view teken, int n) {
 
 const std::string streep = herhaal("─", 64);
 const std::string dubbel = herhaal("=", 64);
-
-// Characters, not bytes: labels hold Greek letters and symbols.
-std::size_t tekens(std::string_view tekst) {
-    return static_cast<std::size_t>(std::count_if(
-        tekst.begin(), tekst.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-std::string links(std::string tekst, std::size_t breedte) {
-    const std::size_t n = tekens(tekst);
-    if (n < breedte) tekst.append(breedte - n, ' ');
-    return tekst;
-}
-
-std::string rechts(std::string tekst, std::size_t breedte) {
-    const std::size_t n = tekens(tekst);
-    if (n < breedte) tekst.insert(0, breedte - n, ' ');
-    return tekst;
-}
 
 std::string plus(double waarde) {
     return waarde >= 0 ? "+" : "";

@@ -492,13 +492,29 @@ std::string AppLocalizations::selectiviteitTekst(const Selectiviteit& s) const {
     return std::string(selectiviteitGeenNominaleStroom());
 }
 
-std::string AppLocalizations::netwerkSpanningsvalTeHoog(double deltaUTotaalPct, double grensPct) const {
-    return samen({isNL_ ? "ΔU vanaf de bron " : "ΔU from the source ", vast(deltaUTotaalPct, 3),
-                  isNL_ ? "% boven de grens van " : "% above the limit of ", vast(grensPct, 1), "%"});
-}
-
 std::string AppLocalizations::netwerkSelectiviteitFaalt(const Selectiviteit& s) const {
     return samen({netwerkSelectiviteit(), ": ", selectiviteitTekst(s)});
+}
+
+std::string AppLocalizations::netwerkSpanningsvalTeHoog(double deltaUTotaalPct, double maxPct) const {
+    return samen(
+        {netwerkSpanningsvalVanafBron(), " ", vast(deltaUTotaalPct, 2), " % > ", vast(maxPct, 1), " %"});
+}
+
+std::string AppLocalizations::selectiviteitMelding(std::string_view ouder, const Selectiviteit& s) const {
+    std::string cijfers;
+    auto voegToe = [&cijfers](std::string_view deel) {
+        if (!cijfers.empty()) cijfers += ", ";
+        cijfers += deel;
+    };
+    if (s.inKindA && s.inOuderA)
+        voegToe(samen({"I_n ", kortste(*s.inKindA), " A / ", kortste(*s.inOuderA), " A"}));
+    if (s.grensA) voegToe(samen({"I_s ", kortste(*s.grensA), " A"}));
+    if (s.ikBronA) voegToe(samen({"I_k3f ", vast(*s.ikBronA, 0), " A"}));
+    std::string uit =
+        samen({isNL_ ? "Selectiviteit met " : "Selectivity with ", ouder, ": ", selectiviteitTekst(s)});
+    if (!cijfers.empty()) uit += samen({"  (", cijfers, ")"});
+    return uit;
 }
 
 std::string AppLocalizations::naamTeLang() const {

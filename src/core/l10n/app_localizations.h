@@ -168,11 +168,17 @@ public:
     // The outcome of a selectivity check: "selectief", "selectief tot 0.6 kA" (the limit in kA with 1
     // decimal), "niet selectief (overbelasting)", "niet bepaald (…)" or "geen beveiliging opgegeven".
     std::string selectiviteitTekst(const Selectiviteit& s) const;
-    // Tooltip lines of a section row that fails a network check: "ΔU vanaf de bron 5.843% boven de
-    // grens van 5.0%" / "ΔU from the source 5.843% above the limit of 5.0%", and "Selectiviteit:
-    // {uitkomst}" / "Selectivity: {outcome}".
-    std::string netwerkSpanningsvalTeHoog(double deltaUTotaalPct, double grensPct) const;
+    // A section whose voltage drop from the source is above the network's limit, in the report and the
+    // row marker's tooltip: "ΔU vanaf de bron 5.52 % > 5.0 %" / "ΔU from the source 5.52 % > 5.0 %",
+    // with 2 and 1 decimals.
+    std::string netwerkSpanningsvalTeHoog(double deltaUTotaalPct, double maxPct) const;
+    // The tooltip line of a section row whose selectivity fails: "Selectiviteit: {uitkomst}" /
+    // "Selectivity: {outcome}".
     std::string netwerkSelectiviteitFaalt(const Selectiviteit& s) const;
+    // The selectivity of a section against its parent, with the figures used: "Selectiviteit met
+    // {ouder}: selectief tot 0.6 kA  (I_n 16 A / 63 A, I_s 630 A, I_k3f 1850 A)" / "Selectivity with
+    // {ouder}: ..."; the figures the check had, currents with 0 decimals.
+    std::string selectiviteitMelding(std::string_view ouder, const Selectiviteit& s) const;
     // A name typed longer than the limit: "Naam te lang: hoogstens 200 tekens" / "Name too long: at most
     // 200 characters".
     std::string naamTeLang() const;
