@@ -273,8 +273,8 @@ private slots:
         const QSizeF a4(6.5 * dpi, 10 * dpi);
         const SchemaInhoud kleinInhoud = SchemaInhoud::van(klein());
         const EenlijnschemaPaginas kleinePaginas(kleinInhoud, AppLocalizations("nl"), dpi);
-        // 708 × 676 units: on a page of 10 by 14 inches at full size, never enlarged.
-        QCOMPARE(kleinInhoud.indeling.grootte(), QSizeF(708, 676));
+        // 768 × 676 units: on a page of 10 by 14 inches at full size, never enlarged.
+        QCOMPARE(kleinInhoud.indeling.grootte(), QSizeF(768, 676));
         const QSizeF ruim(10 * dpi, 14 * dpi);
         const auto een = kleinePaginas.verdeling(ruim);
         QCOMPARE(een.delen.size(), std::size_t{1});

@@ -20,7 +20,7 @@ class BoomIndex;
 // parent, a loop) are not drawn.
 class EenlijnschemaIndeling {
 public:
-    static constexpr double kolomBreedte = 220;
+    static constexpr double kolomBreedte = 240;
     static constexpr double rijHoogte = 172;
     static constexpr double marge = 24;
     // The transformer and its data, above the main busbar.
