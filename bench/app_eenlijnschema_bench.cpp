@@ -1,6 +1,7 @@
 // The single-line diagram of a network of 10,000 sections, every one calculated: its first frame
 // (the drawing's layout and contents read from the network, and the first paint of a view the size of
-// the network screen), and one scroll step of the view redrawn, at full size and zoomed out to half.
+// the network screen), one scroll step of the view redrawn, at full size and zoomed out to half, and
+// the whole network in view repainted.
 // Runs offscreen unless a Qt platform is chosen.
 
 #include "berekening/boom_berekening.h"
@@ -80,6 +81,21 @@ void BM_ScrollStap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollStap)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The whole network in view (Ctrl+0): every section's lines and devices, without text, repainted.
+void BM_PassendBeeld(benchmark::State& state) {
+    Eenlijnschema schema;
+    schema.resize(venster);
+    schema.show();
+    schema.toon(netwerk(), AppLocalizations("nl"));
+    schema.pasInVenster();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QPixmap beeld = schema.viewport()->grab();
+        benchmark::DoNotOptimize(beeld);
+    }
+}
+BENCHMARK(BM_PassendBeeld)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -522,6 +522,16 @@ private slots:
         QVERIFY(!scherm->toontSchema());
         QVERIFY(scherm->lijst()->isVisible());
         QCOMPARE(scherm->model()->node(scherm->lijst()->currentIndex())->id, kind);
+
+        // A double click in the diagram opens the section in the tree, with its panes.
+        scherm->titelBalk()->findChild<QToolButton*>("knopEenlijnschema")->click();
+        QVERIFY(scherm->toontSchema());
+        QTest::mouseDClick(schema->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           midden(*schema, "Hoofdvoeding").toPoint());
+        QTRY_VERIFY(!scherm->toontSchema());
+        QCOMPARE(app.v().boom.geselecteerdeNodeId(), std::optional(wortel));
+        QVERIFY(scherm->lijst()->isVisible());
+        QCOMPARE(scherm->model()->node(scherm->lijst()->currentIndex())->id, wortel);
     }
 };
 

@@ -153,6 +153,14 @@ void BoomScreen::bouw() {
     connect(
         schema_, &Eenlijnschema::gekozen, this, [this](const QString& id) { kiesInSchema(ss(id)); },
         Qt::QueuedConnection);
+    // A double click opens the section in the tree, with its input and results.
+    connect(
+        schema_, &Eenlijnschema::geopend, this,
+        [this](const QString& id) {
+            kiesInSchema(ss(id));
+            if (toontSchema_) wisselSchema();
+        },
+        Qt::QueuedConnection);
     pagina_->addWidget(schema_);
 
     auto* kolom = new QVBoxLayout(this);

@@ -195,6 +195,14 @@ void Eenlijnschema::mouseReleaseEvent(QMouseEvent* event) {
     if (const auto id = sectieOp(event->position())) emit gekozen(*id);
 }
 
+void Eenlijnschema::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    if (const auto id = sectieOp(event->position())) emit geopend(*id);
+}
+
 void Eenlijnschema::keyPressEvent(QKeyEvent* event) {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     if (event->matches(QKeySequence::ZoomIn) ||

@@ -13,8 +13,8 @@ struct KabelBoom;
 
 // The single-line diagram of a network on screen: zoomed with Ctrl+wheel, Ctrl+plus and Ctrl+minus
 // (Ctrl+0 fits the whole drawing), panned with the scroll bars, by dragging and with the arrow keys.
-// A click on a section chooses it; the highlighted section is the one it is told. Only what is in
-// view is painted.
+// A click on a section chooses it, a double click opens it; the highlighted section is the one it is
+// told. Only what is in view is painted.
 class Eenlijnschema : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -47,6 +47,7 @@ public:
 
 signals:
     void gekozen(const QString& id);
+    void geopend(const QString& id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +56,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
