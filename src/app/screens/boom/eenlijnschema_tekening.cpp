@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace veltrano {
 
@@ -31,6 +32,12 @@ constexpr double symboolHoogte = 22;
 constexpr double kleinsteLetter = 4;
 
 const QString streep = QStringLiteral("—");
+
+// A line `dikte` drawing units wide, but never thinner than a device pixel (zoomed out far, a thinner
+// line fades away).
+QPen lijn(const QColor& kleur, double dikte, double schaal) {
+    return QPen(kleur, std::max(dikte, 1.0 / schaal));
+}
 
 QString metWaarde(std::string_view label, const QString& waarde) {
     return qs(label) + QStringLiteral(" = ") + waarde;
@@ -81,7 +88,7 @@ void tekenSectie(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations
         p.drawRoundedRect(s.vak().adjusted(4, 4, -4, -4), 8, 8);
     }
     const QColor kleur = g.faalt ? thema::kleur::fout : thema::kleur::opOppervlak;
-    QPen pen(kleur, geselecteerd ? lijnDikte * 1.8 : lijnDikte);
+    QPen pen = lijn(kleur, geselecteerd ? lijnDikte * 1.8 : lijnDikte, weergave.schaal);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
@@ -98,7 +105,7 @@ void tekenSectie(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations
         p.drawLine(QPointF(x, s.yBoven), QPointF(x, einde));
     }
     if (s.heeftKinderen) {
-        QPen rail(kleur, railDikte);
+        QPen rail = lijn(kleur, railDikte, weergave.schaal);
         rail.setCapStyle(Qt::SquareCap);
         p.setPen(rail);
         p.drawLine(QPointF(x - 6, s.yOnder), QPointF(s.railTot + 6, s.yOnder));
@@ -137,19 +144,20 @@ void tekenSectie(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations
     }
 }
 
-void tekenBron(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations& t, bool metTekst) {
+void tekenBron(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations& t, double schaal,
+               bool metTekst) {
     const double x = inhoud.indeling.bronX();
     const double boven = Indeling::marge + 6;
     const double r = 11;
     // Two windings, one over the other, and the line down to the main busbar.
-    QPen pen(thema::kleur::primair, lijnDikte);
+    QPen pen = lijn(thema::kleur::primair, lijnDikte, schaal);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(x, boven + r), r, r);
     p.drawEllipse(QPointF(x, boven + 2.6 * r), r, r);
-    p.setPen(QPen(thema::kleur::opOppervlak, lijnDikte));
+    p.setPen(lijn(thema::kleur::opOppervlak, lijnDikte, schaal));
     p.drawLine(QPointF(x, boven + 3.6 * r), QPointF(x, inhoud.indeling.hoofdRailY()));
-    QPen rail(thema::kleur::opOppervlak, railDikte);
+    QPen rail = lijn(thema::kleur::opOppervlak, railDikte, schaal);
     rail.setCapStyle(Qt::SquareCap);
     p.setPen(rail);
     p.drawLine(QPointF(x - 6, inhoud.indeling.hoofdRailY()),
@@ -237,7 +245,7 @@ void tekenSchema(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations
     const QRectF bron = inhoud.indeling.bronVak().united(
         QRectF(inhoud.indeling.bronX() - 8, inhoud.indeling.hoofdRailY() - 8,
                inhoud.indeling.hoofdRailTot() - inhoud.indeling.bronX() + 16, 16));
-    if (bron.intersects(gebied)) tekenBron(p, inhoud, t, metTekst);
+    if (bron.intersects(gebied)) tekenBron(p, inhoud, t, weergave.schaal, metTekst);
     for (std::size_t i : inhoud.indeling.zichtbaar(gebied))
         tekenSectie(p, inhoud, t, i, weergave, metTekst);
     p.restore();
