@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -429,6 +430,31 @@ private slots:
             QVERIFY(!teksten.contains(QStringLiteral("Dubbel")));
             QVERIFY(teksten.contains(qs(t.lblBoomTransformator())));
         }
+    }
+
+    // A drawing too large for one page: every section's name on exactly one page of the PDF, and as
+    // many pages as the report's paging counts.
+    void pdfOverPaginasVerliestNiets() {
+        const int aantal = 300;
+        const SchemaInhoud inhoud = SchemaInhoud::van(willekeurig(aantal, 9));
+        QTemporaryDir map;
+        const QString pad = map.filePath("groot.pdf");
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        bestand.write(eenlijnschema_uitvoer::pdf(inhoud, AppLocalizations("nl")));
+        bestand.close();
+        const QStringList paginas = paginasVan(pad);
+        QVERIFY(paginas.size() > 1);
+        std::map<int, int> gezien;
+        const QRegularExpression naam(QStringLiteral("Groep (\\d+)"));
+        for (int i = 0; i < paginas.size(); ++i) {
+            QVERIFY(paginas[i].contains(QStringLiteral("pagina %1 van %2").arg(i + 1).arg(paginas.size())));
+            for (auto it = naam.globalMatch(paginas[i]); it.hasNext();)
+                ++gezien[it.next().captured(1).toInt()];
+        }
+        QCOMPARE(static_cast<int>(gezien.size()), aantal);
+        for (const auto& [nummer, keer] : gezien)
+            QVERIFY2(keer == 1, qPrintable(QStringLiteral("Groep %1: %2 times").arg(nummer).arg(keer)));
     }
 
     void exportVanafHetScherm() {

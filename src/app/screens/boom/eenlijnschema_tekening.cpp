@@ -76,10 +76,10 @@ void tekenBeveiliging(QPainter& p, BeveiligingType type, double x, double y) {
 }
 
 void tekenSectie(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations& t, std::size_t i,
-                 const SchemaWeergave& weergave, bool metTekst) {
+                 const SchemaWeergave& stand, bool metTekst) {
     const Indeling::Sectie& s = inhoud.indeling.secties()[i];
     const SchemaSectie& g = inhoud.secties[i];
-    const bool geselecteerd = weergave.selectie == i;
+    const bool geselecteerd = stand.selectie == i;
     if (geselecteerd) {
         QColor vlak = thema::kleur::primairContainer;
         vlak.setAlphaF(0.4f);
@@ -88,7 +88,7 @@ void tekenSectie(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations
         p.drawRoundedRect(s.vak().adjusted(4, 4, -4, -4), 8, 8);
     }
     const QColor kleur = g.faalt ? thema::kleur::fout : thema::kleur::opOppervlak;
-    QPen pen = lijn(kleur, geselecteerd ? lijnDikte * 1.8 : lijnDikte, weergave.schaal);
+    QPen pen = lijn(kleur, geselecteerd ? lijnDikte * 1.8 : lijnDikte, stand.schaal);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
@@ -105,7 +105,7 @@ void tekenSectie(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations
         p.drawLine(QPointF(x, s.yBoven), QPointF(x, einde));
     }
     if (s.heeftKinderen) {
-        QPen rail = lijn(kleur, railDikte, weergave.schaal);
+        QPen rail = lijn(kleur, railDikte, stand.schaal);
         rail.setCapStyle(Qt::SquareCap);
         p.setPen(rail);
         p.drawLine(QPointF(x - 6, s.yOnder), QPointF(s.railTot + 6, s.yOnder));
@@ -237,17 +237,17 @@ SchemaInhoud SchemaInhoud::van(const KabelBoom& boom) {
 }
 
 void tekenSchema(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations& t, const QRectF& gebied,
-                 const SchemaWeergave& weergave) {
+                 const SchemaWeergave& stand) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const bool metTekst = weergave.schaal * thema::letter::bodyKlein >= kleinsteLetter;
+    const bool metTekst = stand.schaal * thema::letter::bodyKlein >= kleinsteLetter;
     const QRectF bron = inhoud.indeling.bronVak().united(
         QRectF(inhoud.indeling.bronX() - 8, inhoud.indeling.hoofdRailY() - 8,
                inhoud.indeling.hoofdRailTot() - inhoud.indeling.bronX() + 16, 16));
-    if (bron.intersects(gebied)) tekenBron(p, inhoud, t, weergave.schaal, metTekst);
+    if (bron.intersects(gebied)) tekenBron(p, inhoud, t, stand.schaal, metTekst);
     for (std::size_t i : inhoud.indeling.zichtbaar(gebied))
-        tekenSectie(p, inhoud, t, i, weergave, metTekst);
+        tekenSectie(p, inhoud, t, i, stand, metTekst);
     p.restore();
 }
 

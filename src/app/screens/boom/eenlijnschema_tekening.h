@@ -56,6 +56,6 @@ struct SchemaWeergave {
 // Paints the parts of the drawing that meet `gebied` (in drawing units), onto a painter whose
 // transform maps drawing units to the device; the background is the caller's.
 void tekenSchema(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations& t, const QRectF& gebied,
-                 const SchemaWeergave& weergave);
+                 const SchemaWeergave& stand);
 
 } // namespace veltrano
