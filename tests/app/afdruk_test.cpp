@@ -74,28 +74,6 @@ QString normaal(const QString& tekst) {
     return tekst.simplified();
 }
 
-// The text of a PDF as pdftotext reads it with its layout, one entry per page.
-QStringList paginasVan(const QString& pdf) {
-    const QString programma = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (programma.isEmpty()) {
-        QTest::qFail("pdftotext is not installed (Debian package poppler-utils; scripts/deps installs it)",
-                     __FILE__, __LINE__);
-        return {};
-    }
-    QProcess p;
-    p.start(programma, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                        QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        QTest::qFail(qPrintable(QStringLiteral("pdftotext failed on %1: %2")
-                                    .arg(pdf, QString::fromLocal8Bit(p.readAllStandardError()))),
-                     __FILE__, __LINE__);
-        return {};
-    }
-    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty()) paginas.removeLast();
-    return paginas;
-}
-
 // The right edge of every word on every page, against the page width, from pdftotext's bounding boxes:
 // the rightmost edge found and the width, in points.
 std::pair<double, double> rechterRand(const QString& pdf) {

@@ -28,7 +28,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -354,6 +357,28 @@ inline QColor waardeKleur(ResultaatRij* rij) {
 }
 
 // The network screen, opened with the title bar button of the home screen; its deferred work done.
+// The text of a PDF as pdftotext reads it with its layout, one entry per page.
+inline QStringList paginasVan(const QString& pdf) {
+    const QString programma = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programma.isEmpty()) {
+        QTest::qFail("pdftotext is not installed (Debian package poppler-utils; scripts/deps installs it)",
+                     __FILE__, __LINE__);
+        return {};
+    }
+    QProcess p;
+    p.start(programma, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                        QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        QTest::qFail(qPrintable(QStringLiteral("pdftotext failed on %1: %2")
+                                    .arg(pdf, QString::fromLocal8Bit(p.readAllStandardError()))),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty()) paginas.removeLast();
+    return paginas;
+}
+
 inline BoomScreen* openBoom(TestApp& app) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* knop = app.vind<QToolButton>("knopBoom");

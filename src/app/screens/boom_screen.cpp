@@ -17,6 +17,8 @@
 #include "screens/boom/boom_lijst.h"
 #include "screens/boom/boom_model.h"
 #include "screens/boom/bron_kop.h"
+#include "screens/boom/eenlijnschema.h"
+#include "screens/boom/eenlijnschema_uitvoer.h"
 #include "screens/boom_dialogs.h"
 #include "screens/invoer_screen.h"
 #include "screens/resultaten_screen.h"
@@ -102,6 +104,9 @@ void BoomScreen::bouw() {
     knopVerwijder_ = balk_->voegKnopToe(QStringLiteral("knopVerwijderBoom"), QStringLiteral("delete"));
     knopImporteer_ = balk_->voegKnopToe(QStringLiteral("knopKabelnetImporteren"), iconen::importeren);
     knopExporteer_ = balk_->voegKnopToe(QStringLiteral("knopKabelnetExporteren"), iconen::exporteren);
+    knopSchema_ = balk_->voegKnopToe(QStringLiteral("knopEenlijnschema"), QStringLiteral("schema"));
+    knopSchemaExporteer_ =
+        balk_->voegKnopToe(QStringLiteral("knopEenlijnschemaExporteren"), QStringLiteral("save_alt"));
     knopRapportKopieren_ =
         balk_->voegKnopToe(QStringLiteral("knopRapportKopieren"), QStringLiteral("copy_all"));
     knopPdf_ = balk_->voegKnopToe(QStringLiteral("knopPdf"), QStringLiteral("picture_as_pdf"));
@@ -117,6 +122,9 @@ void BoomScreen::bouw() {
     connect(knopVerwijder_, &QToolButton::clicked, this, [this] { verwijderKabelnet(); });
     connect(knopImporteer_, &QToolButton::clicked, this, [this] { importeerKabelnet(); });
     connect(knopExporteer_, &QToolButton::clicked, this, [this] { exporteerKabelnet(); });
+    connect(knopSchema_, &QToolButton::clicked, this, [this] { wisselSchema(); });
+    connect(knopSchemaExporteer_, &QToolButton::clicked, this,
+            [this] { eenlijnschema_uitvoer::exporteer(this, omg_, schema_->inhoud()); });
 
     // The tabs stand above the whole body in the narrow layout, above the right side in the middle one.
     tabs_->setObjectName(QStringLiteral("boomTabs"));
@@ -154,6 +162,20 @@ void BoomScreen::bouw() {
 
     pagina_->addWidget(bouwLeeg());
     pagina_->addWidget(romp);
+    schema_ = new Eenlijnschema;
+    // Queued, as the tree's choice: the selection redraws the diagram being clicked.
+    connect(
+        schema_, &Eenlijnschema::gekozen, this, [this](const QString& id) { kiesInSchema(ss(id)); },
+        Qt::QueuedConnection);
+    // A double click opens the section in the tree, with its input and results.
+    connect(
+        schema_, &Eenlijnschema::geopend, this,
+        [this](const QString& id) {
+            kiesInSchema(ss(id));
+            if (toontSchema_) wisselSchema();
+        },
+        Qt::QueuedConnection);
+    pagina_->addWidget(schema_);
 
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 0, 0, 0);
@@ -365,6 +387,7 @@ void BoomScreen::vertaal() {
     TitelBalk::zetTip(knopVerwijder_, qs(t.btnVerwijderBoom()));
     TitelBalk::zetTip(knopImporteer_, qs(t.ttKabelnetImporteren()));
     TitelBalk::zetTip(knopExporteer_, qs(t.ttKabelnetExporteren()));
+    TitelBalk::zetTip(knopSchemaExporteer_, qs(t.schemaExporteren()));
     TitelBalk::zetTip(knopRapportKopieren_, qs(t.btnRapportKopieren()));
     TitelBalk::zetTip(knopPdf_, qs(t.btnPdf()));
     TitelBalk::zetTip(knopAfdrukken_, qs(t.btnAfdrukken()));
@@ -383,9 +406,19 @@ void BoomScreen::verversen() {
     const auto& boom = omg_.boom.boom();
     balk_->zetTitel(boom ? qs(t.boomTitel(boom->naam)) : qs(t.titBoomScreen()));
     for (QToolButton* knop : {knopHerbereken_, knopBron_, knopVerwijder_, knopExporteer_,
-                              knopRapportKopieren_, knopPdf_, knopAfdrukken_})
+                              knopRapportKopieren_, knopPdf_, knopAfdrukken_, knopSchema_})
         knop->setVisible(boom.has_value());
-    pagina_->setCurrentIndex(boom ? 1 : 0);
+    knopSchemaExporteer_->setVisible(boom && toontSchema_);
+    TitelBalk::zetTip(knopSchema_, qs(toontSchema_ ? t.schemaToonBoom() : t.schemaToonSchema()));
+    knopSchema_->setIcon(
+        iconen::icoon(toontSchema_ ? QStringLiteral("account_tree") : QStringLiteral("schema"),
+                      thema::kleur::opOppervlakVariant));
+    pagina_->setCurrentIndex(!boom ? 0 : toontSchema_ ? 2 : 1);
+    if (boom && toontSchema_) {
+        schema_->toon(*boom, t);
+        const auto& id = omg_.boom.geselecteerdeNodeId();
+        schema_->zetSelectie(id ? std::optional(qs(*id)) : std::nullopt);
+    }
     model_->ververs();
     if (boom) bronKop_->toon(*boom, t);
     toonRechts();
@@ -580,6 +613,20 @@ void BoomScreen::kiesHuidige() {
     } else if (const LeidingNode* n = model_->node(huidig)) {
         selecteerNode(n->id);
     }
+}
+
+void BoomScreen::wisselSchema() {
+    opslag_.slaOp();
+    toontSchema_ = !toontSchema_;
+    verversen();
+    if (toontSchema_) schema_->setFocus();
+}
+
+void BoomScreen::kiesInSchema(const std::string& id) {
+    opslag_.slaOp();
+    if (!omg_.boom.nodeById(id)) return;
+    omg_.veilig([&] { omg_.boom.setGeselecteerdeNodeId(id); });
+    lijst_->setCurrentIndex(model_->indexVan(id));
 }
 
 void BoomScreen::exporteerKabelnet() {

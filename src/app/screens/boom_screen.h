@@ -24,6 +24,7 @@ class BoomDelegate;
 class BoomLijst;
 class BoomModel;
 class BronKop;
+class Eenlijnschema;
 class InvoerScreen;
 class ResultatenScreen;
 class TabBalk;
@@ -63,6 +64,9 @@ public:
     TitelBalk* titelBalk() const { return balk_; }
     BoomLijst* lijst() const { return lijst_; }
     BoomModel* model() const { return model_; }
+    // The single-line diagram, shown in place of the tree and the panes beside it.
+    Eenlijnschema* schema() const { return schema_; }
+    bool toontSchema() const { return toontSchema_; }
     TabBalk* tabs() const { return tabs_; }
     Indeling indeling() const { return indeling_; }
     // Made when a section is first shown.
@@ -116,6 +120,10 @@ private:
     std::optional<QString> vraagNaam(const QString& titel);
     // Tells why the section is not calculated: the network gives it no source.
     void meldGeenBron(const LeidingNode& node);
+    // Between the tree with the section's panes and the single-line diagram.
+    void wisselSchema();
+    // A section chosen in the diagram becomes the selection, shown as stored (not recalculated).
+    void kiesInSchema(const std::string& id);
 
     Omgeving& omg_;
     TitelBalk* balk_;
@@ -124,6 +132,8 @@ private:
     QToolButton* knopVerwijder_;
     QToolButton* knopImporteer_;
     QToolButton* knopExporteer_;
+    QToolButton* knopSchema_;
+    QToolButton* knopSchemaExporteer_;
     QToolButton* knopRapportKopieren_;
     QToolButton* knopPdf_;
     QToolButton* knopAfdrukken_;
@@ -139,6 +149,8 @@ private:
     BoomModel* model_ = nullptr;
     BoomDelegate* delegate_ = nullptr;
     BoomLijst* lijst_ = nullptr;
+    Eenlijnschema* schema_ = nullptr;
+    bool toontSchema_ = false;
 
     TabBalk* tabs_;
     QWidget* rechtsKolom_ = nullptr;
