@@ -397,6 +397,18 @@ private slots:
         const QPointF nu = schema.naarScherm(onder);
         QVERIFY(std::abs(nu.x() - cursor.x()) <= 1 && std::abs(nu.y() - cursor.y()) <= 1);
 
+        // The highlighted section brought into view, wherever it stands.
+        for (const QString id : {QStringLiteral("199"), QStringLiteral("0"), QStringLiteral("123")}) {
+            schema.zetSelectie(id);
+            schema.toonSelectie();
+            const auto i = std::find_if(schema.inhoud().secties.begin(), schema.inhoud().secties.end(),
+                                        [&](const SchemaSectie& s) { return s.id == id; }) -
+                           schema.inhoud().secties.begin();
+            const QRectF vak = schema.inhoud().indeling.secties()[static_cast<std::size_t>(i)].vak();
+            QVERIFY2(QRectF(schema.viewport()->rect()).contains(schema.naarScherm(vak.center())),
+                     qPrintable(id));
+        }
+
         // Arrow keys pan.
         const int x = schema.horizontalScrollBar()->value();
         toets(schema, Qt::Key_Right, Qt::NoModifier);

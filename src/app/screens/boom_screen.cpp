@@ -619,7 +619,9 @@ void BoomScreen::wisselSchema() {
     opslag_.slaOp();
     toontSchema_ = !toontSchema_;
     verversen();
-    if (toontSchema_) schema_->setFocus();
+    if (!toontSchema_) return;
+    schema_->setFocus();
+    schema_->toonSelectie();
 }
 
 void BoomScreen::kiesInSchema(const std::string& id) {

@@ -90,6 +90,16 @@ void Eenlijnschema::pasInVenster() {
     viewport()->update();
 }
 
+void Eenlijnschema::toonSelectie() {
+    if (!selectie_) return;
+    const QRectF vak = inhoud_.indeling.secties()[*selectie_].vak();
+    const QRectF opScherm(naarScherm(vak.topLeft()), naarScherm(vak.bottomRight()));
+    if (QRectF(viewport()->rect()).contains(opScherm)) return;
+    const QPointF verschil = opScherm.center() - QRectF(viewport()->rect()).center();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + qRound(verschil.x()));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + qRound(verschil.y()));
+}
+
 void Eenlijnschema::werkSchuifbalkenBij() {
     const QSizeF grootte = inhoud_.indeling.grootte() * schaal_;
     const QSize vak = viewport()->size();

@@ -38,6 +38,8 @@ public:
     void zetSchaal(double schaal);
     // The whole drawing in view.
     void pasInVenster();
+    // Scrolls the highlighted section into the middle of the view when it is not wholly in view.
+    void toonSelectie();
 
     // Between the viewport's pixels and the drawing's units.
     QPointF naarScherm(QPointF tekening) const;
