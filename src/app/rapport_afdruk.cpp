@@ -359,8 +359,11 @@ bool drukAf(QPagedPaintDevice& apparaat, const Inhoud& inhoud, const Kop& kop, c
     std::vector<Blad> bladen;
     for (std::size_t i = 0; i < opgemaakt[0].paginas.size(); ++i)
         bladen.push_back({0, static_cast<int>(i)});
+    // The drawing's pages in logical pixels whatever the device's resolution.
+    const double tekenEenheid = apparaat.logicalDpiX() / afdruk::TekeningPaginas::eenhedenPerInch;
+    const QRectF tekenVlak(QPointF(0, 0), rapportVlak.size() / tekenEenheid);
     if (inhoud.tekening) {
-        const int tekeningPaginas = std::max(1, inhoud.tekening->aantalPaginas(rapportVlak.size()));
+        const int tekeningPaginas = std::max(1, inhoud.tekening->aantalPaginas(tekenVlak.size()));
         for (int i = 0; i < tekeningPaginas; ++i)
             bladen.push_back({-1, i});
         for (std::size_t i = 0; i < opgemaakt[1].paginas.size(); ++i)
@@ -396,7 +399,9 @@ bool drukAf(QPagedPaintDevice& apparaat, const Inhoud& inhoud, const Kop& kop, c
         const Blad blad = bladen[nr];
         if (blad.deel < 0) {
             p.save();
-            inhoud.tekening->tekenPagina(p, blad.pagina, rapportVlak);
+            p.translate(rapportVlak.topLeft());
+            p.scale(tekenEenheid, tekenEenheid);
+            inhoud.tekening->tekenPagina(p, blad.pagina, tekenVlak);
             p.restore();
             continue;
         }

@@ -524,7 +524,8 @@ private slots:
         // The drawing gets the area between the header and the footer, the same on each of its pages.
         QCOMPARE(tekening.vlakken.size(), 2u);
         QCOMPARE(tekening.vlakken[0].size(), tekening.gevraagd);
-        QVERIFY(tekening.vlakken[0].top() > 0);
+        // In logical pixels: the width of A4 within its margins, 174 mm.
+        QVERIFY(qAbs(tekening.gevraagd.width() - 174 / 25.4 * afdruk::TekeningPaginas::eenhedenPerInch) < 1);
         QCOMPARE(tekening.vlakken[1], tekening.vlakken[0]);
 
         int paginas = 0;

@@ -18,6 +18,7 @@
 #include "screens/boom/boom_model.h"
 #include "screens/boom/bron_kop.h"
 #include "screens/boom/eenlijnschema.h"
+#include "screens/boom/eenlijnschema_paginas.h"
 #include "screens/boom/eenlijnschema_uitvoer.h"
 #include "screens/boom_dialogs.h"
 #include "screens/invoer_screen.h"
@@ -662,16 +663,19 @@ void BoomScreen::netwerkRapport(RapportUitvoer uitvoer) {
         const auto berekend =
             veltrano::herberekenAlles(boom, BoomIndex(boom.nodes), omg_.berekening.catalogus());
         const LokaleTijd moment = omg_.klok().lokaal;
-        const NetwerkRapport tekst = veltrano::netwerkRapport(boom, resultatenVan(berekend), t, moment);
+        const auto resultaten = resultatenVan(berekend);
+        const NetwerkRapport tekst = veltrano::netwerkRapport(boom, resultaten, t, moment);
         if (uitvoer == RapportUitvoer::kopieren) {
             QGuiApplication::clipboard()->setText(qs(tekst.tekst()));
             omg_.melding.toon(qs(t.snackRapportGekopieerd()));
             return;
         }
         const QString naam = boom.naam.empty() ? qs(t.bestandNaamKabelnet()) : qs(boom.naam);
-        // The single-line diagram goes between the title block and the rest once it is drawn.
+        // The single-line diagram goes between the title block and the rest.
+        const EenlijnschemaPaginas schema(SchemaInhoud::van(boom, resultaten), t,
+                                          afdruk::TekeningPaginas::eenhedenPerInch);
         const rapport_uitvoer::Rapport rapport =
-            rapport_uitvoer::maak(omg_, tekst.titelblok, tekst.rest, nullptr, naam, naam, moment);
+            rapport_uitvoer::maak(omg_, tekst.titelblok, tekst.rest, &schema, naam, naam, moment);
         if (uitvoer == RapportUitvoer::pdf) {
             rapport_uitvoer::bewaarAlsPdf(this, omg_, rapport);
         } else {

@@ -197,6 +197,10 @@ void tekenBron(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations& 
 } // namespace
 
 SchemaInhoud SchemaInhoud::van(const KabelBoom& boom) {
+    return van(boom, resultatenVan(boom));
+}
+
+SchemaInhoud SchemaInhoud::van(const KabelBoom& boom, const std::vector<const Resultaten*>& resultaten) {
     SchemaInhoud uit;
     // Names on one line and without anything that turns the text around, as the reports write them.
     uit.naam = qs(veiligeTekst(boom.naam));
@@ -205,7 +209,6 @@ SchemaInhoud SchemaInhoud::van(const KabelBoom& boom) {
     uit.maxSpanningsvalTotaalPct = boom.maxSpanningsvalTotaalPct;
     const BoomIndex index(boom.nodes);
     uit.indeling = EenlijnschemaIndeling(boom, index);
-    const auto resultaten = resultatenVan(boom);
     const auto spanningsval = spanningsvalVanafBron(boom, index, resultaten);
     const auto selectiviteit = selectiviteitPerSectie(boom, index, resultaten);
     uit.secties.reserve(uit.indeling.secties().size());

@@ -2,6 +2,7 @@
 
 #include "models/bron_config.h"
 #include "models/enums.h"
+#include "models/resultaten.h"
 #include "screens/boom/eenlijnschema_indeling.h"
 
 #include <QRectF>
@@ -43,7 +44,9 @@ struct SchemaInhoud {
     EenlijnschemaIndeling indeling;
     std::vector<SchemaSectie> secties;
 
+    // With the results the network's sections hold, or with others by position (a recalculation).
     static SchemaInhoud van(const KabelBoom& boom);
+    static SchemaInhoud van(const KabelBoom& boom, const std::vector<const Resultaten*>& resultaten);
 };
 
 struct SchemaWeergave {
