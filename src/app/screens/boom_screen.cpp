@@ -621,7 +621,7 @@ void BoomScreen::netwerkRapport(RapportUitvoer uitvoer) {
         const QString naam = boom.naam.empty() ? qs(t.bestandNaamKabelnet()) : qs(boom.naam);
         // The single-line diagram goes between the title block and the rest once it is drawn.
         const rapport_uitvoer::Rapport rapport =
-            rapport_uitvoer::maak(omg_, tekst.titelblok, tekst.rest, nullptr, naam, naam, moment);
+            rapport_uitvoer::maak(omg_, tekst.titelblok, tekst.rest, nullptr, qs(boom.naam), naam, moment);
         if (uitvoer == RapportUitvoer::pdf) {
             rapport_uitvoer::bewaarAlsPdf(this, omg_, rapport);
         } else {
