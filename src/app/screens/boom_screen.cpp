@@ -675,7 +675,7 @@ void BoomScreen::netwerkRapport(RapportUitvoer uitvoer) {
         const EenlijnschemaPaginas schema(SchemaInhoud::van(boom, resultaten), t,
                                           afdruk::TekeningPaginas::eenhedenPerInch);
         const rapport_uitvoer::Rapport rapport =
-            rapport_uitvoer::maak(omg_, tekst.titelblok, tekst.rest, &schema, naam, naam, moment);
+            rapport_uitvoer::maak(omg_, tekst.titelblok, tekst.rest, &schema, qs(boom.naam), naam, moment);
         if (uitvoer == RapportUitvoer::pdf) {
             rapport_uitvoer::bewaarAlsPdf(this, omg_, rapport);
         } else {
