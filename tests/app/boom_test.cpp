@@ -269,13 +269,13 @@ private slots:
         const auto invoerVoor = app.berekening().invoerRecord();
         const auto resultaatVoor = app.berekening().resultaten();
         QVERIFY(resultaatVoor);
-        const std::string opgeslagenVoor = *app.v().opslag->lees(BoomProvider::sleutel);
+        const std::string opgeslagenVoor = *app.v().opslag->lees(netSleutel(app));
 
         BoomScreen* scherm = openBoom(app);
         QVERIFY(scherm);
         QVERIFY(app.berekening().isBoomModus());
         // Opening stores nothing and calculates nothing.
-        QCOMPARE(*app.v().opslag->lees(BoomProvider::sleutel), opgeslagenVoor);
+        QCOMPARE(*app.v().opslag->lees(netSleutel(app)), opgeslagenVoor);
         QCOMPARE(app.berekening().invoerRecord(), invoerVoor);
         QVERIFY(!berekend(app, net.wortel));
         // The upstream card takes the place of the source controls.
@@ -367,7 +367,7 @@ private slots:
         scherm->invoerScreen()->findChild<QPushButton*>("knopBerekenen")->click();
         QVERIFY(scherm->heeftWachtendeOpslag());
         app.venster().close();
-        auto opnieuw = app.opnieuwGeladen();
+        auto opnieuw = opnieuwMetNet(app);
         const LeidingNode* kind = opnieuw->boom.nodeById(net.kind);
         QVERIFY(kind);
         QCOMPARE(kind->invoer.stroomA, 40.0);
@@ -660,13 +660,13 @@ private slots:
         QVERIFY(tik(scherm, net.kind));
         terug(scherm);
         const KabelBoom voor = *app.v().boom.boom();
-        const std::string opgeslagen = *app.v().opslag->lees(BoomProvider::sleutel);
+        const std::string opgeslagen = *app.v().opslag->lees(netSleutel(app));
 
         scherm = openBoom(app);
         QVERIFY(app.berekening().isBoomModus());
         QCoreApplication::processEvents();
         QVERIFY(*app.v().boom.boom() == voor);
-        QCOMPARE(*app.v().opslag->lees(BoomProvider::sleutel), opgeslagen);
+        QCOMPARE(*app.v().opslag->lees(netSleutel(app)), opgeslagen);
         QVERIFY(scherm->model()->indexVan(net.kind).data(BoomModel::GeselecteerdRol).toBool());
         QCOMPARE(scherm->lijst()->currentIndex(), scherm->model()->indexVan(net.kind));
         // The panes show the section as the network keeps it, not the home screen's calculation.
@@ -906,7 +906,7 @@ private slots:
         QCOMPARE(node(app, net.kind).invoer.lengteM, 300.0);
         terug(scherm);
         QCOMPARE(app.berekening().invoer().lengteM, 25.0); // the home screen's own input is back
-        const std::string opgeslagen = *app.v().opslag->lees(BoomProvider::sleutel);
+        const std::string opgeslagen = *app.v().opslag->lees(netSleutel(app));
 
         scherm = openBoom(app);
         InvoerScreen* invoer = scherm->invoerScreen();
@@ -916,7 +916,7 @@ private slots:
         QCOMPARE(rijBoomZ(scherm), mohm(*app.v().boom.upstreamMohm(net.kind)));
         QVERIFY(app.berekening().resultaten() == bewaard);
         QVERIFY(!zichtbaar(scherm->resultatenScreen()->findChild<QWidget*>("verouderdBalk")));
-        QCOMPARE(*app.v().opslag->lees(BoomProvider::sleutel), opgeslagen);
+        QCOMPARE(*app.v().opslag->lees(netSleutel(app)), opgeslagen);
 
         // Ctrl+Enter calculates the section as it is: still 300 m, the same result.
         invoer->findChild<GetalVeld*>("veldStroom")->tekstVeld()->setFocus();
@@ -1204,7 +1204,7 @@ private slots:
         for (const auto& id : {net.wortel, net.kind, net.kleinkind, net.laadpaal})
             QVERIFY(berekend(app, id));
         // Stored with the network, as its last key, and shown again.
-        QCOMPARE(app.opnieuwGeladen()->boom.boom()->maxSpanningsvalTotaalPct, 7.5);
+        QCOMPARE(opnieuwMetNet(app)->boom.boom()->maxSpanningsvalTotaalPct, 7.5);
         QVERIFY(metDialoog<BronConfigDialog>(
             [&] { tandwiel->click(); },
             [](BronConfigDialog* d) {

@@ -4,6 +4,7 @@
 // that type, choose and click as a user does.
 
 #include "berekening_provider.h"
+#include "boom_provider.h"
 #include "models/kabel_spec.h"
 #include "screens/boom_screen.h"
 #include "screens/catalogus_screen.h"
@@ -338,6 +339,18 @@ inline CatalogusScreen* openCatalogus(TestApp& app) {
     if (!knop) return nullptr;
     knop->click();
     return qobject_cast<CatalogusScreen*>(boven(app));
+}
+
+// The key the open network is stored under.
+inline std::string netSleutel(TestApp& app) {
+    return BoomProvider::sleutelVoor(app.v().boom.boom().value().id);
+}
+
+// The stores as the next start finds them, with the newest network opened.
+inline std::unique_ptr<Voorzieningen> opnieuwMetNet(TestApp& app) {
+    auto v = app.opnieuwGeladen();
+    if (!v->boom.netten().empty()) v->boom.open(v->boom.netten().front().id);
+    return v;
 }
 
 // The value label of a result row: its colour and weight are what the user sees.

@@ -1,5 +1,6 @@
 #include "screens/home_screen.h"
 
+#include "boom_provider.h"
 #include "gebruikers_provider.h"
 #include "iconen.h"
 #include "language_provider.h"
@@ -110,7 +111,13 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
             [this] { omg_.navigator.push(new CorrectiefactorenScreen(omg_)); });
     connect(catalogus_, &QToolButton::clicked, this,
             [this] { omg_.navigator.push(new CatalogusScreen(omg_)); });
-    connect(boom_, &QToolButton::clicked, this, [this] { omg_.navigator.push(new BoomScreen(omg_)); });
+    connect(boom_, &QToolButton::clicked, this, [this] {
+        // The newest network, until the list of networks comes.
+        if (!omg_.boom.boom() && !omg_.boom.netten().empty()) {
+            if (!omg_.veilig([&] { omg_.boom.open(omg_.boom.netten().front().id); })) return;
+        }
+        omg_.navigator.push(new BoomScreen(omg_));
+    });
     connect(projecten_, &QToolButton::clicked, this,
             [this] { omg_.navigator.push(new ProjectenScreen(omg_)); });
     connect(tabs_, &QTabBar::currentChanged, this, [this] { toonTabInhoud(); });

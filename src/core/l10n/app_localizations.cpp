@@ -492,6 +492,10 @@ std::string AppLocalizations::selectiviteitTekst(const Selectiviteit& s) const {
     return std::string(selectiviteitGeenNominaleStroom());
 }
 
+std::string AppLocalizations::aantalLeidingen(int leidingen) const {
+    return isNL_ ? aantalMet(leidingen, "leiding", "leidingen") : aantalMet(leidingen, "cable", "cables");
+}
+
 std::string AppLocalizations::netwerkSpanningsvalTeHoog(double deltaUTotaalPct, double grensPct) const {
     return samen({isNL_ ? "ΔU vanaf de bron " : "ΔU from the source ", vast(deltaUTotaalPct, 3),
                   isNL_ ? "% boven de grens van " : "% above the limit of ", vast(grensPct, 1), "%"});
