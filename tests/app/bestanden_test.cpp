@@ -447,11 +447,11 @@ private slots:
         const QString netPad = map.filePath(QStringLiteral("net.json"));
         QVERIFY(schrijf(netPad, QByteArray::fromStdString(kabelBoomBestandTekst(boom))));
         keuze.antwoord(netPad);
-        QVERIFY(openBoom(app));
+        QVERIFY(openKabelnetten(app));
         QVERIFY(geenDialoog([&] { QVERIFY(klikBalkKnop(app, "knopKabelnetImporteren")); }));
         QCOMPARE(melding(app),
                  QStringLiteral("Kabelnet \"Hal\" geïmporteerd (1 leiding); 1 naam ingekort tot 200 tekens"));
-        QCOMPARE(app.v().boom.boom()->nodes.at(0).naam, gekort);
+        QCOMPARE(app.v().boom.net(app.v().boom.netten().at(0).id).nodes.at(0).naam, gekort);
 
         std::vector<KabelSpec> kabels = {eigenKabel(lang.c_str(), 2.5, 3), eigenKabel("Eigen 4", 4, 3)};
         const QString kabelPad = map.filePath(QStringLiteral("kabels.json"));

@@ -11,6 +11,7 @@
 #include "screens/gebruiker_selectie_screen.h"
 #include "screens/home_screen.h"
 #include "screens/invoer_screen.h"
+#include "screens/kabelnetten_screen.h"
 #include "screens/project_detail_screen.h"
 #include "screens/projecten_screen.h"
 #include "sqlite_opslag.h"
@@ -21,6 +22,7 @@
 #include "widgets/navigator.h"
 #include "widgets/resultaat_rij.h"
 #include "widgets/schakelaar_rij.h"
+#include "widgets/titel_balk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -366,12 +368,30 @@ inline QColor waardeKleur(ResultaatRij* rij) {
     return kleurVan(waardeLabel(rij));
 }
 
-// The network screen, opened with the title bar button of the home screen; its deferred work done.
-inline BoomScreen* openBoom(TestApp& app) {
+// The list of cable networks, opened with the title bar button of the home screen.
+inline KabelnettenScreen* openKabelnetten(TestApp& app) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* knop = app.vind<QToolButton>("knopBoom");
     if (!knop) return nullptr;
     knop->click();
+    return qobject_cast<KabelnettenScreen*>(boven(app));
+}
+
+// The network screen of the open network (or else the newest), opened from its row in the list; its
+// deferred work done. None when there is no network.
+inline BoomScreen* openBoom(TestApp& app) {
+    KabelnettenScreen* lijst = openKabelnetten(app);
+    if (!lijst) return nullptr;
+    const BoomProvider& boom = app.v().boom;
+    std::string id;
+    if (boom.boom()) {
+        id = boom.boom()->id;
+    } else if (!boom.netten().empty()) {
+        id = boom.netten().front().id;
+    }
+    auto* rij = lijst->findChild<QWidget*>(QString::fromStdString("kabelnet_" + id));
+    if (id.empty() || !rij) return nullptr;
+    QTest::mouseClick(rij, Qt::LeftButton);
     auto* scherm = qobject_cast<BoomScreen*>(boven(app));
     QCoreApplication::processEvents();
     return scherm;

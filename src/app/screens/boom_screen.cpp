@@ -533,7 +533,9 @@ void BoomScreen::verwijderKabelnet() {
         BevestigDialoog::vraag(this, qs(t.btnVerwijderBoom()), qs(boom->naam), qs(t.boomAnnuleren()),
                                qs(t.boomVerwijderen()), BevestigDialoog::Soort::verwijderen);
     if (!zelf || !ja) return;
-    omg_.veilig([&] { omg_.boom.verwijderBoom(); });
+    // Back to the list, which no longer holds it.
+    if (omg_.veilig([&] { omg_.boom.verwijderBoom(); }) && omg_.navigator.bovenste() == this)
+        omg_.navigator.pop();
 }
 
 void BoomScreen::herberekenAlles() {

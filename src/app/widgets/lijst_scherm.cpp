@@ -39,6 +39,12 @@ void LijstRij::voegMenuToe(const QString& menuNaam, const QString& hernoemTekst,
     zetRijMenu(this, knop, menuNaam, hernoemTekst, std::move(hernoem), verwijderTekst, std::move(verwijder));
 }
 
+void LijstRij::voegMenuToe(const QString& menuNaam, std::vector<RijMenuKeuze> keuzes) {
+    QToolButton* knop = maakMenuKnop();
+    rij_->addWidget(knop);
+    zetRijMenu(this, knop, menuNaam, std::move(keuzes));
+}
+
 void LijstRij::paintEvent(QPaintEvent*) {
     const bool focus = hasFocus() && focusNietVanMuis_;
     if (!open_ || (!underMouse() && !focus)) return;

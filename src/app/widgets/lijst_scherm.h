@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/rij_menu.h"
+
 #include <QMargins>
 #include <QWidget>
 #include <functional>
@@ -29,6 +31,8 @@ public:
     // `menuNaam`.
     void voegMenuToe(const QString& menuNaam, const QString& hernoemTekst, std::function<void()> hernoem,
                      const QString& verwijderTekst, std::function<void()> verwijder);
+    // The menu button with these entries.
+    void voegMenuToe(const QString& menuNaam, std::vector<RijMenuKeuze> keuzes);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
