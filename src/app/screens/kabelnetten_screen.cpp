@@ -9,50 +9,16 @@
 #include "screens/boom/kabelnet_bestanden.h"
 #include "screens/boom_screen.h"
 #include "thema.h"
-#include "widgets/badge.h"
 #include "widgets/dialogen.h"
 #include "widgets/navigator.h"
 #include "widgets/rij_menu.h"
 #include "widgets/titel_balk.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace veltrano {
-
-namespace {
-
-// A network in the list: tree badge, name, its transformer and number of sections, and the menu;
-// clicking the row opens the network.
-LijstRij* maakNetRij(const QString& naam, const QString& ondertitel, std::function<void()> open) {
-    auto* rij = new LijstRij(QMargins(16, 10, 8, 10), std::move(open));
-    auto* badge = new IcoonBadge(20, 22);
-    badge->setObjectName(QStringLiteral("badge"));
-    badge->zetIcoon(QStringLiteral("account_tree"), thema::kleur::primairContainer,
-                    thema::kleur::opPrimairContainer);
-    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    auto* teksten = new QVBoxLayout;
-    teksten->setSpacing(2);
-    auto* titel = new QLabel(naam);
-    titel->setObjectName(QStringLiteral("naam"));
-    titel->setFont(thema::font(thema::letter::body + 2, QFont::DemiBold));
-    auto* onder = new QLabel(ondertitel);
-    onder->setObjectName(QStringLiteral("ondertitel"));
-    onder->setFont(thema::font(thema::letter::bodyKlein));
-    thema::zetTekstKleur(onder, thema::kleur::omlijning);
-    teksten->addWidget(titel);
-    teksten->addWidget(onder);
-
-    rij->rij()->addWidget(badge);
-    rij->rij()->addLayout(teksten, 1);
-    return rij;
-}
-
-} // namespace
 
 KabelnettenScreen::KabelnettenScreen(Omgeving& omgeving, QWidget* parent)
     : LijstScherm({.terug = [this] { omg_.navigator.pop(); },
@@ -84,7 +50,8 @@ void KabelnettenScreen::verversen() {
         const QString ondertitel = qs(t.boomBronRegel(net.bron.transformatorKva, net.bron.transformatorUccPct,
                                                       code(net.bron.aardingsstelsel))) +
                                    QStringLiteral("  ·  ") + qs(t.aantalLeidingen(net.leidingen));
-        LijstRij* rij = maakNetRij(qs(net.naam), ondertitel, [this, id] { openKabelnet(id); });
+        LijstRij* rij = maakBadgeRij(QStringLiteral("account_tree"), qs(net.naam), ondertitel,
+                                     [this, id] { openKabelnet(id); });
         rij->setObjectName(QStringLiteral("kabelnet_") + QString::fromStdString(id));
         rij->voegMenuToe(
             QStringLiteral("kabelnetMenu"),

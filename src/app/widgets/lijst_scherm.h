@@ -49,6 +49,11 @@ private:
     bool focusNietVanMuis_ = false;
 };
 
+// A row of the common kind: a round badge with an icon ("badge"), the name ("naam") and a small line
+// under it ("ondertitel"); clicking it opens.
+LijstRij* maakBadgeRij(const QString& icoon, const QString& naam, const QString& ondertitel,
+                       std::function<void()> open);
+
 // The frame of a screen that lists things: the title bar, the list that scrolls (or the empty text
 // while there is nothing), and the floating add button at the bottom right. A screen of this kind
 // derives from it and hands it its rows.
