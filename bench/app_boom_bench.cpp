@@ -10,6 +10,7 @@
 #include "screens/boom/boom_model.h"
 #include "screens/boom_screen.h"
 #include "screens/home_screen.h"
+#include "screens/kabelnetten_screen.h"
 #include "sqlite_opslag.h"
 #include "thema.h"
 #include "veltrano_app.h"
@@ -59,13 +60,17 @@ struct Venster {
 
     BoomProvider& boom() { return app->voorzieningen().boom; }
 
+    // Through the list of networks, as the user opens it.
     BoomScreen* open() {
         app->findChild<QToolButton*>(QStringLiteral("knopBoom"))->click();
+        auto* lijst = qobject_cast<KabelnettenScreen*>(app->navigator().bovenste());
+        lijst->openKabelnet(boom().netten().front().id);
         return qobject_cast<BoomScreen*>(app->navigator().bovenste());
     }
 
+    // Back to the home screen.
     void sluit() {
-        app->navigator().pop();
+        app->navigator().popTotBodem();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -63,11 +63,12 @@ void BM_OpslaanNetwerk(benchmark::State& state) {
     for (auto _ : state) {
         provider.opslaanNodeResultaten(blad.id, blad.invoer, Resultaten{});
     }
-    state.counters["bytes"] = static_cast<double>(opslag->lees(BoomProvider::sleutel)->size());
+    state.counters["bytes"] =
+        static_cast<double>(opslag->lees(BoomProvider::sleutelVoor(provider.boom()->id))->size());
 }
 BENCHMARK(BM_OpslaanNetwerk)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Reading the network at start-up.
+// Reading the list of networks at start-up and opening the network.
 void BM_LaadNetwerk(benchmark::State& state) {
     TijdelijkeMap map;
     auto opslag = openVoorkeurOpslag(map.pad());
@@ -78,6 +79,7 @@ void BM_LaadNetwerk(benchmark::State& state) {
     BoomProvider provider(*opslag, standaardCatalogus());
     for (auto _ : state) {
         provider.laad();
+        provider.open(provider.netten().front().id);
     }
 }
 BENCHMARK(BM_LaadNetwerk)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime();

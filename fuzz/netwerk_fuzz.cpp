@@ -26,8 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         }
     }
     GeheugenOpslag opslag;
-    opslag.schrijf(BoomProvider::sleutel, std::string(t));
+    // As an earlier version stored it: moved into the list of networks at the start, then opened.
+    opslag.schrijf(BoomProvider::oudeSleutel, std::string(t));
     BoomProvider provider(opslag, standaardCatalogus());
     provider.laad();
+    for (const KabelnetOverzicht& net : std::vector<KabelnetOverzicht>(provider.netten())) {
+        try {
+            provider.open(net.id);
+        } catch (const BoomFout&) {
+        }
+    }
     return 0;
 }

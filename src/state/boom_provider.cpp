@@ -12,6 +12,7 @@ std::string boomBericht(BoomFout::Soort soort, std::string_view nodeId, const Ap
     switch (soort) {
     case BoomFout::Soort::geenBoom: return std::string(t.boomGeenBoomActief());
     case BoomFout::Soort::ouderNietGevonden: return std::string(t.boomOuderNietGevonden());
+    case BoomFout::Soort::onleesbaar: return std::string(t.boomNetOnleesbaar());
     case BoomFout::Soort::nodeNietGevonden: break;
     }
     return t.boomNodeNietGevonden(nodeId);
@@ -34,38 +35,171 @@ BoomProvider::BoomProvider(VoorkeurOpslag& opslag, const KabelCatalogus& catalog
 void BoomProvider::laad() {
     boom_.reset();
     geselecteerdeNodeId_.reset();
-    reserve_.vergeet(sleutel);
-    if (auto tekst = opslag_.lees(sleutel)) {
-        try {
-            boom_ = KabelBoom::fromJson(json::leesTekst(*tekst));
-        } catch (const JsonLeesFout&) {
-            reserve_.zetApart(sleutel, std::move(*tekst));
-        } catch (const Json::exception&) {
-            reserve_.zetApart(sleutel, std::move(*tekst));
-        }
+    gelezen_.clear();
+    netten_.clear();
+    lijstGewijzigd_ = false;
+    reserve_.vergeet(lijstSleutel);
+    if (auto tekst = opslag_.lees(lijstSleutel)) {
+        auto gelezen = leesLijst<KabelnetOverzicht>(
+            *tekst, [](const Json& j, bool&) { return KabelnetOverzicht::fromJson(j); });
+        netten_ = std::move(gelezen.waarden);
+        if (!gelezen.volledig) reserve_.zetApart(lijstSleutel, std::move(*tekst));
     }
+    verhuisOudeBoom();
     opgeslagen_ = true;
     herindexeer();
     meldWijziging();
 }
 
-void BoomProvider::maakNieuweBoom(std::string naam) {
+void BoomProvider::verhuisOudeBoom() {
+    auto tekst = opslag_.lees(oudeSleutel);
+    if (!tekst) return;
     KabelBoom boom;
-    boom.id = std::to_string(klok_().epochMicros);
+    try {
+        boom = KabelBoom::fromJson(json::leesTekst(*tekst));
+    } catch (const JsonLeesFout&) {
+        zetOudeBoomApart(std::move(*tekst));
+        return;
+    } catch (const Json::exception&) {
+        zetOudeBoomApart(std::move(*tekst));
+        return;
+    }
+    // Started before and stopped before the old key was removed: the network is in the list already.
+    // A network under that id that differs (an earlier version wrote it since) comes in under an id
+    // of its own.
+    if (lijstPositie(boom.id)) {
+        if (opslag_.lees(sleutelVoor(boom.id)) == tekst) {
+            reserve_.verwijder(oudeSleutel);
+            return;
+        }
+        boom.id = vrijId(klok_().epochMicros,
+                         [this](const std::string& id) { return lijstPositie(id).has_value(); });
+        *tekst = jsonTekst(boom.toJson());
+    }
+    // The text as stored, under its own key before it enters the list; the old key goes last, so a
+    // start stopped anywhere in between leaves all of it for the next one.
+    reserve_.schrijf(sleutelVoor(boom.id), *tekst);
+    netten_.insert(netten_.begin(), KabelnetOverzicht::van(boom));
+    slaLijstOp();
+    reserve_.verwijder(oudeSleutel);
+}
+
+void BoomProvider::zetOudeBoomApart(std::string tekst) {
+    reserve_.zetApart(oudeSleutel, std::move(tekst));
+    // Saved aside: it no longer needs its old place. When it could not be, it stays there.
+    if (!reserve_.gemarkeerd(oudeSleutel)) opslag_.verwijder(oudeSleutel);
+}
+
+std::optional<std::size_t> BoomProvider::lijstPositie(const std::string& id) const {
+    for (std::size_t i = 0; i < netten_.size(); ++i)
+        if (netten_[i].id == id) return i;
+    return std::nullopt;
+}
+
+BoomProvider::Gelezen& BoomProvider::lees(const std::string& id) {
+    if (auto it = gelezen_.find(id); it != gelezen_.end()) return it->second;
+    if (!lijstPositie(id)) throw BoomFout(BoomFout::Soort::onleesbaar);
+    const std::string sleutel = sleutelVoor(id);
+    auto tekst = opslag_.lees(sleutel);
+    if (!tekst) throw BoomFout(BoomFout::Soort::onleesbaar);
+    try {
+        KabelBoom boom = KabelBoom::fromJson(json::leesTekst(*tekst));
+        // The list says which network this is.
+        boom.id = id;
+        return gelezen_.emplace(id, Gelezen{std::move(boom), std::nullopt}).first->second;
+    } catch (const JsonLeesFout&) {
+    } catch (const Json::exception&) {
+    }
+    reserve_.zetApart(sleutel, std::move(*tekst));
+    throw BoomFout(BoomFout::Soort::onleesbaar);
+}
+
+void BoomProvider::parkeer() {
+    if (!boom_) return;
+    std::string id = boom_->id;
+    gelezen_.insert_or_assign(std::move(id), Gelezen{std::move(*boom_), std::move(geselecteerdeNodeId_)});
+    boom_.reset();
+    geselecteerdeNodeId_.reset();
+    herindexeer();
+}
+
+void BoomProvider::open(const std::string& id) {
+    if (boom_ && boom_->id == id) return;
+    Gelezen gelezen = std::move(lees(id));
+    gelezen_.erase(id);
+    parkeer();
+    boom_ = std::move(gelezen.boom);
+    geselecteerdeNodeId_ = std::move(gelezen.selectie);
+    opgeslagen_ = true;
+    herindexeer();
+    meldWijziging();
+}
+
+void BoomProvider::sluit() {
+    if (!boom_) return;
+    parkeer();
+    meldWijziging();
+}
+
+const KabelBoom& BoomProvider::net(const std::string& id) {
+    if (boom_ && boom_->id == id) return *boom_;
+    return lees(id).boom;
+}
+
+std::string BoomProvider::vrijNetId() const {
+    return vrijId(klok_().epochMicros,
+                  [this](const std::string& id) { return lijstPositie(id).has_value(); });
+}
+
+void BoomProvider::maakNieuweBoom(std::string naam) {
+    parkeer();
+    KabelBoom boom;
+    boom.id = vrijNetId();
     boom.naam = std::move(naam);
     boom_ = std::move(boom);
     geselecteerdeNodeId_.reset();
     herindexeer();
-    meldWijziging();
-    slaOp();
+    gewijzigd();
 }
 
 void BoomProvider::verwijderBoom() {
-    boom_.reset();
-    geselecteerdeNodeId_.reset();
-    herindexeer();
+    if (!boom_) return;
+    const std::string id = boom_->id; // boom_ goes
+    verwijderNet(id);
+}
+
+void BoomProvider::verwijderNet(const std::string& id) {
+    const auto i = lijstPositie(id);
+    if (!i) return;
+    if (boom_ && boom_->id == id) {
+        boom_.reset();
+        geselecteerdeNodeId_.reset();
+        herindexeer();
+    }
+    gelezen_.erase(id);
+    netten_.erase(netten_.begin() + static_cast<std::ptrdiff_t>(*i));
     meldWijziging();
-    slaOp();
+    // Out of the list first: a network in the list is never without its text.
+    slaLijstOp();
+    reserve_.verwijder(sleutelVoor(id));
+}
+
+std::string BoomProvider::importeerBoom(KabelBoom boom) {
+    for (auto& node : boom.nodes) {
+        // The network supplies source and upstream impedance, as for every stored section.
+        node.invoer = node.invoer.copyWith({.bronimpedantieActief = false, .clearZUpstream = true});
+        node.resultaten.reset();
+    }
+    if (boom.id.empty() || lijstPositie(boom.id)) boom.id = vrijNetId();
+    const std::string id = boom.id;
+    const std::string tekst = jsonTekst(boom.toJson());
+    netten_.insert(netten_.begin(), KabelnetOverzicht::van(boom));
+    gelezen_.insert_or_assign(id, Gelezen{std::move(boom), std::nullopt});
+    meldWijziging();
+    // Its text before the list that names it.
+    reserve_.schrijf(sleutelVoor(id), tekst);
+    slaLijstOp();
+    return id;
 }
 
 std::string BoomProvider::voegNodeToe(std::string_view naam, std::optional<std::string> parentId) {
@@ -81,8 +215,7 @@ std::string BoomProvider::voegNodeToe(std::string_view naam, std::optional<std::
     boom.nodes.push_back(std::move(node));
     index_.voegToe(boom.nodes.back(), boom.nodes.size() - 1);
     geselecteerdeNodeId_ = id;
-    meldWijziging();
-    slaOp();
+    gewijzigd();
     return id;
 }
 
@@ -93,21 +226,7 @@ void BoomProvider::verwijderNode(const std::string& id) {
     std::erase_if(boom.nodes, [&](const LeidingNode& n) { return weg.contains(n.id); });
     if (geselecteerdeNodeId_ && weg.contains(*geselecteerdeNodeId_)) geselecteerdeNodeId_.reset();
     herindexeer();
-    meldWijziging();
-    slaOp();
-}
-
-void BoomProvider::vervangBoom(KabelBoom boom) {
-    for (auto& node : boom.nodes) {
-        // The network supplies source and upstream impedance, as for every stored section.
-        node.invoer = node.invoer.copyWith({.bronimpedantieActief = false, .clearZUpstream = true});
-        node.resultaten.reset();
-    }
-    boom_ = std::move(boom);
-    geselecteerdeNodeId_.reset();
-    herindexeer();
-    meldWijziging();
-    slaOp();
+    gewijzigd();
 }
 
 void BoomProvider::updateBoomConfig(KabelBoom boom) {
@@ -115,8 +234,7 @@ void BoomProvider::updateBoomConfig(KabelBoom boom) {
         node.resultaten.reset();
     boom_ = std::move(boom);
     herindexeer();
-    meldWijziging();
-    slaOp();
+    gewijzigd();
 }
 
 void BoomProvider::updateBron(const BronConfig& bron, double maxSpanningsvalTotaalPct) {
@@ -124,8 +242,7 @@ void BoomProvider::updateBron(const BronConfig& bron, double maxSpanningsvalTota
     if (bron == boom.bron) {
         if (maxSpanningsvalTotaalPct == boom.maxSpanningsvalTotaalPct) return;
         boom.maxSpanningsvalTotaalPct = maxSpanningsvalTotaalPct;
-        meldWijziging();
-        slaOp();
+        gewijzigd();
         return;
     }
     updateBoomConfig(boom.copyWith({.bron = bron, .maxSpanningsvalTotaalPct = maxSpanningsvalTotaalPct}));
@@ -143,8 +260,7 @@ void BoomProvider::opslaanNodeResultaten(const std::string& nodeId, const Invoer
     for (const auto& id : alleNakomelingsIds(nodeId)) {
         if (const auto j = positie(id)) nodes[*j].resultaten.reset();
     }
-    meldWijziging();
-    slaOp();
+    gewijzigd();
 }
 
 void BoomProvider::setGeselecteerdeNodeId(std::optional<std::string> id) {
@@ -232,14 +348,39 @@ const KabelBoom& BoomProvider::vereisBoom() const {
     return *boom_;
 }
 
+void BoomProvider::gewijzigd() {
+    // What the list shows of the open network follows it.
+    if (boom_) {
+        KabelnetOverzicht overzicht = KabelnetOverzicht::van(*boom_);
+        if (const auto i = lijstPositie(boom_->id)) {
+            if (netten_[*i] != overzicht) {
+                netten_[*i] = std::move(overzicht);
+                lijstGewijzigd_ = true;
+            }
+        } else {
+            netten_.insert(netten_.begin(), std::move(overzicht));
+            lijstGewijzigd_ = true;
+        }
+    }
+    meldWijziging();
+    slaOp();
+}
+
 void BoomProvider::slaOp() {
     opgeslagen_ = false;
-    if (boom_) {
-        reserve_.schrijf(sleutel, jsonTekst(boom_->toJson()));
-    } else {
-        reserve_.verwijder(sleutel);
-    }
+    // The network's text before the list that names it.
+    if (boom_) reserve_.schrijf(sleutelVoor(boom_->id), jsonTekst(boom_->toJson()));
+    if (lijstGewijzigd_) slaLijstOp();
     opgeslagen_ = true;
+}
+
+void BoomProvider::slaLijstOp() {
+    Json lijst = Json::array();
+    for (const auto& net : netten_)
+        lijst.push_back(net.toJson());
+    lijstGewijzigd_ = true;
+    reserve_.schrijf(lijstSleutel, jsonTekst(lijst));
+    lijstGewijzigd_ = false;
 }
 
 } // namespace veltrano

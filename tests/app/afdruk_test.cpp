@@ -576,7 +576,8 @@ private slots:
     }
     void netwerkRapportVanHetScherm() {
         QFETCH(QString, taal);
-        App app(qPrintable(taal), [](Voorzieningen& v) { v.boom.vervangBoom(test::drieNiveausNet()); });
+        App app(qPrintable(taal),
+                [](Voorzieningen& v) { v.boom.open(v.boom.importeerBoom(test::drieNiveausNet())); });
         BoomScreen* scherm = openBoom(app);
         QVERIFY(scherm);
         for (const char* naam : {"knopRapportKopieren", "knopPdf", "knopAfdrukken"})

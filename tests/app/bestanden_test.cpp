@@ -357,31 +357,24 @@ private slots:
         QCOMPARE(QFileInfo(keuze.voorgesteld).fileName(), QStringLiteral("Hal Noord.json"));
         const QByteArray bestandsTekst = inhoudVan(eerste);
         QCOMPARE(alsTekst(Json::parse(bestandsTekst.toStdString())),
-                 alsTekst(Json::parse(app.v().opslag->lees(BoomProvider::sleutel).value())));
+                 alsTekst(Json::parse(app.v().opslag->lees(netSleutel(app)).value())));
 
-        // Another network in its place; cancelling the confirmation keeps it.
+        // Another network; importing adds the file's network beside both, under a new id since its id
+        // is taken, and leaves the others' stored texts as they were.
         app.v().boom.maakNieuweBoom("Ander net");
         app.v().boom.voegNodeToe("Enige");
-        const auto ander = app.v().opslag->lees(BoomProvider::sleutel);
+        const std::string anderId = app.v().boom.boom()->id;
+        const auto ander = app.v().opslag->lees(netSleutel(app));
+        const auto halTekst = app.v().opslag->lees(BoomProvider::sleutelVoor(origineel.id));
         keuze.antwoord(eerste);
-        QVERIFY(metDialoog(
-            [&] { QVERIFY(klikBalkKnop(app, "knopKabelnetImporteren")); },
-            [](QDialog* d) {
-                QCOMPARE(d->windowTitle(), QStringLiteral("Kabelnet vervangen"));
-                QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
-                         QStringLiteral(
-                             "Kabelnet \"Ander net\" wordt vervangen door \"Hal Noord\" met 4 leidingen. "
-                             "Doorgaan?"));
-                QVERIFY(klikKnop(d, "knopAnnuleren"));
-            }));
-        QCOMPARE(app.v().boom.boom()->naam, "Ander net");
-        QCOMPARE(app.v().opslag->lees(BoomProvider::sleutel), ander);
-
-        QVERIFY(metDialoog([&] { QVERIFY(klikBalkKnop(app, "knopKabelnetImporteren")); },
-                           [](QDialog* d) { QVERIFY(klikKnop(d, "knopBevestigen")); }));
+        QVERIFY(geenDialoog([&] { QVERIFY(klikBalkKnop(app, "knopKabelnetImporteren")); }));
         QCOMPARE(melding(app), QStringLiteral("Kabelnet \"Hal Noord\" geïmporteerd (4 leidingen)"));
+        QCOMPARE(app.v().boom.netten().size(), std::size_t{3});
+        QCOMPARE(app.v().opslag->lees(BoomProvider::sleutelVoor(anderId)), ander);
+        QCOMPARE(app.v().opslag->lees(BoomProvider::sleutelVoor(origineel.id)), halTekst);
         const KabelBoom& nieuw = *app.v().boom.boom();
-        QCOMPARE(nieuw.id, origineel.id);
+        QVERIFY(nieuw.id != origineel.id && nieuw.id != anderId);
+        QCOMPARE(nieuw.naam, origineel.naam);
         QCOMPARE(nieuw.nodes.size(), origineel.nodes.size());
         for (std::size_t i = 0; i < nieuw.nodes.size(); ++i) {
             QCOMPARE(nieuw.nodes[i].invoer, origineel.nodes[i].invoer);
@@ -396,14 +389,18 @@ private slots:
         const QString tweede = map.filePath(QStringLiteral("tweede.json"));
         keuze.antwoord(tweede);
         QVERIFY(klikBalkKnop(app, "knopKabelnetExporteren"));
-        QCOMPARE(inhoudVan(tweede), bestandsTekst);
+        // The same file but for the new id.
+        QByteArray metNieuwId = bestandsTekst;
+        metNieuwId.replace(QByteArray::fromStdString(origineel.id), QByteArray::fromStdString(nieuw.id));
+        QCOMPARE(inhoudVan(tweede), metNieuwId);
 
-        // Without a network nothing is asked.
+        // Without an open network as well.
         app.v().boom.verwijderBoom();
         keuze.antwoord(eerste);
         QVERIFY(geenDialoog([&] { QVERIFY(klikBalkKnop(app, "knopKabelnetImporteren")); }));
         QCOMPARE(app.v().boom.boom()->naam, "Hal Noord");
-        QCOMPARE(app.opnieuwGeladen()->boom.boom()->nodes.size(), std::size_t{4});
+        QCOMPARE(app.v().boom.netten().size(), std::size_t{3});
+        QCOMPARE(opnieuwMetNet(app)->boom.boom()->nodes.size(), std::size_t{4});
     }
 
     // A name longer than 200 characters in a project, network or cable file is cut to 200 (never inside
@@ -450,11 +447,11 @@ private slots:
         const QString netPad = map.filePath(QStringLiteral("net.json"));
         QVERIFY(schrijf(netPad, QByteArray::fromStdString(kabelBoomBestandTekst(boom))));
         keuze.antwoord(netPad);
-        QVERIFY(openBoom(app));
+        QVERIFY(openKabelnetten(app));
         QVERIFY(geenDialoog([&] { QVERIFY(klikBalkKnop(app, "knopKabelnetImporteren")); }));
         QCOMPARE(melding(app),
                  QStringLiteral("Kabelnet \"Hal\" geïmporteerd (1 leiding); 1 naam ingekort tot 200 tekens"));
-        QCOMPARE(app.v().boom.boom()->nodes.at(0).naam, gekort);
+        QCOMPARE(app.v().boom.net(app.v().boom.netten().at(0).id).nodes.at(0).naam, gekort);
 
         std::vector<KabelSpec> kabels = {eigenKabel(lang.c_str(), 2.5, 3), eigenKabel("Eigen 4", 4, 3)};
         const QString kabelPad = map.filePath(QStringLiteral("kabels.json"));
@@ -500,8 +497,8 @@ private slots:
             v.custom.voegToe(eigenKabel("Eigen 3.5", 3.5, 3));
             maakNet(v, "Hal Noord");
         });
-        const auto opgeslagen =
-            app.v().opslag->lees(scherm == "boom" ? BoomProvider::sleutel : CustomCatalogusProvider::sleutel);
+        const auto opgeslagen = app.v().opslag->lees(
+            scherm == "boom" ? netSleutel(app) : std::string(CustomCatalogusProvider::sleutel));
         QVERIFY(opgeslagen);
         const KabelBoom net = *app.v().boom.boom();
         QVERIFY(scherm == "boom" ? static_cast<QWidget*>(openBoom(app)) : openCatalogus(app));
@@ -518,9 +515,9 @@ private slots:
         } else {
             QCOMPARE(melding(app), verwacht);
         }
-        QCOMPARE(
-            app.v().opslag->lees(scherm == "boom" ? BoomProvider::sleutel : CustomCatalogusProvider::sleutel),
-            opgeslagen);
+        QCOMPARE(app.v().opslag->lees(scherm == "boom" ? netSleutel(app)
+                                                       : std::string(CustomCatalogusProvider::sleutel)),
+                 opgeslagen);
         QCOMPARE(app.v().boom.boom()->nodes.size(), net.nodes.size());
         QCOMPARE(app.v().custom.customKabels().size(), std::size_t{1});
     }

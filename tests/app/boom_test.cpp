@@ -10,6 +10,7 @@
 #include "screens/boom_screen.h"
 #include "screens/home_screen.h"
 #include "screens/invoer_screen.h"
+#include "screens/kabelnetten_screen.h"
 #include "screens/resultaten_screen.h"
 #include "test_app.h"
 #include "thema.h"
@@ -17,6 +18,7 @@
 #include "voorzieningen.h"
 #include "widgets/dialogen.h"
 #include "widgets/getal_veld.h"
+#include "widgets/lijst_scherm.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
 #include "widgets/resultaat_rij.h"
@@ -64,8 +66,12 @@ std::function<void(Voorzieningen&)> metNet(Net& net) {
     };
 }
 
+// Back from the network screen, and from the list of networks under it to the home screen.
 void terug(BoomScreen* scherm) {
+    QWidget* venster = scherm->window();
     scherm->titelBalk()->terugKnop()->click();
+    if (auto* lijst = venster->findChild<KabelnettenScreen*>(); lijst && lijst->isVisible())
+        lijst->titelBalk()->terugKnop()->click();
 }
 
 const LeidingNode& node(TestApp& app, const std::string& id) {
@@ -269,13 +275,13 @@ private slots:
         const auto invoerVoor = app.berekening().invoerRecord();
         const auto resultaatVoor = app.berekening().resultaten();
         QVERIFY(resultaatVoor);
-        const std::string opgeslagenVoor = *app.v().opslag->lees(BoomProvider::sleutel);
+        const std::string opgeslagenVoor = *app.v().opslag->lees(netSleutel(app));
 
         BoomScreen* scherm = openBoom(app);
         QVERIFY(scherm);
         QVERIFY(app.berekening().isBoomModus());
         // Opening stores nothing and calculates nothing.
-        QCOMPARE(*app.v().opslag->lees(BoomProvider::sleutel), opgeslagenVoor);
+        QCOMPARE(*app.v().opslag->lees(netSleutel(app)), opgeslagenVoor);
         QCOMPARE(app.berekening().invoerRecord(), invoerVoor);
         QVERIFY(!berekend(app, net.wortel));
         // The upstream card takes the place of the source controls.
@@ -367,7 +373,7 @@ private slots:
         scherm->invoerScreen()->findChild<QPushButton*>("knopBerekenen")->click();
         QVERIFY(scherm->heeftWachtendeOpslag());
         app.venster().close();
-        auto opnieuw = app.opnieuwGeladen();
+        auto opnieuw = opnieuwMetNet(app);
         const LeidingNode* kind = opnieuw->boom.nodeById(net.kind);
         QVERIFY(kind);
         QCOMPARE(kind->invoer.stroomA, 40.0);
@@ -376,14 +382,15 @@ private slots:
         QVERIFY(!kind->invoer.zUpstreamHandmatigMohm);
     }
 
+    // Without networks the list offers a new one; creating it opens it on the network screen.
     void titelKnoppenEnLeegScherm() {
         TestApp app(metProfiel);
-        BoomScreen* scherm = openBoom(app);
-        QCOMPARE(scherm->titelBalk()->titel(), QString("Kabelnet"));
-        for (const char* knop : {"knopHerberekenAlles", "knopBron", "knopVerwijderBoom"})
-            QVERIFY2(!zichtbaar(scherm->findChild<QToolButton*>(knop)), knop);
-        QCOMPARE(scherm->findChild<QLabel*>("leegTekst")->text(), QString("Nog geen kabelnet aangemaakt."));
-        auto* nieuw = scherm->findChild<QPushButton*>("knopNieuwKabelnet");
+        KabelnettenScreen* lijst = openKabelnetten(app);
+        QVERIFY(lijst);
+        QCOMPARE(lijst->titelBalk()->titel(), QString("Kabelnetten"));
+        QCOMPARE(lijst->findChild<QLabel*>("leegTekst")->text(), QString("Nog geen kabelnet aangemaakt."));
+        QVERIFY(zichtbaar(lijst->findChild<QLabel*>("leegTekst")));
+        auto* nieuw = lijst->findChild<QPushButton*>("knopNieuwKabelnet");
         QVERIFY(zichtbaar(nieuw));
         QCOMPARE(nieuw->text(), QString("Nieuw kabelnet"));
 
@@ -393,7 +400,8 @@ private slots:
         QVERIFY(metDialoog<NaamDialoog>([&] { nieuw->click(); },
                                         [](NaamDialoog* d) { QVERIFY(typNaamEnBevestig(d, "   ")); }));
         QVERIFY(!app.v().boom.boom());
-        QVERIFY(zichtbaar(nieuw));
+        QVERIFY(app.v().boom.netten().empty());
+        QCOMPARE(boven(app), static_cast<QWidget*>(lijst));
 
         QVERIFY(metDialoog<NaamDialoog>(
             [&] { nieuw->click(); },
@@ -408,8 +416,9 @@ private slots:
             }));
         QVERIFY(app.v().boom.boom());
         QCOMPARE(app.v().boom.boom()->naam, std::string("Hal Noord"));
+        auto* scherm = qobject_cast<BoomScreen*>(boven(app));
+        QVERIFY(scherm);
         QCOMPARE(scherm->titelBalk()->titel(), QString("Kabelnet: Hal Noord"));
-        QVERIFY(!zichtbaar(nieuw));
         QCOMPARE(toolbarTip(scherm, "knopHerberekenAlles"), QString("Herbereken alles"));
         QCOMPARE(toolbarTip(scherm, "knopBron"), QString("Transformator (bron)"));
         QCOMPARE(toolbarTip(scherm, "knopVerwijderBoom"), QString("Kabelnet verwijderen"));
@@ -424,7 +433,8 @@ private slots:
         QCOMPARE(toolbarTip(scherm, "knopVerwijderBoom"), QString("Delete network"));
         QCOMPARE(scherm->findChild<QLabel*>("bronTitel")->text(), QString("Transformer (source)"));
 
-        // Deleting asks first, in a dialog with the network's name and Dutch buttons.
+        // Deleting asks first, in a dialog with the network's name and Dutch buttons; then back to
+        // the list, empty again.
         auto* bak = scherm->findChild<QToolButton*>("knopVerwijderBoom");
         QVERIFY(metDialoog<BevestigDialoog>(
             [&] { bak->click(); },
@@ -439,9 +449,88 @@ private slots:
         QVERIFY(metDialoog<BevestigDialoog>(
             [&] { bak->click(); }, [](BevestigDialoog* d) { QVERIFY(klikKnop(d, "knopBevestigen")); }));
         QVERIFY(!app.v().boom.boom());
-        QCOMPARE(scherm->titelBalk()->titel(), QString("Cable Network"));
-        QCOMPARE(scherm->findChild<QLabel*>("leegTekst")->text(), QString("No cable network yet."));
-        QVERIFY(zichtbaar(nieuw));
+        QCOMPARE(boven(app), static_cast<QWidget*>(lijst));
+        QCOMPARE(lijst->titelBalk()->titel(), QString("Cable networks"));
+        QCOMPARE(lijst->findChild<QLabel*>("leegTekst")->text(), QString("No cable network yet."));
+        QVERIFY(zichtbaar(lijst->findChild<QLabel*>("leegTekst")));
+    }
+
+    // The list of networks: newest first, each with its transformer and number of sections, in both
+    // languages; a row opens its network, back returns to the list; the row menu exports and deletes,
+    // and deleting asks first.
+    void kabelnettenLijst() {
+        Net net;
+        std::string ander;
+        TestApp app([&](Voorzieningen& v) {
+            metNet(net)(v);
+            v.boom.maakNieuweBoom("Werkplaats");
+            v.boom.updateBron(BronConfig{.transformatorKva = 630,
+                                         .transformatorUccPct = 6,
+                                         .aardingsstelsel = Aardingsstelsel::tt},
+                              5.0);
+            v.boom.voegNodeToe("Enige");
+            ander = v.boom.boom()->id;
+            v.boom.sluit();
+        });
+        KabelnettenScreen* lijst = openKabelnetten(app);
+        QVERIFY(lijst);
+        QCOMPARE(lijst->titelBalk()->titel(), QString("Kabelnetten"));
+        const auto rijen = [&] {
+            QStringList uit;
+            for (auto* rij : lijst->findChildren<LijstRij*>()) {
+                auto* naam = rij->findChild<QLabel*>("naam");
+                auto* ondertitel = rij->findChild<QLabel*>("ondertitel");
+                if (!rij->objectName().startsWith("kabelnet_") || !rij->isVisibleTo(lijst) || !naam ||
+                    !ondertitel)
+                    continue;
+                uit << naam->text() + " | " + ondertitel->text();
+            }
+            return uit;
+        };
+        QCOMPARE(rijen(), (QStringList{"Werkplaats | 630 kVA  —  u_cc = 6%  —  TT  ·  1 leiding",
+                                       "Hal Noord | 250 kVA  —  u_cc = 4%  —  TN-S  ·  4 leidingen"}));
+        app.v().taal.setLocale("en");
+        QCoreApplication::processEvents();
+        QCOMPARE(lijst->titelBalk()->titel(), QString("Cable networks"));
+        QCOMPARE(rijen(), (QStringList{"Werkplaats | 630 kVA  —  u_cc = 6%  —  TT  ·  1 cable",
+                                       "Hal Noord | 250 kVA  —  u_cc = 4%  —  TN-S  ·  4 cables"}));
+        app.v().taal.setLocale("nl");
+
+        // A row opens its network; back returns to the list.
+        const std::string hal = app.v().boom.netten()[1].id;
+        auto* rij = lijst->findChild<LijstRij*>(QString::fromStdString("kabelnet_" + hal));
+        QVERIFY(rij);
+        QTest::mouseClick(rij, Qt::LeftButton);
+        auto* scherm = qobject_cast<BoomScreen*>(boven(app));
+        QVERIFY(scherm);
+        QCOMPARE(scherm->titelBalk()->titel(), QString("Kabelnet: Hal Noord"));
+        QCOMPARE(scherm->model()->rowCount(), 5);
+        scherm->titelBalk()->terugKnop()->click();
+        QCOMPARE(boven(app), static_cast<QWidget*>(lijst));
+
+        // Deleting asks: cancelled, nothing changes; confirmed, the network goes and the other stays.
+        for (bool ja : {false, true}) {
+            QVERIFY(metDialoog([&] { lijst->verwijderKabelnet(ander); },
+                               [ja](QDialog* d) {
+                                   QCOMPARE(d->windowTitle(), QString("Kabelnet verwijderen"));
+                                   QCOMPARE(d->findChild<QLabel*>("dialoogInhoud")->text(),
+                                            QString("Werkplaats"));
+                                   QVERIFY(klikKnop(d, ja ? "knopBevestigen" : "knopAnnuleren"));
+                               }));
+            QCOMPARE(app.v().boom.netten().size(), ja ? std::size_t{1} : std::size_t{2});
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(rijen(), (QStringList{"Hal Noord | 250 kVA  —  u_cc = 4%  —  TN-S  ·  4 leidingen"}));
+        QVERIFY(!app.v().opslag->lees(BoomProvider::sleutelVoor(ander)));
+
+        // The menu of a row: open, export, delete.
+        QStringList keuzes;
+        for (const char* naam : {"menuOpenen", "menuExporteren", "menuVerwijderen"}) {
+            auto* regel = lijst->findChild<QWidget*>(naam);
+            QVERIFY2(regel, naam);
+            keuzes << regel->findChild<QLabel*>("tekst")->text();
+        }
+        QCOMPARE(keuzes, (QStringList{"Openen", "Kabelnet exporteren", "Kabelnet verwijderen"}));
     }
 
     void bronKop() {
@@ -660,13 +749,13 @@ private slots:
         QVERIFY(tik(scherm, net.kind));
         terug(scherm);
         const KabelBoom voor = *app.v().boom.boom();
-        const std::string opgeslagen = *app.v().opslag->lees(BoomProvider::sleutel);
+        const std::string opgeslagen = *app.v().opslag->lees(netSleutel(app));
 
         scherm = openBoom(app);
         QVERIFY(app.berekening().isBoomModus());
         QCoreApplication::processEvents();
         QVERIFY(*app.v().boom.boom() == voor);
-        QCOMPARE(*app.v().opslag->lees(BoomProvider::sleutel), opgeslagen);
+        QCOMPARE(*app.v().opslag->lees(netSleutel(app)), opgeslagen);
         QVERIFY(scherm->model()->indexVan(net.kind).data(BoomModel::GeselecteerdRol).toBool());
         QCOMPARE(scherm->lijst()->currentIndex(), scherm->model()->indexVan(net.kind));
         // The panes show the section as the network keeps it, not the home screen's calculation.
@@ -906,7 +995,7 @@ private slots:
         QCOMPARE(node(app, net.kind).invoer.lengteM, 300.0);
         terug(scherm);
         QCOMPARE(app.berekening().invoer().lengteM, 25.0); // the home screen's own input is back
-        const std::string opgeslagen = *app.v().opslag->lees(BoomProvider::sleutel);
+        const std::string opgeslagen = *app.v().opslag->lees(netSleutel(app));
 
         scherm = openBoom(app);
         InvoerScreen* invoer = scherm->invoerScreen();
@@ -916,7 +1005,7 @@ private slots:
         QCOMPARE(rijBoomZ(scherm), mohm(*app.v().boom.upstreamMohm(net.kind)));
         QVERIFY(app.berekening().resultaten() == bewaard);
         QVERIFY(!zichtbaar(scherm->resultatenScreen()->findChild<QWidget*>("verouderdBalk")));
-        QCOMPARE(*app.v().opslag->lees(BoomProvider::sleutel), opgeslagen);
+        QCOMPARE(*app.v().opslag->lees(netSleutel(app)), opgeslagen);
 
         // Ctrl+Enter calculates the section as it is: still 300 m, the same result.
         invoer->findChild<GetalVeld*>("veldStroom")->tekstVeld()->setFocus();
@@ -1204,7 +1293,7 @@ private slots:
         for (const auto& id : {net.wortel, net.kind, net.kleinkind, net.laadpaal})
             QVERIFY(berekend(app, id));
         // Stored with the network, as its last key, and shown again.
-        QCOMPARE(app.opnieuwGeladen()->boom.boom()->maxSpanningsvalTotaalPct, 7.5);
+        QCOMPARE(opnieuwMetNet(app)->boom.boom()->maxSpanningsvalTotaalPct, 7.5);
         QVERIFY(metDialoog<BronConfigDialog>(
             [&] { tandwiel->click(); },
             [](BronConfigDialog* d) {

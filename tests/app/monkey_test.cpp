@@ -222,7 +222,9 @@ private slots:
         };
         leesbaar(GebruikersProvider::sleutelGebruikers, elk(Gebruiker::fromJson));
         leesbaar(CustomCatalogusProvider::sleutel, elk(KabelSpec::fromJson));
-        leesbaar(BoomProvider::sleutel, KabelBoom::fromJson);
+        leesbaar(BoomProvider::lijstSleutel, elk(KabelnetOverzicht::fromJson));
+        for (const KabelnetOverzicht& net : v->boom.netten())
+            leesbaar(BoomProvider::sleutelVoor(net.id), KabelBoom::fromJson);
         for (const Gebruiker& g : v->gebruikers.gebruikers())
             leesbaar(ProjectenProvider::sleutelVoor(g.id), elk(Project::fromJson));
     }

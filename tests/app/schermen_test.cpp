@@ -227,9 +227,9 @@ private slots:
                                    << "Kabelcatalogus"
                                    << "Kabelcatalogus";
         QTest::newRow("kabelnet") << "knopBoom"
-                                  << "boomScreen"
+                                  << "kabelnettenScreen"
                                   << "Kabelnet (boomstructuur)"
-                                  << "Kabelnet";
+                                  << "Kabelnetten";
         QTest::newRow("projecten") << "knopProjecten"
                                    << "projectenScreen"
                                    << "Projecten"

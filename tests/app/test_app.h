@@ -4,12 +4,14 @@
 // that type, choose and click as a user does.
 
 #include "berekening_provider.h"
+#include "boom_provider.h"
 #include "models/kabel_spec.h"
 #include "screens/boom_screen.h"
 #include "screens/catalogus_screen.h"
 #include "screens/gebruiker_selectie_screen.h"
 #include "screens/home_screen.h"
 #include "screens/invoer_screen.h"
+#include "screens/kabelnetten_screen.h"
 #include "screens/project_detail_screen.h"
 #include "screens/projecten_screen.h"
 #include "sqlite_opslag.h"
@@ -20,6 +22,7 @@
 #include "widgets/navigator.h"
 #include "widgets/resultaat_rij.h"
 #include "widgets/schakelaar_rij.h"
+#include "widgets/titel_balk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -343,6 +346,18 @@ inline CatalogusScreen* openCatalogus(TestApp& app) {
     return qobject_cast<CatalogusScreen*>(boven(app));
 }
 
+// The key the open network is stored under.
+inline std::string netSleutel(TestApp& app) {
+    return BoomProvider::sleutelVoor(app.v().boom.boom().value().id);
+}
+
+// The stores as the next start finds them, with the newest network opened.
+inline std::unique_ptr<Voorzieningen> opnieuwMetNet(TestApp& app) {
+    auto v = app.opnieuwGeladen();
+    if (!v->boom.netten().empty()) v->boom.open(v->boom.netten().front().id);
+    return v;
+}
+
 // The value label of a result row: its colour and weight are what the user sees.
 inline QLabel* waardeLabel(ResultaatRij* rij) {
     return rij->findChild<QLabel*>(QStringLiteral("waarde"), Qt::FindDirectChildrenOnly);
@@ -356,7 +371,6 @@ inline QColor waardeKleur(ResultaatRij* rij) {
     return kleurVan(waardeLabel(rij));
 }
 
-// The network screen, opened with the title bar button of the home screen; its deferred work done.
 // The text of a PDF as pdftotext reads it with its layout, one entry per page.
 inline QStringList paginasVan(const QString& pdf) {
     const QString programma = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -379,11 +393,30 @@ inline QStringList paginasVan(const QString& pdf) {
     return paginas;
 }
 
-inline BoomScreen* openBoom(TestApp& app) {
+// The list of cable networks, opened with the title bar button of the home screen.
+inline KabelnettenScreen* openKabelnetten(TestApp& app) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* knop = app.vind<QToolButton>("knopBoom");
     if (!knop) return nullptr;
     knop->click();
+    return qobject_cast<KabelnettenScreen*>(boven(app));
+}
+
+// The network screen of the open network (or else the newest), opened from its row in the list; its
+// deferred work done. None when there is no network.
+inline BoomScreen* openBoom(TestApp& app) {
+    KabelnettenScreen* lijst = openKabelnetten(app);
+    if (!lijst) return nullptr;
+    const BoomProvider& boom = app.v().boom;
+    std::string id;
+    if (boom.boom()) {
+        id = boom.boom()->id;
+    } else if (!boom.netten().empty()) {
+        id = boom.netten().front().id;
+    }
+    auto* rij = lijst->findChild<QWidget*>(QString::fromStdString("kabelnet_" + id));
+    if (id.empty() || !rij) return nullptr;
+    QTest::mouseClick(rij, Qt::LeftButton);
     auto* scherm = qobject_cast<BoomScreen*>(boven(app));
     QCoreApplication::processEvents();
     return scherm;

@@ -440,9 +440,10 @@ TEST_F(NetworkCommand, MetEigenKabelsDezelfdeUitkomstAlsDeApplicatie) {
     GeheugenOpslag opslag;
     CustomCatalogusProvider eigen(opslag);
     eigen.importeer(kabels);
-    opslag.schrijf(BoomProvider::sleutel, boom.toJson().dump());
+    opslag.schrijf(BoomProvider::oudeSleutel, boom.toJson().dump());
     BoomProvider app(opslag, eigen.catalogus());
     app.laad();
+    app.open(boom.id);
     app.herberekenAlles();
 
     const Uitvoer u = draai({"network", "--catalog", catalogusBestand.pad()}, boom.toJson().dump());

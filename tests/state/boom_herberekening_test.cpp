@@ -262,7 +262,9 @@ TEST_F(HerberekeningTest, WritesOnlyWhenTheStoredNetworkIsOutOfDate) {
     EXPECT_THROW(boom.opslaanNodeResultaten(wortel, nieuw, Resultaten{}), OpslagFout);
     opslag.faalt = false;
     boom.herberekenAlles();
-    EXPECT_EQ(Json::parse(*opslag.lees("kabel_boom_v1"))["nodes"][0]["invoer"]["stroomA"], 99.0);
+    EXPECT_EQ(Json::parse(
+                  *opslag.lees(BoomProvider::sleutelVoor(boom.boom()->id)))["nodes"][0]["invoer"]["stroomA"],
+              99.0);
 }
 
 // The recalculation written the straightforward way: a queue of sections, each looked up by scanning

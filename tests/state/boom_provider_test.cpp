@@ -46,7 +46,7 @@ protected:
             uit.push_back(n->naam);
         return uit;
     }
-    Json opgeslagen() { return Json::parse(opslag.lees("kabel_boom_v1").value()); }
+    Json opgeslagen() { return Json::parse(opslag.lees(BoomProvider::sleutelVoor(boom.boom()->id)).value()); }
     // Gives every section a result, as after calculating each one.
     void berekenAlles() {
         for (const auto& n : std::vector<LeidingNode>(boom.boom()->nodes)) {
@@ -238,13 +238,14 @@ TEST_F(BoomProviderTest, ReplacingOrDeletingTheNetworkClearsTheSelection) {
     EXPECT_EQ(boom.geselecteerdeNodeId(), std::nullopt);
     EXPECT_TRUE(boom.boom()->nodes.empty());
     boom.voegNodeToe("X");
+    const std::string id = boom.boom()->id;
     boom.verwijderBoom();
     EXPECT_EQ(boom.geselecteerdeNodeId(), std::nullopt);
     EXPECT_FALSE(boom.boom().has_value());
-    EXPECT_EQ(opslag.lees("kabel_boom_v1"), std::nullopt);
+    EXPECT_EQ(opslag.lees(BoomProvider::sleutelVoor(id)), std::nullopt);
 }
 
-TEST_F(BoomProviderTest, ANetworkFromAFileTakesThePlaceWithoutResultsOrSelection) {
+TEST_F(BoomProviderTest, ANetworkFromAFileIsAddedBesideWithoutResultsOrSelection) {
     bouwBoom();
     berekenAlles();
     boom.setGeselecteerdeNodeId(a1);
@@ -257,10 +258,14 @@ TEST_F(BoomProviderTest, ANetworkFromAFileTakesThePlaceWithoutResultsOrSelection
         w.bronimpedantieActief = true;
         w.zUpstreamHandmatigMohm = 12;
     });
+    const std::string hal = boom.boom()->id;
     meldingen = 0;
-    boom.vervangBoom(uitBestand);
+    EXPECT_EQ(boom.importeerBoom(uitBestand), "7");
     EXPECT_EQ(meldingen, 1);
-    EXPECT_EQ(boom.boom()->id, "7");
+    EXPECT_EQ(boom.boom()->id, hal) << "added, not opened";
+    EXPECT_EQ(boom.netten().size(), 2u);
+    EXPECT_EQ(boom.geselecteerdeNodeId(), a1);
+    boom.open("7");
     EXPECT_EQ(namen(), (std::vector<std::string>{"R1", "A"}));
     EXPECT_EQ(boom.geselecteerdeNodeId(), std::nullopt);
     EXPECT_FALSE(heeftResultaat(r1));
@@ -272,10 +277,13 @@ TEST_F(BoomProviderTest, ANetworkFromAFileTakesThePlaceWithoutResultsOrSelection
     EXPECT_FALSE(invoer.bronimpedantieActief);
     EXPECT_EQ(invoer.zUpstreamHandmatigMohm, std::nullopt);
 
-    // In the place of no network as well.
-    boom.verwijderBoom();
-    boom.vervangBoom(uitBestand);
+    // Once more: its id is taken now.
+    const Tijdstip nu = klok.volgende();
+    const std::string tweede = boom.importeerBoom(uitBestand);
+    EXPECT_EQ(tweede, std::to_string(nu.epochMicros));
+    boom.open(tweede);
     EXPECT_EQ(opgeslagen()["transformatorKva"], 630.0);
+    EXPECT_EQ(boom.netten().size(), 3u);
 }
 
 TEST_F(BoomProviderTest, NotifiesBeforeSaving) {
@@ -295,6 +303,8 @@ TEST_F(BoomProviderTest, ARestartGivesTheSameNetworkWithoutResultsOrSelection) {
     Abonnement s = opnieuw.luister([&] { ++gemeld; });
     opnieuw.laad();
     EXPECT_EQ(gemeld, 1);
+    ASSERT_EQ(opnieuw.netten().size(), 1u);
+    opnieuw.open(opnieuw.netten()[0].id);
     ASSERT_TRUE(opnieuw.boom().has_value());
     EXPECT_EQ(opnieuw.boom()->nodes.size(), 6u);
     for (const auto& n : opnieuw.boom()->nodes)
@@ -310,12 +320,13 @@ TEST_F(BoomProviderTest, ARestartGivesTheSameNetworkWithoutResultsOrSelection) {
 TEST_F(BoomProviderTest, AStoredNetworkWithoutEarthingSystemReadsAsTnS) {
     opslag.schrijf("kabel_boom_v1", R"({"id":"1","naam":"Oud","transformatorKva":400})");
     boom.laad();
+    boom.open("1");
     ASSERT_TRUE(boom.boom().has_value());
     EXPECT_EQ(boom.boom()->bron.aardingsstelsel, Aardingsstelsel::tnS);
     EXPECT_EQ(boom.boom()->bron.transformatorKva, 400);
 }
 
-TEST_F(BoomProviderTest, AnUnreadableNetworkLoadsAsNoneAndIsSavedAsideBeforeItIsReplacedOrRemoved) {
+TEST_F(BoomProviderTest, AnUnreadableNetworkOfAnEarlierVersionIsSavedAsideAndLeftOut) {
     const std::string teksten[] = {
         R"({"id":"1","naam":"Hal","aardingsstelsel":"TN-Z"})",
         R"({"id":"1","naam":"Hal","nodes":[{"id":"2","naam":"A","parentId":null,"invoer":{"systeem":"ac3Fase"}}]})",
@@ -323,25 +334,20 @@ TEST_F(BoomProviderTest, AnUnreadableNetworkLoadsAsNoneAndIsSavedAsideBeforeItIs
         "[]",
     };
     for (const auto& tekst : teksten) {
-        for (bool vervangen : {true, false}) {
-            FalendeOpslag eigen;
-            eigen.schrijf("kabel_boom_v1", tekst);
-            BoomProvider p(eigen, standaardCatalogus());
-            int gemeld = 0;
-            Abonnement s = p.luister([&] { ++gemeld; });
-            p.laad();
-            EXPECT_FALSE(p.boom().has_value()) << tekst;
-            EXPECT_EQ(gemeld, 1);
-            EXPECT_EQ(eigen.lees("kabel_boom_v1"), tekst);
-            if (vervangen) {
-                p.maakNieuweBoom("Nieuw");
-                EXPECT_EQ(Json::parse(*eigen.lees("kabel_boom_v1"))["naam"], "Nieuw");
-            } else {
-                p.verwijderBoom();
-                EXPECT_EQ(eigen.lees("kabel_boom_v1"), std::nullopt);
-            }
-            EXPECT_EQ(eigen.lees("kabel_boom_v1.onleesbaar"), tekst);
-        }
+        FalendeOpslag eigen;
+        eigen.schrijf("kabel_boom_v1", tekst);
+        BoomProvider p(eigen, standaardCatalogus());
+        int gemeld = 0;
+        Abonnement s = p.luister([&] { ++gemeld; });
+        p.laad();
+        EXPECT_FALSE(p.boom().has_value()) << tekst;
+        EXPECT_TRUE(p.netten().empty()) << tekst;
+        EXPECT_EQ(gemeld, 1);
+        EXPECT_EQ(eigen.lees("kabel_boom_v1.onleesbaar"), tekst);
+        EXPECT_EQ(eigen.lees("kabel_boom_v1"), std::nullopt);
+        p.maakNieuweBoom("Nieuw");
+        EXPECT_EQ(Json::parse(*eigen.lees(BoomProvider::sleutelVoor(p.boom()->id)))["naam"], "Nieuw");
+        EXPECT_EQ(eigen.lees("kabel_boom_v1.onleesbaar"), tekst);
     }
 }
 
@@ -357,6 +363,7 @@ TEST_F(BoomProviderTest, StoredDataWithACycleCannotHangTheDescendantSearch) {
                                         R"({"id":"y","naam":"Y","parentId":"x","invoer":)" +
                                         invoer + "}]}");
     boom.laad();
+    boom.open("1");
     EXPECT_EQ(boom.alleNakomelingsIds("x"), (std::unordered_set<std::string>{"x", "y"}));
     boom.herberekenAlles();
     EXPECT_TRUE(heeftResultaat("r"));

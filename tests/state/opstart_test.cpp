@@ -60,7 +60,9 @@ TEST(Opstart, EverythingRememberedIsBackAfterARestart) {
     EXPECT_EQ(app.gebruikers.actieveGebruiker()->naam, "Anna");
     ASSERT_EQ(app.projecten.projecten().size(), 1u);
     EXPECT_EQ(app.projecten.projecten()[0].berekeningen.at(0).naam, "Keuken");
-    ASSERT_TRUE(app.boom.boom().has_value());
+    ASSERT_EQ(app.boom.netten().size(), 1u);
+    EXPECT_EQ(app.boom.netten()[0].naam, "Hal");
+    app.boom.open(app.boom.netten()[0].id);
     EXPECT_EQ(app.boom.boom()->nodes.size(), 2u);
     EXPECT_EQ(app.boom.childrenVan(app.boom.rootNodes().at(0)->id).at(0)->naam, "Groep 1");
 }
@@ -119,7 +121,13 @@ TEST(Opstart, ATextTooDeepOrWithANumberTooLargeIsUnreadableAndKeptAside) {
             EXPECT_EQ(gezegd[0].sleutel, g.sleutel);
             EXPECT_EQ(gezegd[0].bewaardOnder, g.sleutel + ".onleesbaar");
             EXPECT_EQ(app.opslag->lees(g.sleutel + ".onleesbaar"), g.tekst);
-            EXPECT_EQ(app.opslag->lees(g.sleutel), g.tekst);
+            // The one network of an earlier version leaves its key as the networks move into their
+            // list; every other text stays where it is until its key is written.
+            if (g.wat == kabelnet) {
+                EXPECT_EQ(app.opslag->lees(g.sleutel), std::nullopt);
+            } else {
+                EXPECT_EQ(app.opslag->lees(g.sleutel), g.tekst);
+            }
         }
         // Said once: the next start finds it saved aside already.
         Toepassing app(map.pad());

@@ -7,8 +7,6 @@
 #include "boom_provider.h"
 #include "iconen.h"
 #include "language_provider.h"
-#include "models/kabel_boom_bestand.h"
-#include "models/namen_inkorten.h"
 #include "naam.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
@@ -20,13 +18,12 @@
 #include "screens/boom/eenlijnschema.h"
 #include "screens/boom/eenlijnschema_paginas.h"
 #include "screens/boom/eenlijnschema_uitvoer.h"
+#include "screens/boom/kabelnet_bestanden.h"
 #include "screens/boom_dialogs.h"
 #include "screens/invoer_screen.h"
 #include "screens/resultaten_screen.h"
 #include "sneltoetsen.h"
 #include "thema.h"
-#include "util/bestandsnaam.h"
-#include "widgets/bestand_keuze.h"
 #include "widgets/dialogen.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
@@ -589,7 +586,9 @@ void BoomScreen::verwijderKabelnet() {
         BevestigDialoog::vraag(this, qs(t.btnVerwijderBoom()), qs(boom->naam), qs(t.boomAnnuleren()),
                                qs(t.boomVerwijderen()), BevestigDialoog::Soort::verwijderen);
     if (!zelf || !ja) return;
-    omg_.veilig([&] { omg_.boom.verwijderBoom(); });
+    // Back to the list, which no longer holds it.
+    if (omg_.veilig([&] { omg_.boom.verwijderBoom(); }) && omg_.navigator.bovenste() == this)
+        omg_.navigator.pop();
 }
 
 void BoomScreen::herberekenAlles() {
@@ -635,21 +634,9 @@ void BoomScreen::kiesInSchema(const std::string& id) {
 void BoomScreen::exporteerKabelnet() {
     opslag_.slaOp();
     if (!omg_.boom.boom()) return;
-    const AppLocalizations t = omg_.t();
     // As it is now: it may change while the dialog is open.
     const KabelBoom boom = *omg_.boom.boom();
-    QPointer<BoomScreen> zelf(this);
-    const QString voorstel =
-        qs(veiligeBestandsnaam(boom.naam, t.bestandNaamKabelnet())) + QStringLiteral(".json");
-    const QString pad =
-        bestand::kiesOpslaan(this, omg_, qs(t.ttKabelnetExporteren()), voorstel, qs(t.bestandFilterJson()));
-    if (!zelf || pad.isEmpty()) return;
-    const QString fout = bestand::schrijfHeel(pad, QByteArray::fromStdString(kabelBoomBestandTekst(boom)));
-    if (fout.isEmpty()) {
-        omg_.melding.toon(qs(t.bestandOpgeslagen(ss(QDir::toNativeSeparators(pad)))));
-    } else {
-        omg_.melding.toon(qs(t.exporterenMislukt(ss(fout))), 8000);
-    }
+    kabelnetbestand::exporteer(this, omg_, boom);
 }
 
 void BoomScreen::netwerkRapport(RapportUitvoer uitvoer) {
@@ -686,27 +673,12 @@ void BoomScreen::netwerkRapport(RapportUitvoer uitvoer) {
 
 void BoomScreen::importeerKabelnet() {
     opslag_.slaOp();
-    const AppLocalizations t = omg_.t();
     QPointer<BoomScreen> zelf(this);
-    auto gelezen = bestand::kiesEnLees(this, omg_, qs(t.ttKabelnetImporteren()), qs(t.bestandFilterJson()),
-                                       [](std::string_view tekst) { return leesKabelBoomBestand(tekst); });
-    if (!zelf || !gelezen) return;
-    KabelBoom boom = std::move(*gelezen);
-    const auto gekort = static_cast<int>(kortNamenIn(boom));
-    const int leidingen = static_cast<int>(boom.nodes.size());
-    if (const auto& huidig = omg_.boom.boom()) {
-        const bool ja = BevestigDialoog::vraag(
-            this, qs(t.kabelnetVervangenTitel()),
-            qs(t.kabelnetVervangenVraag(huidig->naam, boom.naam, leidingen)), qs(t.btnAnnuleren()),
-            qs(t.btnVervangen()), BevestigDialoog::Soort::verwijderen);
-        if (!zelf || !ja) return;
-    }
-    const std::string naam = boom.naam;
-    if (!omg_.veilig([&] { omg_.boom.vervangBoom(std::move(boom)); })) return;
-    // Every section at once, so the tree shows which need attention.
+    const auto id = kabelnetbestand::importeer(this, omg_);
+    if (!zelf || !id) return;
+    // Opened beside the others, every section at once, so the tree shows which need attention.
+    if (!omg_.veilig([&] { omg_.boom.open(*id); })) return;
     omg_.veilig([&] { omg_.boom.herberekenAlles(); });
-    const std::string melding = t.kabelnetGeimporteerd(naam, leidingen);
-    omg_.melding.toon(qs(gekort > 0 ? t.metNamenIngekort(melding, gekort) : melding));
 }
 
 } // namespace veltrano

@@ -5,10 +5,10 @@
 #include "language_provider.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
-#include "screens/boom_screen.h"
 #include "screens/catalogus_screen.h"
 #include "screens/correctiefactoren_screen.h"
 #include "screens/invoer_screen.h"
+#include "screens/kabelnetten_screen.h"
 #include "screens/privacy_screen.h"
 #include "screens/projecten_screen.h"
 #include "screens/resultaten_screen.h"
@@ -110,7 +110,7 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
             [this] { omg_.navigator.push(new CorrectiefactorenScreen(omg_)); });
     connect(catalogus_, &QToolButton::clicked, this,
             [this] { omg_.navigator.push(new CatalogusScreen(omg_)); });
-    connect(boom_, &QToolButton::clicked, this, [this] { omg_.navigator.push(new BoomScreen(omg_)); });
+    connect(boom_, &QToolButton::clicked, this, [this] { omg_.navigator.push(new KabelnettenScreen(omg_)); });
     connect(projecten_, &QToolButton::clicked, this,
             [this] { omg_.navigator.push(new ProjectenScreen(omg_)); });
     connect(tabs_, &QTabBar::currentChanged, this, [this] { toonTabInhoud(); });

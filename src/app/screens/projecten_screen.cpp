@@ -12,51 +12,17 @@
 #include "screens/project_detail_screen.h"
 #include "thema.h"
 #include "util/tijd_label.h"
-#include "widgets/badge.h"
 #include "widgets/bestand_keuze.h"
 #include "widgets/dialogen.h"
 #include "widgets/melding_balk.h"
 #include "widgets/navigator.h"
 #include "widgets/titel_balk.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace veltrano {
-
-namespace {
-
-// A project in the list: folder badge, name, the number of calculations and the age of the last
-// change, and the menu; clicking the row opens the project.
-LijstRij* maakProjectRij(const QString& naam, const QString& ondertitel, std::function<void()> open) {
-    auto* rij = new LijstRij(QMargins(16, 10, 8, 10), std::move(open));
-    auto* badge = new IcoonBadge(20, 22);
-    badge->setObjectName(QStringLiteral("badge"));
-    badge->zetIcoon(QStringLiteral("folder"), thema::kleur::primairContainer,
-                    thema::kleur::opPrimairContainer);
-    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    auto* teksten = new QVBoxLayout;
-    teksten->setSpacing(2);
-    auto* titel = new QLabel(naam);
-    titel->setObjectName(QStringLiteral("naam"));
-    titel->setFont(thema::font(thema::letter::body + 2, QFont::DemiBold));
-    auto* onder = new QLabel(ondertitel);
-    onder->setObjectName(QStringLiteral("ondertitel"));
-    onder->setFont(thema::font(thema::letter::bodyKlein));
-    thema::zetTekstKleur(onder, thema::kleur::omlijning);
-    teksten->addWidget(titel);
-    teksten->addWidget(onder);
-
-    rij->rij()->addWidget(badge);
-    rij->rij()->addLayout(teksten, 1);
-    return rij;
-}
-
-} // namespace
 
 ProjectenScreen::ProjectenScreen(Omgeving& omgeving, QWidget* parent)
     : LijstScherm({.terug = [this] { omg_.navigator.pop(); },
@@ -89,7 +55,8 @@ void ProjectenScreen::verversen() {
         const std::string id = p.id;
         const QString ondertitel = qs(
             t.projectOndertitel(static_cast<int>(p.berekeningen.size()), leeftijdLabel(p.gewijzigd, nu, t)));
-        LijstRij* rij = maakProjectRij(qs(p.naam), ondertitel, [this, id] { openProject(id); });
+        LijstRij* rij =
+            maakBadgeRij(QStringLiteral("folder"), qs(p.naam), ondertitel, [this, id] { openProject(id); });
         rij->setObjectName(QStringLiteral("project_") + QString::fromStdString(id));
         rij->voegMenuToe(
             QStringLiteral("projectMenu"), qs(t.projectHernoemen()), [this, id] { hernoemProject(id); },

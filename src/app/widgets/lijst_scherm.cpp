@@ -2,6 +2,7 @@
 
 #include "iconen.h"
 #include "thema.h"
+#include "widgets/badge.h"
 #include "widgets/rij_menu.h"
 #include "widgets/sectie_card.h"
 #include "widgets/titel_balk.h"
@@ -37,6 +38,37 @@ void LijstRij::voegMenuToe(const QString& menuNaam, const QString& hernoemTekst,
     QToolButton* knop = maakMenuKnop();
     rij_->addWidget(knop);
     zetRijMenu(this, knop, menuNaam, hernoemTekst, std::move(hernoem), verwijderTekst, std::move(verwijder));
+}
+
+LijstRij* maakBadgeRij(const QString& icoon, const QString& naam, const QString& ondertitel,
+                       std::function<void()> open) {
+    auto* rij = new LijstRij(QMargins(16, 10, 8, 10), std::move(open));
+    auto* badge = new IcoonBadge(20, 22);
+    badge->setObjectName(QStringLiteral("badge"));
+    badge->zetIcoon(icoon, thema::kleur::primairContainer, thema::kleur::opPrimairContainer);
+    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* teksten = new QVBoxLayout;
+    teksten->setSpacing(2);
+    auto* titel = new QLabel(naam);
+    titel->setObjectName(QStringLiteral("naam"));
+    titel->setFont(thema::font(thema::letter::body + 2, QFont::DemiBold));
+    auto* onder = new QLabel(ondertitel);
+    onder->setObjectName(QStringLiteral("ondertitel"));
+    onder->setFont(thema::font(thema::letter::bodyKlein));
+    thema::zetTekstKleur(onder, thema::kleur::omlijning);
+    teksten->addWidget(titel);
+    teksten->addWidget(onder);
+
+    rij->rij()->addWidget(badge);
+    rij->rij()->addLayout(teksten, 1);
+    return rij;
+}
+
+void LijstRij::voegMenuToe(const QString& menuNaam, std::vector<RijMenuKeuze> keuzes) {
+    QToolButton* knop = maakMenuKnop();
+    rij_->addWidget(knop);
+    zetRijMenu(this, knop, menuNaam, std::move(keuzes));
 }
 
 void LijstRij::paintEvent(QPaintEvent*) {

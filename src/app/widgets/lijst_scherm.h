@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/rij_menu.h"
+
 #include <QMargins>
 #include <QWidget>
 #include <functional>
@@ -29,6 +31,8 @@ public:
     // `menuNaam`.
     void voegMenuToe(const QString& menuNaam, const QString& hernoemTekst, std::function<void()> hernoem,
                      const QString& verwijderTekst, std::function<void()> verwijder);
+    // The menu button with these entries.
+    void voegMenuToe(const QString& menuNaam, std::vector<RijMenuKeuze> keuzes);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +48,11 @@ private:
     // The outline shows where the keyboard is; a click needs none.
     bool focusNietVanMuis_ = false;
 };
+
+// A row of the common kind: a round badge with an icon ("badge"), the name ("naam") and a small line
+// under it ("ondertitel"); clicking it opens.
+LijstRij* maakBadgeRij(const QString& icoon, const QString& naam, const QString& ondertitel,
+                       std::function<void()> open);
 
 // The frame of a screen that lists things: the title bar, the list that scrolls (or the empty text
 // while there is nothing), and the floating add button at the bottom right. A screen of this kind

@@ -59,37 +59,41 @@ QToolButton* maakMenuKnop() {
     return knop;
 }
 
-void zetRijMenu(QWidget* rij, QToolButton* knop, const QString& menuNaam, const QString& hernoemTekst,
-                std::function<void()> hernoem, const QString& verwijderTekst,
-                std::function<void()> verwijder) {
+void zetRijMenu(QWidget* rij, QToolButton* knop, const QString& menuNaam, std::vector<RijMenuKeuze> keuzes) {
     auto* menu = new QMenu(rij);
     menu->setObjectName(menuNaam);
-    auto* hernoemActie = new QWidgetAction(menu);
-    auto* hernoemRegel = new MenuRegel(QStringLiteral("drive_file_rename_outline"), hernoemTekst,
-                                       thema::kleur::opOppervlak, std::move(hernoem));
-    hernoemRegel->setObjectName(QStringLiteral("menuHernoemen"));
-    hernoemActie->setDefaultWidget(hernoemRegel);
-    auto* verwijderActie = new QWidgetAction(menu);
-    auto* verwijderRegel =
-        new MenuRegel(QStringLiteral("delete"), verwijderTekst, thema::kleur::fout, std::move(verwijder));
-    verwijderRegel->setObjectName(QStringLiteral("menuVerwijderen"));
-    verwijderActie->setDefaultWidget(verwijderRegel);
-    menu->addAction(hernoemActie);
-    menu->addAction(verwijderActie);
-    // The keyboard: the arrow keys make an entry the active one, Enter triggers it. A click goes to the
-    // line itself and triggers nothing.
-    for (auto [actie, regel] :
-         {std::pair{hernoemActie, hernoemRegel}, std::pair{verwijderActie, verwijderRegel}}) {
+    std::vector<MenuRegel*> regels;
+    for (RijMenuKeuze& keuze : keuzes) {
+        auto* actie = new QWidgetAction(menu);
+        auto* regel = new MenuRegel(keuze.icoon, keuze.tekst,
+                                    keuze.fout ? thema::kleur::fout : thema::kleur::opOppervlak,
+                                    std::move(keuze.actie));
+        regel->setObjectName(keuze.objectNaam);
+        actie->setDefaultWidget(regel);
+        menu->addAction(actie);
+        // The keyboard: the arrow keys make an entry the active one, Enter triggers it. A click goes to
+        // the line itself and triggers nothing.
         regel->zetMenuActie(actie);
         QObject::connect(actie, &QAction::triggered, regel, [regel] { regel->voerUit(); });
+        regels.push_back(regel);
     }
-    QObject::connect(menu, &QMenu::hovered, menu, [hernoemRegel, verwijderRegel] {
-        hernoemRegel->update();
-        verwijderRegel->update();
+    QObject::connect(menu, &QMenu::hovered, menu, [regels] {
+        for (MenuRegel* regel : regels)
+            regel->update();
     });
     QObject::connect(knop, &QToolButton::clicked, rij, [knop, menu] {
         menu->popup(knop->mapToGlobal(QPoint(knop->width() - menu->sizeHint().width(), knop->height())));
     });
+}
+
+void zetRijMenu(QWidget* rij, QToolButton* knop, const QString& menuNaam, const QString& hernoemTekst,
+                std::function<void()> hernoem, const QString& verwijderTekst,
+                std::function<void()> verwijder) {
+    zetRijMenu(rij, knop, menuNaam,
+               {{QStringLiteral("menuHernoemen"), QStringLiteral("drive_file_rename_outline"), hernoemTekst,
+                 false, std::move(hernoem)},
+                {QStringLiteral("menuVerwijderen"), QStringLiteral("delete"), verwijderTekst, true,
+                 std::move(verwijder)}});
 }
 
 } // namespace veltrano

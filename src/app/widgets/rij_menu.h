@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QToolButton;
@@ -32,9 +33,20 @@ private:
 // The menu button at the end of a list row ("menuKnop", three dots).
 QToolButton* maakMenuKnop();
 
-// Gives `knop` of `rij` its menu, named `menuNaam`: rename ("menuHernoemen") and delete
-// ("menuVerwijderen", in the error colour). The menu opens below the button, right-aligned with it;
-// the arrow keys go through its entries and Enter chooses one.
+// One entry of a row's menu: its object name, icon and text, whether it is shown in the error colour
+// (an entry that deletes), and what it does.
+struct RijMenuKeuze {
+    QString objectNaam;
+    QString icoon;
+    QString tekst;
+    bool fout = false;
+    std::function<void()> actie;
+};
+
+// Gives `knop` of `rij` its menu, named `menuNaam`, with these entries in order. The menu opens below
+// the button, right-aligned with it; the arrow keys go through its entries and Enter chooses one.
+void zetRijMenu(QWidget* rij, QToolButton* knop, const QString& menuNaam, std::vector<RijMenuKeuze> keuzes);
+// The usual menu: rename ("menuHernoemen") and delete ("menuVerwijderen", in the error colour).
 void zetRijMenu(QWidget* rij, QToolButton* knop, const QString& menuNaam, const QString& hernoemTekst,
                 std::function<void()> hernoem, const QString& verwijderTekst,
                 std::function<void()> verwijder);

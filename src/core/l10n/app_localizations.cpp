@@ -492,6 +492,10 @@ std::string AppLocalizations::selectiviteitTekst(const Selectiviteit& s) const {
     return std::string(selectiviteitGeenNominaleStroom());
 }
 
+std::string AppLocalizations::aantalLeidingen(int leidingen) const {
+    return isNL_ ? aantalMet(leidingen, "leiding", "leidingen") : aantalMet(leidingen, "cable", "cables");
+}
+
 std::string AppLocalizations::netwerkSelectiviteitFaalt(const Selectiviteit& s) const {
     return samen({netwerkSelectiviteit(), ": ", selectiviteitTekst(s)});
 }

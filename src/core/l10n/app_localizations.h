@@ -165,6 +165,8 @@ public:
     std::string kabelnetVervangenVraag(std::string_view huidig, std::string_view nieuw, int leidingen) const;
     // "Kabelnet \"{naam}\" geïmporteerd (4 leidingen)" / "Cable network \"{naam}\" imported (4 cables)".
     std::string kabelnetGeimporteerd(std::string_view naam, int leidingen) const;
+    // "1 leiding" / "4 leidingen"; "1 cable" / "4 cables".
+    std::string aantalLeidingen(int leidingen) const;
     // The outcome of a selectivity check: "selectief", "selectief tot 0.6 kA" (the limit in kA with 1
     // decimal), "niet selectief (overbelasting)", "niet bepaald (…)" or "geen beveiliging opgegeven".
     std::string selectiviteitTekst(const Selectiviteit& s) const;
