@@ -198,6 +198,9 @@ public:
     void tekenPagina(QPainter& p, int pagina, const QRectF& vlak) const override {
         getekend.push_back(pagina);
         vlakken.push_back(vlak);
+        QFont letter = p.font();
+        letter.setPixelSize(12); // logical pixels, as the drawing's units are
+        p.setFont(letter);
         p.drawText(QPointF(vlak.left(), vlak.center().y()), QStringLiteral("TEKENING %1").arg(pagina + 1));
     }
     mutable QSizeF gevraagd;
@@ -602,6 +605,13 @@ private slots:
             pad, rapport,
             {QStringLiteral("Marieke"), QStringLiteral("Hal 3"), QStringLiteral("08-03-2026 14:05")},
             [&](int n, int m) { return qs(t.paginaVan(n, m)); }, paginas));
+        // The single-line diagram on a page of its own between the title block and the schedule: the
+        // transformer's block, which the text report does not hold.
+        const QStringList pdfPaginas = paginasVan(pad);
+        QVERIFY(pdfPaginas.size() >= 3);
+        QVERIFY(!rapport.contains(qs(t.lblBoomTransformator())));
+        QVERIFY(pdfPaginas[1].contains(qs(t.lblBoomTransformator())));
+        QVERIFY(!pdfPaginas[0].contains(qs(t.lblBoomTransformator())));
 
         // The printer dialog cancelled: nothing is said.
         app.omg().melding.toon(QString());

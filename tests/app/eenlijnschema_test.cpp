@@ -548,13 +548,14 @@ private slots:
         });
         BoomScreen* scherm = openBoom(app);
         QVERIFY(scherm);
-        const std::string opgeslagen = *app.v().opslag->lees(BoomProvider::sleutel);
+        const std::string sleutel = BoomProvider::sleutelVoor(app.v().boom.boom()->id);
+        const std::string opgeslagen = *app.v().opslag->lees(sleutel);
         scherm->titelBalk()->findChild<QToolButton*>("knopEenlijnschema")->click();
         Eenlijnschema* schema = scherm->schema();
         QVERIFY(QTest::qWaitForWindowExposed(schema->window()));
         klik(*schema, midden(*schema, "Verdeler"));
         QTRY_COMPARE(app.v().boom.geselecteerdeNodeId(), std::optional(kind));
-        QCOMPARE(*app.v().opslag->lees(BoomProvider::sleutel), opgeslagen);
+        QCOMPARE(*app.v().opslag->lees(sleutel), opgeslagen);
         QVERIFY(!app.v().boom.nodeById(kind)->resultaten);
         scherm->titelBalk()->findChild<QToolButton*>("knopEenlijnschema")->click();
         QVERIFY(!scherm->toontSchema());
