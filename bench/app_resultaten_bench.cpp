@@ -134,16 +134,3 @@ void BM_WisselendeResultaten(benchmark::State& state) {
 BENCHMARK(BM_WisselendeResultaten)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The look of the application: its style sheet and icon font are part of what is drawn.
-    thema::pasToe(app);
-    iconen::laadFont();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
