@@ -27,12 +27,14 @@
 #include "widgets/titel_balk.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -523,14 +525,23 @@ private slots:
         QCOMPARE(rijen(), (QStringList{"Hal Noord | 250 kVA  —  u_cc = 4%  —  TN-S  ·  4 leidingen"}));
         QVERIFY(!app.v().opslag->lees(BoomProvider::sleutelVoor(ander)));
 
-        // The menu of a row: open, export, delete.
+        // The menu of a row, made when it is first opened: open, export, delete.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* eersteRij = lijst->findChild<QWidget*>(
+            QString::fromStdString("kabelnet_" + app.v().boom.netten().front().id));
+        QVERIFY(eersteRij);
+        QVERIFY(!lijst->findChild<QWidget*>("menuOpenen"));
+        eersteRij->findChild<QToolButton*>("menuKnop")->click();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
         QStringList keuzes;
         for (const char* naam : {"menuOpenen", "menuExporteren", "menuVerwijderen"}) {
-            auto* regel = lijst->findChild<QWidget*>(naam);
+            auto* regel = menu->findChild<QWidget*>(naam);
             QVERIFY2(regel, naam);
             keuzes << regel->findChild<QLabel*>("tekst")->text();
         }
         QCOMPARE(keuzes, (QStringList{"Openen", "Kabelnet exporteren", "Kabelnet verwijderen"}));
+        menu->close();
     }
 
     void bronKop() {
@@ -1457,9 +1468,8 @@ private slots:
             QCoreApplication::sendEvent(viewport, &vraag);
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
-        QCOMPARE(
-            tip(net.kleinkind, Deel::marker),
-            QString("ΔU vanaf de bron 5.50 % > 2.0 %\nSelectiviteit: selectief tot 0.6 kA"));
+        QCOMPARE(tip(net.kleinkind, Deel::marker),
+                 QString("ΔU vanaf de bron 5.50 % > 2.0 %\nSelectiviteit: selectief tot 0.6 kA"));
         QCOMPARE(tip(net.kind, Deel::marker), QString("ΔU vanaf de bron 2.75 % > 2.0 %"));
         // Where a passing row would have it, the row itself.
         const QRect wortel = scherm->lijst()->visualRect(model->indexVan(net.wortel));
@@ -1468,10 +1478,8 @@ private slots:
             BoomDelegate::deelOp(wortelVak, model->indexVan(net.wortel), puntOp(scherm, 0, Deel::marker)),
             Deel::rij);
         app.v().taal.setLocale("en");
-        QCOMPARE(
-            tip(net.kleinkind, Deel::marker),
-            QString(
-                "ΔU from the source 5.50 % > 2.0 %\nSelectivity: selective up to 0.6 kA"));
+        QCOMPARE(tip(net.kleinkind, Deel::marker),
+                 QString("ΔU from the source 5.50 % > 2.0 %\nSelectivity: selective up to 0.6 kA"));
 
         // Painted in the error colour where it fails, not where it passes; the status icon keeps its colour.
         QCoreApplication::processEvents();

@@ -59,7 +59,9 @@ QToolButton* maakMenuKnop() {
     return knop;
 }
 
-void zetRijMenu(QWidget* rij, QToolButton* knop, const QString& menuNaam, std::vector<RijMenuKeuze> keuzes) {
+namespace {
+
+QMenu* maakMenu(QWidget* rij, const QString& menuNaam, std::vector<RijMenuKeuze> keuzes) {
     auto* menu = new QMenu(rij);
     menu->setObjectName(menuNaam);
     std::vector<MenuRegel*> regels;
@@ -81,9 +83,19 @@ void zetRijMenu(QWidget* rij, QToolButton* knop, const QString& menuNaam, std::v
         for (MenuRegel* regel : regels)
             regel->update();
     });
-    QObject::connect(knop, &QToolButton::clicked, rij, [knop, menu] {
-        menu->popup(knop->mapToGlobal(QPoint(knop->width() - menu->sizeHint().width(), knop->height())));
-    });
+    return menu;
+}
+
+} // namespace
+
+void zetRijMenu(QWidget* rij, QToolButton* knop, const QString& menuNaam, std::vector<RijMenuKeuze> keuzes) {
+    // Made when first opened: a long list then does not build a menu for every row up front.
+    QObject::connect(
+        knop, &QToolButton::clicked, rij,
+        [rij, knop, menuNaam, keuzes = std::move(keuzes), menu = static_cast<QMenu*>(nullptr)]() mutable {
+            if (!menu) menu = maakMenu(rij, menuNaam, std::move(keuzes));
+            menu->popup(knop->mapToGlobal(QPoint(knop->width() - menu->sizeHint().width(), knop->height())));
+        });
 }
 
 void zetRijMenu(QWidget* rij, QToolButton* knop, const QString& menuNaam, const QString& hernoemTekst,
