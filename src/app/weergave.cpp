@@ -48,21 +48,6 @@ QString leggingCode(Leggingswijze legging) {
     return qs(tekst.substr(0, tekst.find("  ")));
 }
 
-QString beveiligingKort(BeveiligingType type, double waarde) {
-    const QString stroom = qs(kortste(waarde)) + QStringLiteral(" A");
-    switch (type) {
-    case BeveiligingType::mcbB: return QStringLiteral("B ") + stroom;
-    case BeveiligingType::mcbC: return QStringLiteral("C ") + stroom;
-    case BeveiligingType::mcbD: return QStringLiteral("D ") + stroom;
-    case BeveiligingType::handmatig: return QStringLiteral("I_a = ") + stroom;
-    case BeveiligingType::gg02:
-    case BeveiligingType::gg04:
-    case BeveiligingType::gg1:
-    case BeveiligingType::gg5: break;
-    }
-    return QStringLiteral("gG ") + stroom;
-}
-
 QString singelConfiguratie(const AppLocalizations& t, Systeemtype systeem, int geleidersPerKring) {
     if (!isAc(systeem)) return {};
     return qs(t.geleidersPerKringTekst(geleidersPerKring)) + qs(geleidersSuffix(systeem, geleidersPerKring));

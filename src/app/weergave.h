@@ -35,11 +35,6 @@ QString benutting(double fractie);
 // "16.0 mm²".
 QString doorsnede(double mm2);
 
-// A protective device in the few characters a drawing has room for, the same in both languages: an
-// MCB by its type and rated current ("C 16 A"), a fuse by its class ("gG 25 A"), a typed tripping
-// current as such ("I_a = 160 A"); the current in its shortest form.
-QString beveiligingKort(BeveiligingType type, double waarde);
-
 // The short code of an installation method: its description up to the first double blank ("A1", "C").
 QString leggingCode(Leggingswijze legging);
 

@@ -257,15 +257,6 @@ private slots:
         QVERIFY(!zonder.secties[2].kabel);
     }
 
-    void beveiligingKort() {
-        const std::pair<BeveiligingType, double> gevallen[] = {
-            {BeveiligingType::mcbB, 10},       {BeveiligingType::mcbC, 16}, {BeveiligingType::mcbD, 6.3},
-            {BeveiligingType::handmatig, 160}, {BeveiligingType::gg02, 25}, {BeveiligingType::gg5, 125}};
-        const QString verwacht[] = {"B 10 A", "C 16 A", "D 6.3 A", "I_a = 160 A", "gG 25 A", "gG 125 A"};
-        for (std::size_t i = 0; i < std::size(gevallen); ++i)
-            QCOMPARE(weergave::beveiligingKort(gevallen[i].first, gevallen[i].second), verwacht[i]);
-    }
-
     // ---- pages of a printed report ----
 
     void paginasEenOfVerdeeld() {

@@ -115,8 +115,12 @@ std::string netTekst(const BronConfig& bron, const AppLocalizations& t) {
 
 std::string beveiligingKort(const Invoer& invoer) {
     if (!invoer.beveiligingType || !invoer.beveiligingWaarde) return {};
-    const std::string waarde = kortste(*invoer.beveiligingWaarde) + " A";
-    switch (*invoer.beveiligingType) {
+    return beveiligingKort(*invoer.beveiligingType, *invoer.beveiligingWaarde);
+}
+
+std::string beveiligingKort(BeveiligingType type, double stroom) {
+    const std::string waarde = kortste(stroom) + " A";
+    switch (type) {
     case BeveiligingType::mcbB: return "B " + waarde;
     case BeveiligingType::mcbC: return "C " + waarde;
     case BeveiligingType::mcbD: return "D " + waarde;

@@ -46,6 +46,7 @@ std::array<std::string_view, 13> schemaKoppen(const AppLocalizations& teksten);
 // A protective device in short, the same in both languages: "B 16 A", "gG 250 A", "I_a 300 A" for a
 // typed tripping current; empty when the input gives none.
 std::string beveiligingKort(const Invoer& invoer);
+std::string beveiligingKort(BeveiligingType type, double stroom);
 
 // The network report, the technical file of an installation, in two parts: the title block (the
 // network, its source, the limit on the voltage drop from the source and the date) and the rest (the

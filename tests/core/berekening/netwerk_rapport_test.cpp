@@ -286,4 +286,7 @@ TEST(NetwerkSchema, DevicesInShort) {
                   Invoer{}.copyWith({.beveiligingType = BeveiligingType::mcbB, .beveiligingWaarde = 0.5})),
               "B 0.5 A");
     EXPECT_EQ(beveiligingKort(Invoer{}.copyWith({.beveiligingType = BeveiligingType::mcbB})), "");
+    // The current in its shortest form, as the diagram shows it too.
+    EXPECT_EQ(beveiligingKort(BeveiligingType::mcbD, 6.3), "D 6.3 A");
+    EXPECT_EQ(beveiligingKort(BeveiligingType::gg1, 125), "gG 125 A");
 }

@@ -2,6 +2,7 @@
 
 #include "berekening/boom_berekening.h"
 #include "berekening/netwerk_controle.h"
+#include "berekening/netwerk_rapport.h"
 #include "l10n/app_localizations.h"
 #include "models/kabel_boom.h"
 #include "qt_tekst.h"
@@ -126,7 +127,7 @@ void tekenSectie(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations
     p.setFont(thema::font(thema::letter::bodyKlein));
     if (!g.faalt) p.setPen(thema::kleur::opOppervlakVariant);
     const QString beveiliging = g.beveiligingType
-                                    ? weergave::beveiligingKort(*g.beveiligingType, g.beveiligingWaarde)
+                                    ? qs(beveiligingKort(*g.beveiligingType, g.beveiligingWaarde))
                                     : qs(t.selectiviteitGeenBeveiliging());
     const QString kabel = !g.kabel          ? streep
                           : g.nParallel > 1 ? qs(t.parallelKabelNaam(g.nParallel, ss(*g.kabel)))
