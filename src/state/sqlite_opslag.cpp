@@ -14,6 +14,14 @@ namespace {
 constexpr long long applicatieId = 0x564C5452;
 constexpr long long layoutVersie = 1;
 
+// The table has a rowid and a separate index on the key. Earlier versions made it WITHOUT ROWID, which
+// keeps each value inside the key's b-tree: once values of a megabyte are stored, every key
+// comparison on the way down reads a whole overflowing value, and one small look-up costs
+// milliseconds. Both forms have the same columns, so earlier versions still read either.
+std::string maakTabel(const char* naam) {
+    return std::string("CREATE TABLE ") + naam + " (sleutel TEXT PRIMARY KEY NOT NULL, waarde TEXT NOT NULL)";
+}
+
 std::string genoemd(const std::filesystem::path& p) {
     return "\"" + p.string() + "\"";
 }
@@ -98,6 +106,7 @@ void SqliteOpslag::controleerOfRichtIn() {
     // The checks and the set-up of a new file run in one transaction, so that two instances that
     // start at the same moment cannot both set up the same file.
     voerUit("BEGIN IMMEDIATE", "open");
+    bool omgezet = false;
     try {
         long long id = getal("PRAGMA application_id", "read");
         long long versie = getal("PRAGMA user_version", "read");
@@ -108,22 +117,24 @@ void SqliteOpslag::controleerOfRichtIn() {
                                  " was written by a newer version of Veltrano and is left untouched");
             }
             controleerTabel();
+            omgezet = naarRowidTabel();
         } else if (id == 0 && objecten == 0) {
             // Pragmas take no parameters; both values are constants of this file.
             voerUit("PRAGMA application_id = " + std::to_string(applicatieId), "set up");
             voerUit("PRAGMA user_version = " + std::to_string(layoutVersie), "set up");
-            voerUit("CREATE TABLE voorkeuren (sleutel TEXT PRIMARY KEY NOT NULL, waarde TEXT NOT NULL) "
-                    "WITHOUT ROWID",
-                    "set up");
+            voerUit(maakTabel("voorkeuren"), "set up");
         } else {
             throw OpslagFout("The file " + genoemd(bestand_) +
                              " is not a Veltrano data file; it is left untouched");
         }
-        voerUit("COMMIT", "set up");
+        if (!sqlite3_get_autocommit(db_.get())) voerUit("COMMIT", "set up");
     } catch (...) {
         sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    // The old table's pages are free now; give them back, so that the file does not stay twice its
+    // size. Nothing is lost when there is no room for it.
+    if (omgezet) sqlite3_exec(db_.get(), "VACUUM", nullptr, nullptr, nullptr);
 }
 
 void SqliteOpslag::controleerAlleenLezen() {
@@ -151,6 +162,31 @@ void SqliteOpslag::controleerTabel() {
               "OR (cid = 1 AND name = 'waarde' AND upper(type) = 'TEXT' AND pk = 0)) != 2",
               "read");
     if (afwijkend != 0) throw beschadigd("has another shape");
+}
+
+bool SqliteOpslag::naarRowidTabel() {
+    // A table without a rowid refuses to select one; its columns are known to be sleutel and waarde.
+    sqlite3_stmt* proef = nullptr;
+    const int rc = sqlite3_prepare_v2(db_.get(), "SELECT rowid FROM voorkeuren LIMIT 0", -1, &proef, nullptr);
+    sqlite3_finalize(proef);
+    if (rc == SQLITE_OK) return false;
+    // Inside the caller's transaction, so that a start cut off half-way leaves the old table as it was.
+    // The conversion only makes look-ups faster: when it fails (a full disk: it needs room for a second
+    // copy), the old table is kept and used as before, and the next start tries again.
+    try {
+        voerUit(maakTabel("voorkeuren_rowid"), "convert");
+        voerUit("INSERT INTO voorkeuren_rowid (sleutel, waarde) SELECT sleutel, waarde FROM voorkeuren",
+                "convert");
+        voerUit("DROP TABLE voorkeuren", "convert");
+        voerUit("ALTER TABLE voorkeuren_rowid RENAME TO voorkeuren", "convert");
+        return true;
+    } catch (const OpslagFout&) {
+        // The checks before are done, and nothing else was written: end the whole transaction
+        // (SQLite may already have done so after an I/O error).
+        if (!sqlite3_get_autocommit(db_.get()))
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
 }
 
 void SqliteOpslag::bindSleutel(sqlite3_stmt* o, const std::string& sleutel) {

@@ -58,6 +58,7 @@ private:
     void controleerOfRichtIn();
     void controleerAlleenLezen();
     void controleerTabel();
+    bool naarRowidTabel();
     Opdracht bereid(const char* sql);
     void bindSleutel(sqlite3_stmt* opdracht, const std::string& sleutel);
     void stap(sqlite3_stmt* opdracht, const char* wat);

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace veltrano {
 namespace {
@@ -360,6 +361,109 @@ TEST(SqliteOpslag, AFullDiskFailsTheWriteNamesTheFileAndLosesNothing) {
     SqliteOpslag(tweede, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam())
         .schrijf("app_language", "en");
     EXPECT_EQ(SqliteOpslag(tweede).lees("app_language"), "en");
+}
+
+// A data file as earlier versions wrote it: the table without a rowid, in the WAL journal mode.
+void schrijfOudBestand(const fs::path& bestand,
+                       const std::vector<std::pair<std::string, std::string>>& paren) {
+    sql(bestand, "PRAGMA application_id = 1447842898; PRAGMA user_version = 1; PRAGMA journal_mode = WAL; "
+                 "CREATE TABLE voorkeuren (sleutel TEXT PRIMARY KEY NOT NULL, waarde TEXT NOT NULL) "
+                 "WITHOUT ROWID;");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(bestand.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* o = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO voorkeuren VALUES (?1, ?2)", -1, &o, nullptr), SQLITE_OK);
+    for (const auto& [sleutel, waarde] : paren) {
+        sqlite3_bind_text(o, 1, sleutel.data(), static_cast<int>(sleutel.size()), SQLITE_STATIC);
+        sqlite3_bind_text(o, 2, waarde.data(), static_cast<int>(waarde.size()), SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(o), SQLITE_DONE) << sleutel;
+        sqlite3_reset(o);
+    }
+    sqlite3_finalize(o);
+    sqlite3_close(db);
+}
+
+bool heeftRowid(const fs::path& bestand) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(bestand.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* o = nullptr;
+    const bool ja = sqlite3_prepare_v2(db, "SELECT rowid FROM voorkeuren", -1, &o, nullptr) == SQLITE_OK;
+    sqlite3_finalize(o);
+    sqlite3_close(db);
+    return ja;
+}
+
+const std::vector<std::pair<std::string, std::string>>& oudeInhoud() {
+    static const std::vector<std::pair<std::string, std::string>> paren = {
+        {"gebruikers", R"([{"id":"1","naam":"O'Brien"}])"},
+        {"kabel_boom_v1", std::string(1 << 20, 'k')},
+        {"kabelnet_v1_a", std::string(300000, 'n') + "Zoë · Ω"},
+        {std::string("a\0b", 3), std::string("c\0d", 3)},
+        {"leeg", ""},
+    };
+    return paren;
+}
+
+// A file of an earlier version gets the table with a rowid at its first start, in one go, with every
+// text as it was; later starts leave it be. Earlier versions read either form.
+TEST(SqliteOpslag, MovesAnEarlierTableToTheFormWithARowidOnceAndLosesNothing) {
+    TijdelijkeMap map;
+    const fs::path bestand = map.pad() / "veltrano.db";
+    schrijfOudBestand(bestand, oudeInhoud());
+    ASSERT_FALSE(heeftRowid(bestand));
+
+    // Reading only changes nothing.
+    EXPECT_EQ(SqliteOpslag(bestand, SqliteOpslag::Toegang::alleenLezen).lees("gebruikers"),
+              oudeInhoud()[0].second);
+    EXPECT_FALSE(heeftRowid(bestand));
+
+    auto verwacht = oudeInhoud();
+    for (int start = 1; start <= 2; ++start) {
+        SqliteOpslag opslag(bestand);
+        EXPECT_TRUE(heeftRowid(bestand)) << "start " << start;
+        for (const auto& [sleutel, waarde] : verwacht)
+            EXPECT_TRUE(opslag.lees(sleutel) == waarde) << "start " << start << ": " << sleutel;
+        EXPECT_EQ(opslag.lees("onbekend"), std::nullopt);
+        verwacht[0].second = "[" + std::to_string(start) + "]";
+        opslag.schrijf("gebruikers", verwacht[0].second);
+        EXPECT_EQ(opslag.lees("gebruikers"), verwacht[0].second);
+    }
+    EXPECT_EQ(pragma(bestand, "user_version"), "1");
+    EXPECT_EQ(pragma(bestand, "application_id"), "1447842898");
+    EXPECT_EQ(pragma(bestand, "integrity_check"), "ok");
+    // No copy left behind, and the old table's room given back.
+    EXPECT_EQ(pragma(bestand, "freelist_count"), "0");
+    sqlite3* db = nullptr;
+    sqlite3_open(bestand.c_str(), &db);
+    sqlite3_stmt* o = nullptr;
+    sqlite3_prepare_v2(db, "SELECT group_concat(name) FROM sqlite_schema WHERE type = 'table'", -1, &o,
+                       nullptr);
+    ASSERT_EQ(sqlite3_step(o), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(o, 0)), "voorkeuren");
+    sqlite3_finalize(o);
+    sqlite3_close(db);
+}
+
+// Without room for the copy, the earlier table stays and works; the next start with room moves it.
+TEST(SqliteOpslag, KeepsTheEarlierTableWhenThereIsNoRoomToMoveIt) {
+    TijdelijkeMap map;
+    test::ProefSchijf schijf;
+    const fs::path bestand = map.pad() / "veltrano.db";
+    schrijfOudBestand(bestand, oudeInhoud());
+    schijf.vol = true;
+    {
+        SqliteOpslag opslag(bestand, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam());
+        EXPECT_GT(schijf.geweigerd, 0);
+        EXPECT_FALSE(heeftRowid(bestand));
+        for (const auto& [sleutel, waarde] : oudeInhoud())
+            EXPECT_TRUE(opslag.lees(sleutel) == waarde) << sleutel;
+    }
+    schijf.vol = false;
+    SqliteOpslag opslag(bestand, SqliteOpslag::Toegang::lezenEnSchrijven, schijf.naam());
+    EXPECT_TRUE(heeftRowid(bestand));
+    for (const auto& [sleutel, waarde] : oudeInhoud())
+        EXPECT_TRUE(opslag.lees(sleutel) == waarde) << sleutel;
+    EXPECT_EQ(pragma(bestand, "integrity_check"), "ok");
 }
 
 // Sets or clears environment variables for one test and puts the old values back afterwards.
