@@ -36,7 +36,7 @@ def nieuwe_data(map_, gebruikers, projecten):
     db = sqlite3.connect(map_ / "veltrano.db")
     db.execute("PRAGMA application_id = %d" % 0x564C5452)
     db.execute("PRAGMA user_version = 1")
-    db.execute("CREATE TABLE voorkeuren (sleutel TEXT PRIMARY KEY NOT NULL, waarde TEXT NOT NULL) WITHOUT ROWID")
+    db.execute("CREATE TABLE voorkeuren (sleutel TEXT PRIMARY KEY NOT NULL, waarde TEXT NOT NULL)")
     if gebruikers:
         db.execute("INSERT INTO voorkeuren VALUES ('gebruikers', ?)", (json.dumps(gebruikers, separators=(",", ":")),))
         db.execute("INSERT INTO voorkeuren VALUES ('actieve_gebruiker', ?)", (gebruikers[0]["id"],))
