@@ -52,10 +52,10 @@ LijstRij* maakBadgeRij(const QString& icoon, const QString& naam, const QString&
     teksten->setSpacing(2);
     auto* titel = new QLabel(naam);
     titel->setObjectName(QStringLiteral("naam"));
-    titel->setFont(thema::font(thema::letter::body + 2, QFont::DemiBold));
+    titel->setFont(thema::font(thema::letter::body() + 2, QFont::DemiBold));
     auto* onder = new QLabel(ondertitel);
     onder->setObjectName(QStringLiteral("ondertitel"));
-    onder->setFont(thema::font(thema::letter::bodyKlein));
+    onder->setFont(thema::font(thema::letter::bodyKlein()));
     thema::zetTekstKleur(onder, thema::kleur::omlijning);
     teksten->addWidget(titel);
     teksten->addWidget(onder);

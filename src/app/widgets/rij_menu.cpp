@@ -17,8 +17,8 @@ namespace veltrano {
 MenuRegel::MenuRegel(const QString& icoonNaam, const QString& tekst, const QColor& kleur,
                      std::function<void()> actie)
     : actie_(std::move(actie)) {
-    setFixedHeight(48);
-    setMinimumWidth(200);
+    setFixedHeight(thema::maat::rijHoogte());
+    setMinimumWidth(thema::geschaald(200));
     setAttribute(Qt::WA_Hover);
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(12, 0, 24, 0);

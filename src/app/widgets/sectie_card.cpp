@@ -68,7 +68,7 @@ SectieCard::SectieCard(const QString& icoonNaam, QWidget* parent)
     icoon->setPixmap(iconen::icoon(icoonNaam, thema::kleur::primair).pixmap(18, 18));
     icoon->setFixedSize(18, 18);
     titel_->setObjectName(QStringLiteral("sectieTitel"));
-    titel_->setFont(thema::font(thema::letter::titelKlein, QFont::Bold));
+    titel_->setFont(thema::font(thema::letter::titelKlein(), QFont::Bold));
     thema::zetTekstKleur(titel_, thema::kleur::primair);
     kop->addWidget(icoon, 0, Qt::AlignVCenter);
     kop->addWidget(titel_, 1);

@@ -38,7 +38,7 @@ void AfgekaptLabel::kapAf() {
 
 TitelBalk::TitelBalk(bool metTerugKnop, QWidget* parent)
     : QWidget(parent), rij_(new QHBoxLayout(this)), metTerugKnop_(metTerugKnop), titel_(new AfgekaptLabel) {
-    setFixedHeight(thema::maat::titelBalkHoogte);
+    setFixedHeight(thema::maat::titelBalkHoogte());
     rij_->setContentsMargins(metTerugKnop ? 4 : 16, 0, 8, 0);
     rij_->setSpacing(2);
     if (metTerugKnop) {
@@ -52,7 +52,7 @@ TitelBalk::TitelBalk(bool metTerugKnop, QWidget* parent)
         rij_->addSpacing(8);
     }
     titel_->setObjectName(QStringLiteral("titel"));
-    titel_->setFont(thema::font(thema::letter::titel));
+    titel_->setFont(thema::font(thema::letter::titel()));
     thema::zetTekstKleur(titel_, thema::kleur::opOppervlak);
     rij_->addWidget(titel_, 1);
 }

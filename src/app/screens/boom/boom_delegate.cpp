@@ -27,15 +27,15 @@ int inspringing(int diepte) {
 }
 
 QFont titelFont() {
-    return thema::font(thema::letter::body, QFont::Medium);
+    return thema::font(thema::letter::body(), QFont::Medium);
 }
 
 QFont ondertitelFont() {
-    return thema::font(11);
+    return thema::font(thema::geschaald(11));
 }
 
 QFont toevoegFont() {
-    return thema::font(thema::letter::body, QFont::DemiBold);
+    return thema::font(thema::letter::body(), QFont::DemiBold);
 }
 
 QColor statusKleur(LeidingStatus status) {
@@ -91,7 +91,8 @@ QRect BoomDelegate::markerVak(const QRect& rij) {
 
 QRect BoomDelegate::toevoegVak(const QRect& rij, const QString& tekst) {
     const int breedte = 16 + knopIcoon + 8 + QFontMetrics(toevoegFont()).horizontalAdvance(tekst) + 24;
-    return {rij.left() + 12, rij.top() + 8, std::min(breedte, rij.width() - 24), toevoegHoogte};
+    return {rij.left() + 12, rij.top() + 8, std::min(breedte, rij.width() - 24),
+            thema::geschaald(toevoegHoogte)};
 }
 
 BoomDelegate::Deel BoomDelegate::deelOp(const QRect& rij, const QModelIndex& index, const QPoint& punt) {
@@ -108,7 +109,7 @@ BoomDelegate::Deel BoomDelegate::deelOp(const QRect& rij, const QModelIndex& ind
 QSize BoomDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
     // No width of its own: the list makes every row as wide as its view, whatever width the view had
     // when the rows were first laid out (the buttons at the end of a row are placed by that width).
-    return {0, rijHoogte};
+    return {0, thema::geschaald(rijHoogte)};
 }
 
 const QPixmap& BoomDelegate::icoon(const QString& naam, const QColor& kleur, int maat, qreal schaal) const {
