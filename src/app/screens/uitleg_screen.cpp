@@ -189,7 +189,7 @@ private:
     // What the three columns need side by side: the full name column, and at least a narrow column
     // for the descriptions.
     int naastElkaarBreedte() const {
-        constexpr int omschrijvingMinimum = 160;
+        const int omschrijvingMinimum = thema::geschaald(160);
         int badges = 0, omschrijvingen = omschrijvingMinimum;
         for (const Stap& stap : stappen_) {
             badges = std::max(badges, stap.badge->sizeHint().width());

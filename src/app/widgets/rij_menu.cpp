@@ -55,7 +55,7 @@ QToolButton* maakMenuKnop() {
     auto* knop = new QToolButton;
     knop->setObjectName(QStringLiteral("menuKnop"));
     knop->setIcon(iconen::icoon(QStringLiteral("more_vert"), thema::kleur::opOppervlakVariant));
-    knop->setIconSize({24, 24});
+    knop->setIconSize({thema::geschaald(24), thema::geschaald(24)});
     return knop;
 }
 

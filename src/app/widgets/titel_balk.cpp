@@ -45,7 +45,7 @@ TitelBalk::TitelBalk(bool metTerugKnop, QWidget* parent)
         terug_ = new QToolButton;
         terug_->setObjectName(QStringLiteral("terugKnop"));
         terug_->setIcon(iconen::icoon(QStringLiteral("arrow_back"), thema::kleur::opOppervlak));
-        terug_->setIconSize({24, 24});
+        terug_->setIconSize({thema::geschaald(24), thema::geschaald(24)});
         terug_->setAutoRaise(true);
         connect(terug_, &QToolButton::clicked, this, &TitelBalk::terug);
         rij_->addWidget(terug_);
@@ -69,7 +69,7 @@ QToolButton* TitelBalk::voegKnopToe(const QString& objectNaam, const QString& ic
     auto* knop = new QToolButton;
     knop->setObjectName(objectNaam);
     knop->setIcon(iconen::icoon(icoonNaam, thema::kleur::opOppervlakVariant));
-    knop->setIconSize({24, 24});
+    knop->setIconSize({thema::geschaald(24), thema::geschaald(24)});
     knop->setAutoRaise(true);
     knop->setCursor(Qt::PointingHandCursor);
     rij_->addWidget(knop);
