@@ -733,7 +733,7 @@ private slots:
         QVERIFY(zichtbaar(scherm->resultatenScreen()));
         QCOMPARE(scherm->invoerScreen()->findChild<ResultaatRij*>("rijBoomZ")->waarde(),
                  QString::number(upstream, 'f', 2) + QStringLiteral(" mΩ"));
-        QCOMPARE(scherm->invoerScreen()->width(), thema::maat::invoerPaneelBreedte);
+        QCOMPARE(scherm->invoerScreen()->width(), thema::maat::invoerPaneelBreedte());
         QCOMPARE(scherm->findChild<QWidget*>("boomLinks")->width(), 280);
 
         // A changed input marks the section's results, until it is calculated again.
