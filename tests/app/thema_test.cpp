@@ -6,6 +6,7 @@
 #include "boom_provider.h"
 #include "models/invoer.h"
 #include "projecten_provider.h"
+#include "screens/boom/boom_lijst.h"
 #include "screens/boom_screen.h"
 #include "screens/catalogus_screen.h"
 #include "screens/correctiefactoren_screen.h"
@@ -17,8 +18,10 @@
 #include "widgets/titel_balk.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -344,7 +347,16 @@ private slots:
         kijk("catalogue", openCatalogus(app));
         kijk("projects", openProjecten(app));
         app.venster().navigator().popTotBodem();
-        kijk("network", openBoom(app));
+        BoomScreen* boom = openBoom(app);
+        kijk("network", boom);
+        // The tree paints its rows itself: each holds its name and the line under it.
+        const int tweeRegels = QFontMetrics(thema::font(thema::letter::body())).height() + 2 +
+                               QFontMetrics(thema::font(thema::geschaald(11))).height();
+        QAbstractItemModel* model = boom->lijst()->model();
+        QVERIFY(model->rowCount() >= 2);
+        for (int r = 0; r < model->rowCount(); ++r)
+            QVERIFY2(boom->lijst()->visualRect(model->index(r, 0)).height() >= tweeRegels,
+                     qPrintable(model->index(r, 0).data().toString()));
         app.venster().navigator().popTotBodem();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto* knop = app.vind<QToolButton>("knopCorrectiefactoren");
