@@ -1,15 +1,28 @@
 #include "thema.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace veltrano::thema {
 
 namespace {
+
+// The toolkit's default base font in pixels; the design's sizes are meant for it.
+constexpr double standaardBasis = 12.0;
+// The largest scale followed: beyond it the screens no longer fit any window.
+constexpr double grootsteSchaal = 3.0;
+
+double huidigeSchaal = 1.0;
+// The font the theme last gave the application: applying the theme again with it keeps the scale.
+std::optional<QFont> gezetteFont;
 
 QString hex(const QColor& c) {
     return c.name(QColor::HexRgb);
@@ -150,6 +163,17 @@ QTableView[rol="catalogus"]::corner { background: {kaart}; border: none; }
         {"opFout", opFout},
         {"fout", fout},
     };
+    // Heights and widths that hold a line of text grow with it; paddings, radii and lines stay.
+    static const QRegularExpression minimum(QStringLiteral(R"((min-(?:height|width):\s*)(\d+)px)"));
+    QString geschaaldBlad;
+    qsizetype vanaf = 0;
+    for (auto it = minimum.globalMatch(blad); it.hasNext();) {
+        const auto m = it.next();
+        geschaaldBlad += blad.mid(vanaf, m.capturedStart() - vanaf) + m.captured(1) +
+                         QString::number(geschaald(m.captured(2).toInt())) + QStringLiteral("px");
+        vanaf = m.capturedEnd();
+    }
+    blad = geschaaldBlad + blad.mid(vanaf);
     for (const auto& [naam, waarde] : kleuren)
         blad.replace(QLatin1Char('{') + QLatin1String(naam) + QLatin1Char('}'), hex(waarde));
     // Text of a control that cannot be used now: the text colour at 38 %, as in the palette.
@@ -198,6 +222,46 @@ QColor kleur::eigenKabelRij() {
     return c;
 }
 
+double schaal() {
+    return huidigeSchaal;
+}
+
+int geschaald(int pixels) {
+    return static_cast<int>(std::lround(pixels * huidigeSchaal));
+}
+
+int maat::invoerPaneelBreedte() {
+    return geschaald(430);
+}
+
+int maat::brededrempel() {
+    return geschaald(720);
+}
+
+int maat::titelBalkHoogte() {
+    return geschaald(56);
+}
+
+int maat::rijHoogte() {
+    return geschaald(48);
+}
+
+int letter::body() {
+    return geschaald(14);
+}
+
+int letter::bodyKlein() {
+    return geschaald(12);
+}
+
+int letter::titelKlein() {
+    return geschaald(14);
+}
+
+int letter::titel() {
+    return geschaald(20);
+}
+
 QFont font(int pixels, int gewicht) {
     QFont f = QApplication::font();
     f.setPixelSize(pixels);
@@ -222,8 +286,15 @@ void pasToeZonderStijlblad(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(palet());
     QFont basis = app.font();
-    basis.setPixelSize(letter::body);
+    if (basis != gezetteFont) {
+        // The size the user's desktop (or QT_FONT_DPI, or the platform theme) asks for, in logical
+        // pixels: a point size is turned into pixels at the screen's logical dpi.
+        const double pixels = basis.pixelSize() > 0 ? basis.pixelSize() : QFontInfo(basis).pixelSize();
+        huidigeSchaal = std::clamp(pixels / standaardBasis, 1.0, grootsteSchaal);
+    }
+    basis.setPixelSize(letter::body());
     app.setFont(basis);
+    gezetteFont = app.font();
 }
 
 void pasStijlbladToe(QApplication& app) {

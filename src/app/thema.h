@@ -21,7 +21,8 @@ inline const QColor oppervlak{0xFD, 0xFC, 0xFF};
 inline const QColor opOppervlak{0x1A, 0x1C, 0x1E};
 inline const QColor oppervlakVariant{0xDF, 0xE2, 0xEB};
 inline const QColor opOppervlakVariant{0x43, 0x47, 0x4E};
-inline const QColor omlijning{0x73, 0x77, 0x7F};
+// Outlines, and the quiet texts of lists (subtitles, dates, empty lists): dark enough for text.
+inline const QColor omlijning{0x6C, 0x70, 0x78};
 inline const QColor omlijningVariant{0xC3, 0xC7, 0xCF};
 inline const QColor fout{0xBA, 0x1A, 0x1A};
 inline const QColor opFout{0xFF, 0xFF, 0xFF};
@@ -40,20 +41,28 @@ inline const QColor inverseOpOppervlak{0xF1, 0xF0, 0xF4};
 // drawn on, a selected row of the network tree included.
 inline const QColor grijs{0x61, 0x61, 0x61};
 
-// Colours that carry a meaning in results and hints.
-inline const QColor voldoet{56, 142, 60};
+// Colours that carry a meaning in results and hints, dark enough to be read as text at 4.5:1 on the
+// cards, on their own backgrounds and on a selected row of the network tree.
+inline const QColor voldoet{48, 122, 52};
 inline const QColor voldoetAchtergrond{232, 245, 233};
-inline const QColor faalt{211, 47, 47};
+inline const QColor faalt{204, 43, 43};
 inline const QColor faaltAchtergrond{255, 235, 238};
-inline const QColor waarschuwing{239, 108, 0};
+inline const QColor waarschuwing{181, 82, 0};
 inline const QColor waarschuwingAchtergrond{255, 243, 224};
-inline const QColor margeWaarschuwing{245, 124, 0};
+inline const QColor margeWaarschuwing{167, 84, 0};
 
 // Custom cables in the catalogue: the legend swatch in the accent itself, the rows in the accent at
 // 30 % over the table.
 inline const QColor eigenKabelAccent{0xFF, 0xC1, 0x07};
 QColor eigenKabelRij();
 } // namespace kleur
+
+// The scale of the type: the application's base font when the theme was applied, against the
+// toolkit's default of 12 px (9 pt at 96 dpi). 1 at the default font and never below, so a user who
+// chose a larger desktop font gets larger text and the lengths that hold it.
+double schaal();
+// A length of the design at the default font, grown with the type.
+int geschaald(int pixels);
 
 // Spacing in logical pixels.
 namespace maat {
@@ -65,17 +74,19 @@ inline constexpr int kaartHoek = 12;
 inline constexpr int veldHoek = 4;
 inline constexpr int veldBinnenH = 12;
 inline constexpr int veldBinnenV = 10;
-inline constexpr int invoerPaneelBreedte = 430;
-inline constexpr int brededrempel = 720; // wider than this: input and results side by side
-inline constexpr int titelBalkHoogte = 56;
+// Lengths that hold text grow with the type.
+int invoerPaneelBreedte();
+int brededrempel(); // wider than this: input and results side by side
+int titelBalkHoogte();
+int rijHoogte(); // a row of a list or a menu
 } // namespace maat
 
-// Type scale, in logical pixels.
+// Type scale, in logical pixels (14, 12, 14 and 20 at the default font).
 namespace letter {
-inline constexpr int body = 14;
-inline constexpr int bodyKlein = 12;
-inline constexpr int titelKlein = 14;
-inline constexpr int titel = 20;
+int body();
+int bodyKlein();
+int titelKlein();
+int titel();
 } // namespace letter
 
 QFont font(int pixels, int gewicht = QFont::Normal);

@@ -669,8 +669,8 @@ private slots:
             QVERIFY2(kleurInKolommen(beeld, vak, x, x + 18, kleur), qPrintable(QString::number(rij)));
             QVERIFY2(!kleurInKolommen(beeld, vak, 0, x, kleur), qPrintable(QString::number(rij)));
         }
-        QCOMPARE(QColor(thema::kleur::voldoet).name(), QString("#388e3c"));
-        QCOMPARE(QColor(thema::kleur::margeWaarschuwing).name(), QString("#f57c00"));
+        QCOMPARE(QColor(thema::kleur::voldoet).name(), QString("#307a34"));
+        QCOMPARE(QColor(thema::kleur::margeWaarschuwing).name(), QString("#a75400"));
 
         // The selected row is tinted with the primary container colour at 40 %; the others are not.
         const QRect geselecteerd = scherm->lijst()->visualRect(model->indexVan(net.laadpaal));
@@ -733,7 +733,7 @@ private slots:
         QVERIFY(zichtbaar(scherm->resultatenScreen()));
         QCOMPARE(scherm->invoerScreen()->findChild<ResultaatRij*>("rijBoomZ")->waarde(),
                  QString::number(upstream, 'f', 2) + QStringLiteral(" mΩ"));
-        QCOMPARE(scherm->invoerScreen()->width(), thema::maat::invoerPaneelBreedte);
+        QCOMPARE(scherm->invoerScreen()->width(), thema::maat::invoerPaneelBreedte());
         QCOMPARE(scherm->findChild<QWidget*>("boomLinks")->width(), 280);
 
         // A changed input marks the section's results, until it is calculated again.

@@ -4,6 +4,7 @@
 #include "models/enums.h"
 #include "qt_tekst.h"
 #include "screens/invoer/invoer_hulp.h"
+#include "thema.h"
 #include "widgets/dialogen.h"
 #include "widgets/dropdown_rij.h"
 #include "widgets/getal_veld.h"
@@ -53,7 +54,7 @@ BronConfigDialog::BronConfigDialog(QWidget* ouder, const AppLocalizations& t,
     vak_->setFrameShape(QFrame::NoFrame);
     vak_->setWidgetResizable(true);
     vak_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vak_->setFixedWidth(400);
+    vak_->setFixedWidth(thema::geschaald(400));
     vak_->setWidget(inhoud);
     kolom->addWidget(vak_, 1);
 

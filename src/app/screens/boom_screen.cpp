@@ -53,11 +53,16 @@ namespace veltrano {
 
 namespace {
 
-constexpr int linksBreedte = 280;
+int linksBreedte() {
+    return thema::geschaald(280);
+}
 // The narrowest results the home screen shows beside the input; narrower, input and results are tabs.
-constexpr int resultatenMinBreedte = 290;
-constexpr int volleRijBreedte =
-    linksBreedte + 1 + thema::maat::invoerPaneelBreedte + 1 + resultatenMinBreedte;
+int resultatenMinBreedte() {
+    return thema::geschaald(290);
+}
+int volleRijBreedte() {
+    return linksBreedte() + 1 + thema::maat::invoerPaneelBreedte() + 1 + resultatenMinBreedte();
+}
 
 // `ookBasis` colours the background of views as well; a panel that holds input fields leaves it, as
 // the fields take their own background from it.
@@ -304,9 +309,9 @@ void BoomScreen::hideEvent(QHideEvent* event) {
 void BoomScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int breedte = event->size().width();
-    kiesIndeling(breedte <= thema::maat::brededrempel ? Indeling::smal
-                 : breedte < volleRijBreedte          ? Indeling::midden
-                                                      : Indeling::breed);
+    kiesIndeling(breedte <= thema::maat::brededrempel() ? Indeling::smal
+                 : breedte < volleRijBreedte()          ? Indeling::midden
+                                                        : Indeling::breed);
 }
 
 void BoomScreen::open() {
@@ -450,11 +455,11 @@ void BoomScreen::pasIndelingToe() {
         links_->setMinimumWidth(0);
         links_->setMaximumWidth(QWIDGETSIZE_MAX);
     } else {
-        links_->setFixedWidth(linksBreedte);
+        links_->setFixedWidth(linksBreedte());
     }
     if (invoerPaneel_) {
         if (indeling_ == Indeling::breed) {
-            invoerPaneel_->setFixedWidth(thema::maat::invoerPaneelBreedte);
+            invoerPaneel_->setFixedWidth(thema::maat::invoerPaneelBreedte());
         } else {
             invoerPaneel_->setMinimumWidth(0);
             invoerPaneel_->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -27,8 +27,12 @@ namespace veltrano {
 
 namespace {
 
-constexpr int formBreedte = 420;
-constexpr int captionBreedte = 160;
+int formBreedte() {
+    return thema::geschaald(420);
+}
+int captionBreedte() {
+    return thema::geschaald(160);
+}
 
 // Only the characters a decimal number is typed with: digits, point and comma.
 QString alleenDecimaleTekens(const QString& tekst) {
@@ -41,7 +45,7 @@ QString alleenDecimaleTekens(const QString& tekst) {
 }
 
 int halveLabelHoogte() {
-    return QFontMetrics(thema::font(thema::letter::bodyKlein)).height() / 2;
+    return QFontMetrics(thema::font(thema::letter::bodyKlein())).height() / 2;
 }
 
 // The caption on the left of a field, as high as the field's box and centred on its outline, which
@@ -49,7 +53,7 @@ int halveLabelHoogte() {
 QLabel* maakCaption(const QString& tekst, int marge = 0) {
     auto* caption = new QLabel(tekst);
     caption->setObjectName(QStringLiteral("caption"));
-    caption->setFixedWidth(captionBreedte);
+    caption->setFixedWidth(captionBreedte());
     caption->setWordWrap(true);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     caption->setContentsMargins(0, marge + halveLabelHoogte(), 0, marge);
@@ -71,7 +75,7 @@ QWidget* keuzeRij(const QString& caption, DropdownRij* keuze, const char* naam) 
 QLabel* sectieTitel(std::string_view tekst) {
     auto* titel = new QLabel(qs(tekst));
     titel->setObjectName(QStringLiteral("sectieTitel"));
-    titel->setFont(thema::font(thema::letter::titelKlein, QFont::Bold));
+    titel->setFont(thema::font(thema::letter::titelKlein(), QFont::Bold));
     titel->setContentsMargins(0, thema::maat::eenheid * 2, 0, 0);
     thema::zetTekstKleur(titel, thema::kleur::primair);
     return titel;
@@ -123,7 +127,7 @@ KabelVeld::KabelVeld(const QString& caption, const QString& eenheid, const QStri
     rooster->addWidget(kader_, 0, 1);
 
     fout_->setObjectName(QStringLiteral("fout"));
-    fout_->setFont(thema::font(thema::letter::bodyKlein));
+    fout_->setFont(thema::font(thema::letter::bodyKlein()));
     fout_->setContentsMargins(thema::maat::veldBinnenH, 0, 0, 0);
     fout_->setWordWrap(true);
     thema::zetTekstKleur(fout_, thema::kleur::fout);
@@ -131,7 +135,7 @@ KabelVeld::KabelVeld(const QString& caption, const QString& eenheid, const QStri
     rooster->addWidget(fout_, 1, 1);
 
     hintOnder_->setObjectName(QStringLiteral("hintOnder"));
-    hintOnder_->setFont(thema::font(thema::letter::bodyKlein));
+    hintOnder_->setFont(thema::font(thema::letter::bodyKlein()));
     hintOnder_->setContentsMargins(thema::maat::veldBinnenH, 0, 0, 0);
     hintOnder_->setWordWrap(true);
     thema::zetTekstKleur(hintOnder_, thema::kleur::opOppervlakVariant);
@@ -200,11 +204,11 @@ KabelToevoegenDialog::KabelToevoegenDialog(QWidget* ouder, const AppLocalization
     setObjectName(QStringLiteral("kabelDialoog"));
     const bool bewerken = teBewerken.has_value();
     auto* kolom = dialoog::kolom(this, qs(bewerken ? t.dlgKabelBewerken() : t.ttKabelToevoegen()),
-                                 formBreedte + 2 * 24);
+                                 formBreedte() + 2 * 24);
 
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("kabelForm"));
-    form->setFixedWidth(formBreedte);
+    form->setFixedWidth(formBreedte());
     auto* velden = new QVBoxLayout(form);
     velden->setContentsMargins(0, 0, 0, 0);
     velden->setSpacing(thema::maat::eenheid * 2);
@@ -300,10 +304,10 @@ KabelToevoegenDialog::KabelToevoegenDialog(QWidget* ouder, const AppLocalization
     // As tall as the form where the screen allows it, room left for the dialog's title, its buttons and
     // the window frame; the form scrolls beyond that.
     const int schermHoogte = screen() ? screen()->availableGeometry().height() : 900;
-    const int omVak = sizeHint().height() - vak->sizeHint().height() + 2 * thema::maat::titelBalkHoogte;
+    const int omVak = sizeHint().height() - vak->sizeHint().height() + 2 * thema::maat::titelBalkHoogte();
     vak->setMinimumHeight(
         std::min(form->sizeHint().height(), std::max(schermHoogte * 3 / 5, schermHoogte - omVak)));
-    vak->setMinimumWidth(formBreedte + vak->verticalScrollBar()->sizeHint().width());
+    vak->setMinimumWidth(formBreedte() + vak->verticalScrollBar()->sizeHint().width());
     doorsnede_->setFocus();
 }
 
@@ -410,7 +414,7 @@ KabelImportVerslag::KabelImportVerslag(QWidget* ouder, const AppLocalizations& t
                                        const QStringList& overgeslagen)
     : QDialog(ouder) {
     setObjectName(QStringLiteral("kabelImportVerslag"));
-    auto* kolom = dialoog::kolom(this, qs(t.kabelsImportTitel()), formBreedte);
+    auto* kolom = dialoog::kolom(this, qs(t.kabelsImportTitel()), formBreedte());
     auto* telling = new QLabel(samenvatting);
     telling->setObjectName(QStringLiteral("importTelling"));
     telling->setWordWrap(true);
@@ -425,7 +429,7 @@ KabelImportVerslag::KabelImportVerslag(QWidget* ouder, const AppLocalizations& t
         lijst->setObjectName(QStringLiteral("overgeslagenLijst"));
         lijst->setReadOnly(true);
         lijst->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        lijst->setFont(thema::font(thema::letter::bodyKlein));
+        lijst->setFont(thema::font(thema::letter::bodyKlein()));
         // As high as the lines, up to ten; more scroll.
         const int regels = std::min<int>(static_cast<int>(overgeslagen.size()), 10);
         const int rand = 2 * (lijst->frameWidth() + static_cast<int>(lijst->document()->documentMargin()));

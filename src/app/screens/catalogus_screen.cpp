@@ -37,7 +37,7 @@ namespace {
 QLabel* kleineTekst(const char* naam) {
     auto* label = new QLabel;
     label->setObjectName(QString::fromLatin1(naam));
-    label->setFont(thema::font(thema::letter::bodyKlein));
+    label->setFont(thema::font(thema::letter::bodyKlein()));
     label->setWordWrap(true);
     thema::zetTekstKleur(label, thema::kleur::opOppervlakVariant);
     return label;

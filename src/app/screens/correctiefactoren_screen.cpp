@@ -40,7 +40,7 @@ QString procent(double factor) {
 }
 
 QLabel* introductie(const QString& tekst) {
-    return maakNaslagTekst(tekst, thema::letter::bodyKlein, thema::kleur::opOppervlakVariant);
+    return maakNaslagTekst(tekst, thema::letter::bodyKlein(), thema::kleur::opOppervlakVariant);
 }
 
 QLabel* formuleRegel(const char* naam, const QString& formule) {
@@ -184,7 +184,7 @@ SectieCard* cyclischSectie(const AppLocalizations& t) {
     kaart->voegToe(introductie(qs(t.uitlegCyclisch())));
     kaart->voegToe(formuleRegel("formuleCyclisch", qs(t.tabelCyclischFormule())));
 
-    QLabel* parameters = maakNaslagTekst(qs(t.lblInvoerparameters()), thema::letter::bodyKlein,
+    QLabel* parameters = maakNaslagTekst(qs(t.lblInvoerparameters()), thema::letter::bodyKlein(),
                                          thema::kleur::opOppervlak, QFont::DemiBold);
     parameters->setContentsMargins(0, thema::maat::eenheid, 0, 0);
     kaart->voegToe(parameters);
@@ -203,7 +203,7 @@ SectieCard* cyclischSectie(const AppLocalizations& t) {
         kaart->voegToe(rij);
     }
 
-    QLabel* typisch = maakNaslagTekst(qs(t.cyclischTypischeTitel()), thema::letter::bodyKlein,
+    QLabel* typisch = maakNaslagTekst(qs(t.cyclischTypischeTitel()), thema::letter::bodyKlein(),
                                       thema::kleur::opOppervlak, QFont::DemiBold);
     typisch->setContentsMargins(0, thema::maat::eenheid, 0, 0);
     kaart->voegToe(typisch);
@@ -286,7 +286,7 @@ SectieCard* harmonischenSectie(const AppLocalizations& t) {
         rij->setSpacing(thema::maat::eenheid * 2);
         rij->addWidget(staal(legenda[i].first));
         QLabel* tekst =
-            maakNaslagTekst(legenda[i].second, thema::letter::bodyKlein, thema::kleur::opOppervlak);
+            maakNaslagTekst(legenda[i].second, thema::letter::bodyKlein(), thema::kleur::opOppervlak);
         tekst->setObjectName(QStringLiteral("tekst"));
         rij->addWidget(tekst, 1);
         kaart->voegToe(item);

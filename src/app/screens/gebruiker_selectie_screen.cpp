@@ -20,13 +20,14 @@ namespace {
 // A profile in the list: badge, name and menu; clicking the row picks the profile.
 LijstRij* maakGebruikerRij(const QString& naam, std::function<void()> kies) {
     auto* rij = new LijstRij(QMargins(16, 8, 8, 8), std::move(kies));
-    auto* badge = new Badge(thema::kleur::primairContainer, thema::kleur::opPrimairContainer, 20, 16);
+    auto* badge = new Badge(thema::kleur::primairContainer, thema::kleur::opPrimairContainer,
+                            thema::geschaald(20), thema::geschaald(16));
     badge->setObjectName(QStringLiteral("badge"));
     badge->zetNaam(naam);
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* label = new QLabel(naam);
     label->setObjectName(QStringLiteral("naam"));
-    label->setFont(thema::font(thema::letter::body + 2, QFont::DemiBold));
+    label->setFont(thema::font(thema::letter::body() + 2, QFont::DemiBold));
     rij->rij()->addWidget(badge);
     rij->rij()->addWidget(label, 1);
     return rij;

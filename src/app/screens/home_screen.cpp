@@ -47,7 +47,8 @@ public:
 
 HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
     : QWidget(parent), omg_(omgeving), balk_(new TitelBalk(false)),
-      profiel_(new Badge(thema::kleur::secundairContainer, thema::kleur::opSecundairContainer, 16, 14)),
+      profiel_(new Badge(thema::kleur::secundairContainer, thema::kleur::opSecundairContainer,
+                         thema::geschaald(16), thema::geschaald(14))),
       taalKnop_(new QToolButton), tabs_(new TabBalk), invoerPaneel_(new Paneel),
       scheiding_(maakScheidingslijn(Qt::Vertical)) {
     setObjectName(QStringLiteral("homeScreen"));
@@ -56,7 +57,7 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
     profiel_->zetKlikbaar(true);
     balk_->voegWidgetToe(profiel_);
     taalKnop_->setObjectName(QStringLiteral("taalKnop"));
-    taalKnop_->setFont(thema::font(15, QFont::Bold));
+    taalKnop_->setFont(thema::font(thema::geschaald(15), QFont::Bold));
     taalKnop_->setCursor(Qt::PointingHandCursor);
     thema::zetTekstKleur(taalKnop_, thema::kleur::primair);
     QPalette tp = taalKnop_->palette();
@@ -118,7 +119,7 @@ HomeScreen::HomeScreen(Omgeving& omgeving, QWidget* parent)
     taalAbo_ = omg_.taal.luister([this] { vertaal(); });
     gebruikersAbo_ = omg_.gebruikers.luister([this] { vertaal(); });
     vertaal();
-    kiesLayout(width() > thema::maat::brededrempel);
+    kiesLayout(width() > thema::maat::brededrempel());
 }
 
 void HomeScreen::kiesTab(int index) {
@@ -135,7 +136,7 @@ int HomeScreen::gekozenTab() const {
 
 void HomeScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    kiesLayout(event->size().width() > thema::maat::brededrempel);
+    kiesLayout(event->size().width() > thema::maat::brededrempel());
 }
 
 void HomeScreen::kiesLayout(bool breed) {
@@ -147,7 +148,7 @@ void HomeScreen::kiesLayout(bool breed) {
     boom_->setVisible(breed);
     static_cast<Paneel*>(invoerPaneel_)->zetVerhoogd(breed);
     if (breed) {
-        invoerPaneel_->setFixedWidth(thema::maat::invoerPaneelBreedte);
+        invoerPaneel_->setFixedWidth(thema::maat::invoerPaneelBreedte());
     } else {
         invoerPaneel_->setMinimumWidth(0);
         invoerPaneel_->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -18,7 +18,7 @@ constexpr int kleineRuimte = 8;
 constexpr int groteRuimte = 24;
 
 QLabel* bodyTekst(std::string_view tekst) {
-    return maakNaslagTekst(qs(tekst), thema::letter::body, thema::kleur::opOppervlak);
+    return maakNaslagTekst(qs(tekst), thema::letter::body(), thema::kleur::opOppervlak);
 }
 
 // A bullet in a slightly larger font and the text beside it, top-aligned.
@@ -29,7 +29,7 @@ QWidget* bulletRij(std::string_view tekst) {
     lijn->setContentsMargins(0, 0, 0, 4);
     lijn->setSpacing(0);
     auto* bullet = new QLabel(QStringLiteral("• "));
-    bullet->setFont(thema::font(16));
+    bullet->setFont(thema::font(thema::geschaald(16)));
     QLabel* label = bodyTekst(tekst);
     label->setObjectName(QStringLiteral("bulletTekst"));
     lijn->addWidget(bullet, 0, Qt::AlignTop);
@@ -46,7 +46,7 @@ public:
         kolom_->setContentsMargins(0, 0, 0, groteRuimte);
         kolom_->setSpacing(0);
         QLabel* kop = maakNaslagTekst(QStringLiteral("%1. %2").arg(nummer).arg(qs(titel)),
-                                      thema::letter::titel - 2, thema::kleur::opOppervlak, QFont::Bold);
+                                      thema::letter::titel() - 2, thema::kleur::opOppervlak, QFont::Bold);
         kop->setObjectName(QStringLiteral("kop"));
         kolom_->addWidget(kop);
         kolom_->addSpacing(kleineRuimte);
@@ -81,12 +81,12 @@ void PrivacyScreen::vul(QVBoxLayout* kolom) {
     const AppLocalizations t = omg_.t();
     kolom->setSpacing(0);
     kolom->addSpacing(kleineRuimte);
-    QLabel* kop = maakNaslagTekst(qs(t.privacyTitel()), thema::letter::titel + 4, thema::kleur::opOppervlak,
+    QLabel* kop = maakNaslagTekst(qs(t.privacyTitel()), thema::letter::titel() + 4, thema::kleur::opOppervlak,
                                   QFont::Bold);
     kop->setObjectName(QStringLiteral("privacyKop"));
     kolom->addWidget(kop);
     kolom->addSpacing(kleineRuimte);
-    QLabel* bijgewerkt = maakNaslagTekst(qs(t.privacyBijgewerkt()), thema::letter::bodyKlein,
+    QLabel* bijgewerkt = maakNaslagTekst(qs(t.privacyBijgewerkt()), thema::letter::bodyKlein(),
                                          thema::kleur::opOppervlakVariant);
     bijgewerkt->setObjectName(QStringLiteral("bijgewerkt"));
     kolom->addWidget(bijgewerkt);
@@ -112,7 +112,7 @@ void PrivacyScreen::vul(QVBoxLayout* kolom) {
 
     kolom->addSpacing(groteRuimte);
     QLabel* versie =
-        maakNaslagTekst(qs(t.versieLabel()), thema::letter::bodyKlein, thema::kleur::opOppervlakVariant);
+        maakNaslagTekst(qs(t.versieLabel()), thema::letter::bodyKlein(), thema::kleur::opOppervlakVariant);
     versie->setObjectName(QStringLiteral("versie"));
     versie->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     kolom->addWidget(versie);

@@ -43,7 +43,7 @@ const Project* zoekProject(const std::vector<Project>& projecten, const std::str
 QLabel* kleineRegel(const QString& tekst, const char* objectNaam, const QColor& kleur) {
     auto* label = new QLabel(tekst);
     label->setObjectName(QString::fromLatin1(objectNaam));
-    label->setFont(thema::font(thema::letter::bodyKlein));
+    label->setFont(thema::font(thema::letter::bodyKlein()));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     thema::zetTekstKleur(label, kleur);
@@ -75,7 +75,7 @@ LijstRij* maakBerekeningRij(const OpgeslaanBerekening& b, const HerberekendeBere
     teksten->setSpacing(2);
     auto* titel = new QLabel(qs(b.naam));
     titel->setObjectName(QStringLiteral("naam"));
-    titel->setFont(thema::font(thema::letter::titelKlein, QFont::DemiBold));
+    titel->setFont(thema::font(thema::letter::titelKlein(), QFont::DemiBold));
     teksten->addWidget(titel);
     if (h.leesbaar()) {
         const Invoer& in = *h.invoer;

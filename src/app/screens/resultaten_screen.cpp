@@ -45,7 +45,9 @@ namespace {
 
 // The widest the column of cards grows: beyond it a label and its value drift too far apart to be read
 // together, and the room to spare stays empty at the right.
-constexpr int maxKolomBreedte = 760;
+int maxKolomBreedte() {
+    return thema::geschaald(760);
+}
 
 // What the screen shows without a result: an icon and an invitation to calculate.
 QWidget* maakLeegVlak(QLabel*& tekst) {
@@ -116,13 +118,13 @@ void ResultatenScreen::bouw() {
     // Above the cards, while the input has changed since the calculation.
     verouderdBalk_ = new VerouderdBalk;
     verouderdBalk_->hide();
-    verouderdBalk_->setMaximumWidth(maxKolomBreedte);
+    verouderdBalk_->setMaximumWidth(maxKolomBreedte());
     kolom->addWidget(verouderdBalk_);
 
     // The cards, dimmed while they are outdated. A new card takes its place in this list.
     auto* cijfers = new QWidget;
     cijfers->setObjectName(QStringLiteral("resultaatCijfers"));
-    cijfers->setMaximumWidth(maxKolomBreedte);
+    cijfers->setMaximumWidth(maxKolomBreedte());
     auto* cijferKolom = new QVBoxLayout(cijfers);
     cijferKolom->setContentsMargins(0, 0, 0, 0);
     cijferKolom->setSpacing(thema::maat::kaartMarge * 2);
@@ -151,7 +153,7 @@ void ResultatenScreen::bouw() {
     kolom->addWidget(cijfers);
 
     acties_ = new ResultaatActies;
-    acties_->setMaximumWidth(maxKolomBreedte);
+    acties_->setMaximumWidth(maxKolomBreedte());
     connect(acties_, &ResultaatActies::opslaan, this, [this] { slaOp(); });
     connect(acties_, &ResultaatActies::kopieer, this, [this] { kopieerRapport(); });
     connect(acties_, &ResultaatActies::bewaarPdf, this, [this] { bewaarPdf(); });

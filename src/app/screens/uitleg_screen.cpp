@@ -30,11 +30,17 @@ namespace {
 using Kolom = NaslagTabel::Kolom;
 
 // Width of the label column of a label–value row.
-constexpr int rijLabelBreedte = 160;
+int rijLabelBreedte() {
+    return thema::geschaald(160);
+}
 // Width of the step names of the overview.
-constexpr int stapNaamBreedte = 240;
+int stapNaamBreedte() {
+    return thema::geschaald(240);
+}
 // Width of the criterion column of the final assessment.
-constexpr int criteriumBreedte = 180;
+int criteriumBreedte() {
+    return thema::geschaald(180);
+}
 
 QString getal(double waarde, int decimalen) {
     return qs(vast(waarde, decimalen));
@@ -65,24 +71,24 @@ public:
 
     // Plain texts wrap at blanks only: a reference such as "B.52.4/B.52.5" stays in one piece.
     void tekst(std::string_view tekst) {
-        kaart_->voegToe(maakNaslagTekst(weergave::afbrekenBijSpaties(qs(tekst)), thema::letter::body - 1,
+        kaart_->voegToe(maakNaslagTekst(weergave::afbrekenBijSpaties(qs(tekst)), thema::letter::body() - 1,
                                         thema::kleur::opOppervlak));
     }
     void kleineTekst(std::string_view tekst) {
-        kaart_->voegToe(maakNaslagTekst(weergave::afbrekenBijSpaties(qs(tekst)), thema::letter::bodyKlein,
+        kaart_->voegToe(maakNaslagTekst(weergave::afbrekenBijSpaties(qs(tekst)), thema::letter::bodyKlein(),
                                         thema::kleur::opOppervlakVariant));
     }
     // A sub-heading in the small title style.
     void titel(std::string_view tekst) {
-        QLabel* label =
-            maakNaslagTekst(qs(tekst), thema::letter::titelKlein, thema::kleur::opOppervlak, QFont::DemiBold);
+        QLabel* label = maakNaslagTekst(qs(tekst), thema::letter::titelKlein(), thema::kleur::opOppervlak,
+                                        QFont::DemiBold);
         label->setContentsMargins(0, thema::maat::eenheid * 2, 0, 0);
         kaart_->voegToe(label);
     }
     // A sub-heading in bold body text.
     void vet(std::string_view tekst) {
         QLabel* label =
-            maakNaslagTekst(qs(tekst), thema::letter::body - 1, thema::kleur::opOppervlak, QFont::Bold);
+            maakNaslagTekst(qs(tekst), thema::letter::body() - 1, thema::kleur::opOppervlak, QFont::Bold);
         label->setContentsMargins(0, thema::maat::eenheid, 0, 0);
         kaart_->voegToe(label);
     }
@@ -93,7 +99,7 @@ public:
         kaart_->voegToe(new NootVak(qs(tekst), waarschuwing));
     }
     LabelWaardeRij* rij(const QString& label, const QString& waarde) {
-        auto* rij = new LabelWaardeRij(label, waarde, rijLabelBreedte);
+        auto* rij = new LabelWaardeRij(label, waarde, rijLabelBreedte());
         kaart_->voegToe(rij);
         return rij;
     }
@@ -183,7 +189,7 @@ private:
     // What the three columns need side by side: the full name column, and at least a narrow column
     // for the descriptions.
     int naastElkaarBreedte() const {
-        constexpr int omschrijvingMinimum = 160;
+        const int omschrijvingMinimum = thema::geschaald(160);
         int badges = 0, omschrijvingen = omschrijvingMinimum;
         for (const Stap& stap : stappen_) {
             badges = std::max(badges, stap.badge->sizeHint().width());
@@ -245,17 +251,18 @@ SectieCard* overzicht(const UitlegLocalizations& u, const AppLocalizations& t) {
         {"7b", u.overzichtMaxLengte(), u.overzichtMaxLengteSub()},
         {"8", u.overzichtEindoordeel(), u.overzichtEindoordeelSub()},
     }};
-    auto* rooster = new StappenRooster(stapNaamBreedte, thema::maat::eenheid * 3, 6, Qt::AlignVCenter);
+    auto* rooster = new StappenRooster(stapNaamBreedte(), thema::maat::eenheid * 3, 6, Qt::AlignVCenter);
     rooster->setObjectName(QStringLiteral("stappenRooster"));
     for (const Stap& stap : stappen) {
         const QString label = QString::fromLatin1(stap.label);
-        auto* badge = new Badge(thema::kleur::primair, thema::kleur::opPrimair, 12, 11);
+        auto* badge = new Badge(thema::kleur::primair, thema::kleur::opPrimair, thema::geschaald(12),
+                                thema::geschaald(11));
         badge->setObjectName(QStringLiteral("stap_") + label);
         badge->zetTekst(label);
-        QLabel* naam = maakKolomTekst(qs(stap.naam), stapNaamBreedte, thema::letter::body - 1,
+        QLabel* naam = maakKolomTekst(qs(stap.naam), stapNaamBreedte(), thema::letter::body() - 1,
                                       thema::kleur::opOppervlak, QFont::DemiBold);
         naam->setObjectName(QStringLiteral("stapNaam_") + label);
-        QLabel* omschrijving = maakNaslagTekst(qs(stap.omschrijving), thema::letter::bodyKlein,
+        QLabel* omschrijving = maakNaslagTekst(qs(stap.omschrijving), thema::letter::bodyKlein(),
                                                thema::kleur::opOppervlakVariant);
         omschrijving->setObjectName(QStringLiteral("stapOmschrijving_") + label);
         rooster->voegToe(badge, naam, omschrijving);
@@ -555,18 +562,18 @@ SectieCard* eindoordeel(const UitlegLocalizations& u, const AppLocalizations& t)
     Inhoud in("sectieEindoordeel", "check_circle", u.eindoordeelTitel());
     in.tekst(u.eindoordeelIntro());
     const QList<QStringList> criteria = rijenVan(t.methodeCriteria());
-    auto* rooster = new StappenRooster(criteriumBreedte, thema::maat::eenheid * 2, 4, Qt::AlignTop);
+    auto* rooster = new StappenRooster(criteriumBreedte(), thema::maat::eenheid * 2, 4, Qt::AlignTop);
     rooster->setObjectName(QStringLiteral("criteria"));
     for (qsizetype i = 0; i < criteria.size(); ++i) {
         auto* vink = new QLabel;
         vink->setPixmap(iconen::icoon(QStringLiteral("check"), thema::kleur::primair).pixmap(16, 16));
         vink->setFixedSize(16, 16);
-        QLabel* criterium = maakKolomTekst(criteria[i].value(0), criteriumBreedte, thema::letter::bodyKlein,
-                                           thema::kleur::opOppervlak);
+        QLabel* criterium = maakKolomTekst(criteria[i].value(0), criteriumBreedte(),
+                                           thema::letter::bodyKlein(), thema::kleur::opOppervlak);
         criterium->setObjectName(QStringLiteral("criterium_%1").arg(i));
-        criterium->setFont(thema::monoFont(thema::letter::bodyKlein, QFont::Bold));
-        QLabel* omschrijving =
-            maakNaslagTekst(criteria[i].value(1), thema::letter::bodyKlein, thema::kleur::opOppervlakVariant);
+        criterium->setFont(thema::monoFont(thema::letter::bodyKlein(), QFont::Bold));
+        QLabel* omschrijving = maakNaslagTekst(criteria[i].value(1), thema::letter::bodyKlein(),
+                                               thema::kleur::opOppervlakVariant);
         omschrijving->setObjectName(QStringLiteral("omschrijving_%1").arg(i));
         rooster->voegToe(vink, criterium, omschrijving);
     }

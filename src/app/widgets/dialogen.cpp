@@ -32,7 +32,7 @@ bool isEenGetyptTeken(const QString& oud, const QString& nieuw, int positie) {
 QLabel* dialoogTitel(const QString& tekst) {
     auto* titel = new QLabel(tekst);
     titel->setObjectName(QStringLiteral("dialoogTitel"));
-    titel->setFont(thema::font(22));
+    titel->setFont(thema::font(thema::geschaald(22)));
     titel->setWordWrap(true);
     return titel;
 }
@@ -97,7 +97,7 @@ void begrensNaam(QVBoxLayout* kolom, QLineEdit* veld, QPushButton* bevestigen, c
                  bool nietLeeg) {
     auto* fout = new QLabel(teLang);
     fout->setObjectName(QStringLiteral("naamFout"));
-    fout->setFont(thema::font(thema::letter::bodyKlein));
+    fout->setFont(thema::font(thema::letter::bodyKlein()));
     fout->setWordWrap(true);
     thema::zetTekstKleur(fout, thema::kleur::fout);
     fout->hide();

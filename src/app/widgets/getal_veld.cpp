@@ -34,7 +34,7 @@ GetalVeld::GetalVeld(QWidget* parent)
     kolom->addWidget(kader_);
     // The helper line under the box, shown with the error state: the limits of the field.
     hulp_->setObjectName(QStringLiteral("hulpTekst"));
-    hulp_->setFont(thema::font(thema::letter::bodyKlein));
+    hulp_->setFont(thema::font(thema::letter::bodyKlein()));
     hulp_->setContentsMargins(thema::maat::veldBinnenH, 0, thema::maat::veldBinnenH, 0);
     thema::zetTekstKleur(hulp_, thema::kleur::fout);
     hulp_->hide();

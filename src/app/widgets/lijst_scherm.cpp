@@ -43,7 +43,7 @@ void LijstRij::voegMenuToe(const QString& menuNaam, const QString& hernoemTekst,
 LijstRij* maakBadgeRij(const QString& icoon, const QString& naam, const QString& ondertitel,
                        std::function<void()> open) {
     auto* rij = new LijstRij(QMargins(16, 10, 8, 10), std::move(open));
-    auto* badge = new IcoonBadge(20, 22);
+    auto* badge = new IcoonBadge(thema::geschaald(20), thema::geschaald(22));
     badge->setObjectName(QStringLiteral("badge"));
     badge->zetIcoon(icoon, thema::kleur::primairContainer, thema::kleur::opPrimairContainer);
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -52,10 +52,10 @@ LijstRij* maakBadgeRij(const QString& icoon, const QString& naam, const QString&
     teksten->setSpacing(2);
     auto* titel = new QLabel(naam);
     titel->setObjectName(QStringLiteral("naam"));
-    titel->setFont(thema::font(thema::letter::body + 2, QFont::DemiBold));
+    titel->setFont(thema::font(thema::letter::body() + 2, QFont::DemiBold));
     auto* onder = new QLabel(ondertitel);
     onder->setObjectName(QStringLiteral("ondertitel"));
-    onder->setFont(thema::font(thema::letter::bodyKlein));
+    onder->setFont(thema::font(thema::letter::bodyKlein()));
     thema::zetTekstKleur(onder, thema::kleur::omlijning);
     teksten->addWidget(titel);
     teksten->addWidget(onder);
@@ -153,7 +153,7 @@ LijstScherm::LijstScherm(Opbouw opbouw, QWidget* parent)
     toevoegKnop_->setObjectName(opbouw.toevoegNaam);
     thema::zetRol(toevoegKnop_, "fab");
     toevoegKnop_->setIcon(iconen::icoon(opbouw.toevoegIcoon, thema::kleur::opPrimairContainer));
-    toevoegKnop_->setIconSize({24, 24});
+    toevoegKnop_->setIconSize({thema::geschaald(24), thema::geschaald(24)});
     toevoegKnop_->setCursor(Qt::PointingHandCursor);
     auto* schaduw = new QGraphicsDropShadowEffect(toevoegKnop_);
     schaduw->setBlurRadius(12);

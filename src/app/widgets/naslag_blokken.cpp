@@ -54,8 +54,8 @@ QLabel* maakKolomTekst(const QString& tekst, int breedte, int pixels, const QCol
 }
 
 QLabel* maakFormuleRegel(const QString& formule, const QColor& kleur) {
-    QLabel* label = maakNaslagTekst(formule, thema::letter::bodyKlein + 1, kleur);
-    label->setFont(thema::monoFont(thema::letter::bodyKlein + 1));
+    QLabel* label = maakNaslagTekst(formule, thema::letter::bodyKlein() + 1, kleur);
+    label->setFont(thema::monoFont(thema::letter::bodyKlein() + 1));
     return label;
 }
 
@@ -69,7 +69,7 @@ FormuleVak::FormuleVak(const QString& formule, const QString& uitleg, QWidget* p
     vlak->kolom()->addWidget(formule_);
     kolom->addWidget(vlak);
     if (!uitleg.isEmpty()) {
-        uitleg_ = maakNaslagTekst(uitleg, thema::letter::bodyKlein, thema::kleur::opOppervlakVariant);
+        uitleg_ = maakNaslagTekst(uitleg, thema::letter::bodyKlein(), thema::kleur::opOppervlakVariant);
         uitleg_->setObjectName(QStringLiteral("formuleUitleg"));
         kolom->addWidget(uitleg_);
     }
@@ -94,7 +94,7 @@ NootVak::NootVak(const QString& tekst, bool waarschuwing, QWidget* parent)
     const QColor& icoonKleur = waarschuwing ? thema::kleur::fout : thema::kleur::primair;
     icoon->setPixmap(iconen::icoon(icoonNaam, icoonKleur).pixmap(18, 18));
     icoon->setFixedSize(18, 18);
-    tekst_ = maakNaslagTekst(tekst, thema::letter::bodyKlein, voorgrond);
+    tekst_ = maakNaslagTekst(tekst, thema::letter::bodyKlein(), voorgrond);
     tekst_->setObjectName(QStringLiteral("nootTekst"));
     rij->addWidget(icoon, 0, Qt::AlignTop);
     rij->addWidget(tekst_, 1);
@@ -121,9 +121,10 @@ LabelWaardeRij::LabelWaardeRij(const QString& label, const QString& waarde, int 
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(0, 2, 0, 2);
     rij->setSpacing(thema::maat::eenheid * 2);
-    label_ = maakKolomTekst(label, labelBreedte, thema::letter::bodyKlein, thema::kleur::opOppervlakVariant);
+    label_ =
+        maakKolomTekst(label, labelBreedte, thema::letter::bodyKlein(), thema::kleur::opOppervlakVariant);
     label_->setObjectName(QStringLiteral("label"));
-    waarde_ = maakNaslagTekst(waarde, thema::letter::bodyKlein, thema::kleur::opOppervlak);
+    waarde_ = maakNaslagTekst(waarde, thema::letter::bodyKlein(), thema::kleur::opOppervlak);
     waarde_->setObjectName(QStringLiteral("waarde"));
     rij->addWidget(label_);
     rij->addWidget(waarde_, 1);

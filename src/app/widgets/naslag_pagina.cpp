@@ -17,7 +17,9 @@ namespace veltrano {
 namespace {
 
 // Lines longer than this are hard to follow; a wider window centres the column.
-constexpr int maxKolomBreedte = 980;
+int maxKolomBreedte() {
+    return thema::geschaald(980);
+}
 
 } // namespace
 
@@ -52,7 +54,7 @@ void NaslagPagina::bouw() {
     // position.
     auto* nieuw = new QWidget;
     nieuw->setObjectName(QStringLiteral("naslagKolom"));
-    nieuw->setMaximumWidth(maxKolomBreedte);
+    nieuw->setMaximumWidth(maxKolomBreedte());
     auto* kolom = new QVBoxLayout(nieuw);
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(thema::maat::eenheid);

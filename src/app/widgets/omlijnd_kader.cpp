@@ -30,13 +30,13 @@ void OmlijndKader::zetFout(bool fout) {
 
 void OmlijndKader::voegToe(QWidget* kind, int stretch) {
     // Every kind of field has the same height inside the box.
-    kind->setFixedHeight(QFontMetrics(thema::font(thema::letter::body)).height() + 6);
+    kind->setFixedHeight(QFontMetrics(thema::font(thema::letter::body())).height() + 6);
     rij_->addWidget(kind, stretch);
     kind->installEventFilter(this);
 }
 
 int OmlijndKader::labelHoogte() const {
-    return QFontMetrics(thema::font(thema::letter::bodyKlein)).height();
+    return QFontMetrics(thema::font(thema::letter::bodyKlein())).height();
 }
 
 void OmlijndKader::werkMargesBij() {
@@ -64,7 +64,7 @@ void OmlijndKader::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     bool focus = heeftFocus();
-    QFont labelFont = thema::font(letter::bodyKlein);
+    QFont labelFont = thema::font(letter::bodyKlein());
     QFontMetrics fm(labelFont);
     qreal dikte = focus ? 2.0 : 1.0;
     qreal boven = labelHoogte() / 2.0;

@@ -46,7 +46,7 @@ void ResultaatRij::stel(const QString& label, const QString& waarde, std::option
     // Both break only at their blanks: never inside "B.52.20", nor between a number and its unit.
     label_->zetTekst(label);
     waarde_->zetTekst(waarde);
-    waarde_->setFont(thema::monoFont(thema::letter::body - 1, vet ? QFont::Bold : QFont::Normal));
+    waarde_->setFont(thema::monoFont(thema::letter::body() - 1, vet ? QFont::Bold : QFont::Normal));
     thema::zetTekstKleur(waarde_, kleur.value_or(thema::kleur::opOppervlak));
     verdeel();
 }

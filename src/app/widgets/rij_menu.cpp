@@ -17,8 +17,8 @@ namespace veltrano {
 MenuRegel::MenuRegel(const QString& icoonNaam, const QString& tekst, const QColor& kleur,
                      std::function<void()> actie)
     : actie_(std::move(actie)) {
-    setFixedHeight(48);
-    setMinimumWidth(200);
+    setFixedHeight(thema::maat::rijHoogte());
+    setMinimumWidth(thema::geschaald(200));
     setAttribute(Qt::WA_Hover);
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(12, 0, 24, 0);
@@ -55,7 +55,7 @@ QToolButton* maakMenuKnop() {
     auto* knop = new QToolButton;
     knop->setObjectName(QStringLiteral("menuKnop"));
     knop->setIcon(iconen::icoon(QStringLiteral("more_vert"), thema::kleur::opOppervlakVariant));
-    knop->setIconSize({24, 24});
+    knop->setIconSize({thema::geschaald(24), thema::geschaald(24)});
     return knop;
 }
 

@@ -65,10 +65,11 @@ SectieCard::SectieCard(const QString& icoonNaam, QWidget* parent)
     kop->setContentsMargins(0, 4, 0, 0);
     kop->setSpacing(thema::maat::eenheid * 2);
     auto* icoon = new QLabel;
-    icoon->setPixmap(iconen::icoon(icoonNaam, thema::kleur::primair).pixmap(18, 18));
-    icoon->setFixedSize(18, 18);
+    const int icoonMaat = thema::geschaald(18);
+    icoon->setPixmap(iconen::icoon(icoonNaam, thema::kleur::primair).pixmap(icoonMaat, icoonMaat));
+    icoon->setFixedSize(icoonMaat, icoonMaat);
     titel_->setObjectName(QStringLiteral("sectieTitel"));
-    titel_->setFont(thema::font(thema::letter::titelKlein, QFont::Bold));
+    titel_->setFont(thema::font(thema::letter::titelKlein(), QFont::Bold));
     thema::zetTekstKleur(titel_, thema::kleur::primair);
     kop->addWidget(icoon, 0, Qt::AlignVCenter);
     kop->addWidget(titel_, 1);

@@ -17,7 +17,7 @@ TabBalk::TabBalk(QWidget* parent) : QTabBar(parent) {
     setDrawBase(false);
     setDocumentMode(true);
     setCursor(Qt::PointingHandCursor);
-    setFont(thema::font(thema::letter::body, QFont::DemiBold));
+    setFont(thema::font(thema::letter::body(), QFont::DemiBold));
 }
 
 int TabBalk::voegTabToe(const QString& icoonNaam) {

@@ -38,21 +38,21 @@ void AfgekaptLabel::kapAf() {
 
 TitelBalk::TitelBalk(bool metTerugKnop, QWidget* parent)
     : QWidget(parent), rij_(new QHBoxLayout(this)), metTerugKnop_(metTerugKnop), titel_(new AfgekaptLabel) {
-    setFixedHeight(thema::maat::titelBalkHoogte);
+    setFixedHeight(thema::maat::titelBalkHoogte());
     rij_->setContentsMargins(metTerugKnop ? 4 : 16, 0, 8, 0);
     rij_->setSpacing(2);
     if (metTerugKnop) {
         terug_ = new QToolButton;
         terug_->setObjectName(QStringLiteral("terugKnop"));
         terug_->setIcon(iconen::icoon(QStringLiteral("arrow_back"), thema::kleur::opOppervlak));
-        terug_->setIconSize({24, 24});
+        terug_->setIconSize({thema::geschaald(24), thema::geschaald(24)});
         terug_->setAutoRaise(true);
         connect(terug_, &QToolButton::clicked, this, &TitelBalk::terug);
         rij_->addWidget(terug_);
         rij_->addSpacing(8);
     }
     titel_->setObjectName(QStringLiteral("titel"));
-    titel_->setFont(thema::font(thema::letter::titel));
+    titel_->setFont(thema::font(thema::letter::titel()));
     thema::zetTekstKleur(titel_, thema::kleur::opOppervlak);
     rij_->addWidget(titel_, 1);
 }
@@ -69,7 +69,7 @@ QToolButton* TitelBalk::voegKnopToe(const QString& objectNaam, const QString& ic
     auto* knop = new QToolButton;
     knop->setObjectName(objectNaam);
     knop->setIcon(iconen::icoon(icoonNaam, thema::kleur::opOppervlakVariant));
-    knop->setIconSize({24, 24});
+    knop->setIconSize({thema::geschaald(24), thema::geschaald(24)});
     knop->setAutoRaise(true);
     knop->setCursor(Qt::PointingHandCursor);
     rij_->addWidget(knop);

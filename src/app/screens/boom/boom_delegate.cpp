@@ -15,27 +15,37 @@ namespace veltrano {
 
 namespace {
 
-constexpr int statusMaat = 18;
-constexpr int knopMaat = 32;
-constexpr int knopIcoon = 18;
+int statusMaat() {
+    return thema::geschaald(18);
+}
+int knopMaat() {
+    return thema::geschaald(32);
+}
+int knopIcoon() {
+    return thema::geschaald(18);
+}
 constexpr int toevoegHoogte = 36;
-constexpr int markerMaat = 16;
-constexpr int markerVakMaat = 22;
+int markerMaat() {
+    return thema::geschaald(16);
+}
+int markerVakMaat() {
+    return thema::geschaald(22);
+}
 
 int inspringing(int diepte) {
     return 12 + 20 * diepte;
 }
 
 QFont titelFont() {
-    return thema::font(thema::letter::body, QFont::Medium);
+    return thema::font(thema::letter::body(), QFont::Medium);
 }
 
 QFont ondertitelFont() {
-    return thema::font(11);
+    return thema::font(thema::geschaald(11));
 }
 
 QFont toevoegFont() {
-    return thema::font(thema::letter::body, QFont::DemiBold);
+    return thema::font(thema::letter::body(), QFont::DemiBold);
 }
 
 QColor statusKleur(LeidingStatus status) {
@@ -73,10 +83,10 @@ void BoomDelegate::zetTips(const QString& kind, const QString& verwijder) {
 }
 
 QRect BoomDelegate::knopVak(const QRect& rij, Deel deel) {
-    const int top = rij.center().y() - knopMaat / 2 + 1;
-    const QRect verwijder(rij.right() - 4 - knopMaat + 1, top, knopMaat, knopMaat);
+    const int top = rij.center().y() - knopMaat() / 2 + 1;
+    const QRect verwijder(rij.right() - 4 - knopMaat() + 1, top, knopMaat(), knopMaat());
     if (deel == Deel::verwijder) return verwijder;
-    if (deel == Deel::kind) return verwijder.translated(-knopMaat, 0);
+    if (deel == Deel::kind) return verwijder.translated(-knopMaat(), 0);
     return {};
 }
 
@@ -86,12 +96,14 @@ QRect BoomDelegate::markerVak(const QRect& rij) {
     const int titelHoogte = QFontMetrics(titelFont()).height();
     const int hoogte = titelHoogte + 2 + QFontMetrics(ondertitelFont()).height();
     const int midden = rij.top() + (rij.height() - hoogte) / 2 + titelHoogte / 2;
-    return {kind.left() - 2 - markerVakMaat, midden - markerVakMaat / 2, markerVakMaat, markerVakMaat};
+    return {kind.left() - 2 - markerVakMaat(), midden - markerVakMaat() / 2, markerVakMaat(),
+            markerVakMaat()};
 }
 
 QRect BoomDelegate::toevoegVak(const QRect& rij, const QString& tekst) {
-    const int breedte = 16 + knopIcoon + 8 + QFontMetrics(toevoegFont()).horizontalAdvance(tekst) + 24;
-    return {rij.left() + 12, rij.top() + 8, std::min(breedte, rij.width() - 24), toevoegHoogte};
+    const int breedte = 16 + knopIcoon() + 8 + QFontMetrics(toevoegFont()).horizontalAdvance(tekst) + 24;
+    return {rij.left() + 12, rij.top() + 8, std::min(breedte, rij.width() - 24),
+            thema::geschaald(toevoegHoogte)};
 }
 
 BoomDelegate::Deel BoomDelegate::deelOp(const QRect& rij, const QModelIndex& index, const QPoint& punt) {
@@ -108,7 +120,7 @@ BoomDelegate::Deel BoomDelegate::deelOp(const QRect& rij, const QModelIndex& ind
 QSize BoomDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
     // No width of its own: the list makes every row as wide as its view, whatever width the view had
     // when the rows were first laid out (the buttons at the end of a row are placed by that width).
-    return {0, rijHoogte};
+    return {0, thema::geschaald(rijHoogte)};
 }
 
 const QPixmap& BoomDelegate::icoon(const QString& naam, const QColor& kleur, int maat, qreal schaal) const {
@@ -156,8 +168,8 @@ void BoomDelegate::tekenLeiding(QPainter* p, const QStyleOptionViewItem& option,
     const auto status = static_cast<LeidingStatus>(index.data(BoomModel::StatusRol).toInt());
     const QColor kleur = statusKleur(status);
     const int x = r.left() + inspringing(index.data(BoomModel::DiepteRol).toInt());
-    p->drawPixmap(x, r.center().y() - statusMaat / 2 + 1,
-                  icoon(statusIcoon(status), kleur, statusMaat, schaal));
+    p->drawPixmap(x, r.center().y() - statusMaat() / 2 + 1,
+                  icoon(statusIcoon(status), kleur, statusMaat(), schaal));
 
     // The buttons at the end of the row, each in a circle under the mouse.
     const QRect kind = knopVak(r, Deel::kind);
@@ -169,19 +181,19 @@ void BoomDelegate::tekenLeiding(QPainter* p, const QStyleOptionViewItem& option,
             p->setBrush(thema::kleur::oppervlakVariant);
             p->drawEllipse(vak);
         }
-        const QPixmap& pm = icoon(naam, thema::kleur::opOppervlakVariant, knopIcoon, schaal);
-        p->drawPixmap(vak.center().x() - knopIcoon / 2 + 1, vak.center().y() - knopIcoon / 2 + 1, pm);
+        const QPixmap& pm = icoon(naam, thema::kleur::opOppervlakVariant, knopIcoon(), schaal);
+        p->drawPixmap(vak.center().x() - knopIcoon() / 2 + 1, vak.center().y() - knopIcoon() / 2 + 1, pm);
     }
 
     // A failed check of the network: a small mark at the end of the name, the status icon left as it is.
     const bool metMarker = index.data(BoomModel::NetwerkFoutRol).toInt() != 0;
     const QRect marker = markerVak(r);
     if (metMarker) {
-        p->drawPixmap(marker.center().x() - markerMaat / 2 + 1, marker.center().y() - markerMaat / 2 + 1,
-                      icoon(QStringLiteral("error"), thema::kleur::faalt, markerMaat, schaal));
+        p->drawPixmap(marker.center().x() - markerMaat() / 2 + 1, marker.center().y() - markerMaat() / 2 + 1,
+                      icoon(QStringLiteral("error"), thema::kleur::faalt, markerMaat(), schaal));
     }
 
-    const int tekstX = x + statusMaat + 12;
+    const int tekstX = x + statusMaat() + 12;
     const int tekstBreedte = std::max(0, kind.left() - 4 - tekstX);
     const int titelBreedte = std::max(0, (metMarker ? marker.left() : kind.left()) - 4 - tekstX);
     const QFont titel = titelFont();
@@ -214,11 +226,11 @@ void BoomDelegate::tekenToevoegen(QPainter* p, const QStyleOptionViewItem& optio
     p->drawRoundedRect(vak, vak.height() / 2, vak.height() / 2);
     const qreal schaal = p->device()->devicePixelRatioF();
     const int x = static_cast<int>(vak.left()) + 16;
-    p->drawPixmap(x, static_cast<int>(vak.center().y()) - knopIcoon / 2 + 1,
-                  icoon(QStringLiteral("add"), thema::kleur::primair, knopIcoon, schaal));
+    p->drawPixmap(x, static_cast<int>(vak.center().y()) - knopIcoon() / 2 + 1,
+                  icoon(QStringLiteral("add"), thema::kleur::primair, knopIcoon(), schaal));
     p->setFont(toevoegFont());
     p->setPen(thema::kleur::primair);
-    p->drawText(QRectF(x + knopIcoon + 8, vak.top(), vak.right() - x - knopIcoon - 8, vak.height()),
+    p->drawText(QRectF(x + knopIcoon() + 8, vak.top(), vak.right() - x - knopIcoon() - 8, vak.height()),
                 Qt::AlignLeft | Qt::AlignVCenter, tekst);
 }
 

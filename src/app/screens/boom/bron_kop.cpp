@@ -26,14 +26,14 @@ BronKop::BronKop(QWidget* parent)
     icoon->setFixedSize(20, 20);
     titelRij->addWidget(icoon);
     titel_->setObjectName(QStringLiteral("bronTitel"));
-    titel_->setFont(thema::font(thema::letter::body, QFont::Bold));
+    titel_->setFont(thema::font(thema::letter::body(), QFont::Bold));
     titelRij->addWidget(titel_, 1);
     kolom->addLayout(titelRij);
     regel_->setObjectName(QStringLiteral("bronRegel"));
-    regel_->setFont(thema::font(thema::letter::bodyKlein));
+    regel_->setFont(thema::font(thema::letter::bodyKlein()));
     kolom->addWidget(regel_);
     impedantie_->setObjectName(QStringLiteral("bronImpedantie"));
-    impedantie_->setFont(thema::font(thema::letter::bodyKlein));
+    impedantie_->setFont(thema::font(thema::letter::bodyKlein()));
     thema::zetTekstKleur(impedantie_, thema::kleur::primair);
     kolom->addWidget(impedantie_);
 }

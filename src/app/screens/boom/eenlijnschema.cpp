@@ -148,7 +148,7 @@ void Eenlijnschema::paintEvent(QPaintEvent* event) {
     if (inhoud_.secties.empty()) {
         p.resetTransform();
         p.setPen(thema::kleur::grijs);
-        p.setFont(thema::font(thema::letter::body));
+        p.setFont(thema::font(thema::letter::body()));
         const QRectF onder(0, naarScherm(QPointF(0, inhoud_.indeling.hoofdRailY())).y() + 24,
                            viewport()->width(), 40);
         p.drawText(onder, Qt::AlignHCenter | Qt::AlignTop, qs(t_.schemaLeeg()));

@@ -31,6 +31,9 @@ constexpr double symboolBoven = 34;
 constexpr double symboolHoogte = 22;
 // Text smaller than this on the device is not drawn: lines and symbols only.
 constexpr double kleinsteLetter = 4;
+// The diagram is laid out in fixed units and zoomed as a whole (and exported), so its text keeps the
+// design's sizes whatever the desktop font.
+constexpr int schemaLetter = 12;
 
 const QString streep = QStringLiteral("—");
 
@@ -124,7 +127,7 @@ void tekenSectie(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations
     p.setPen(kleur);
     p.setFont(thema::font(13, QFont::DemiBold));
     tekenRegel(p, tx, y, breedte, g.naam);
-    p.setFont(thema::font(thema::letter::bodyKlein));
+    p.setFont(thema::font(schemaLetter));
     if (!g.faalt) p.setPen(thema::kleur::opOppervlakVariant);
     const QString beveiliging = g.beveiligingType
                                     ? qs(beveiligingKort(*g.beveiligingType, g.beveiligingWaarde))
@@ -175,7 +178,7 @@ void tekenBron(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations& 
     y += regelAfstand + 2;
     p.setFont(thema::font(13, QFont::DemiBold));
     tekenRegel(p, tx, y, breedte, qs(t.lblBoomTransformator()));
-    p.setFont(thema::font(thema::letter::bodyKlein));
+    p.setFont(thema::font(schemaLetter));
     y += regelAfstand;
     const BronConfig& bron = inhoud.bron;
     tekenRegel(
@@ -245,7 +248,7 @@ void tekenSchema(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const bool metTekst = stand.schaal * thema::letter::bodyKlein >= kleinsteLetter;
+    const bool metTekst = stand.schaal * schemaLetter >= kleinsteLetter;
     const QRectF bron = inhoud.indeling.bronVak().united(
         QRectF(inhoud.indeling.bronX() - 8, inhoud.indeling.hoofdRailY() - 8,
                inhoud.indeling.hoofdRailTot() - inhoud.indeling.bronX() + 16, 16));

@@ -68,7 +68,7 @@ QByteArray pdf(const SchemaInhoud& inhoud, const AppLocalizations& t) {
         if (!p.begin(&schrijver)) return {};
         const QRectF pagina(QPointF(0, 0),
                             QSizeF(schrijver.pageLayout().paintRectPixels(schrijver.resolution()).size()));
-        QFont kopFont = thema::font(thema::letter::bodyKlein);
+        QFont kopFont = thema::font(12);
         kopFont.setPointSizeF(9);
         p.setFont(kopFont);
         // A header line above the drawing, a footer line below it.

@@ -45,7 +45,7 @@ BronKaart::BronKaart(Verbinding verbinding) : InvoerKaart(std::move(verbinding))
     sectBron_->inhoud()->addSpacing(thema::maat::eenheid);
     sectBron_->voegToe(lijnInfo_);
     infoImpedantie_ = voegKleineTekstToe(sectBron_, "infoImpedantie");
-    infoImpedantie_->setFont(thema::font(thema::letter::bodyKlein, QFont::Bold));
+    infoImpedantie_->setFont(thema::font(thema::letter::bodyKlein(), QFont::Bold));
     infoIkBron_ = voegKleineTekstToe(sectBron_, "infoIkBron");
 
     connect(schakelZUpstream_, &SchakelaarRij::omgezet, this, [this](bool aan) {

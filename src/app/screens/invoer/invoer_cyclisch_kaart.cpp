@@ -59,15 +59,15 @@ CyclischKaart::CyclischKaart(Verbinding verbinding) : InvoerKaart(std::move(verb
         celKolom->setContentsMargins(0, 0, 0, 0);
         celKolom->setSpacing(1);
         auto* label = new QLabel(QString::number(uur));
-        label->setFont(thema::font(10));
+        label->setFont(thema::font(thema::geschaald(10)));
         thema::zetTekstKleur(label, thema::kleur::opOppervlakVariant);
         auto* veld = new QLineEdit;
         veld->setObjectName(QStringLiteral("uur%1").arg(uur));
         thema::zetRol(veld, "uur");
         veld->setAlignment(Qt::AlignCenter);
-        veld->setFont(thema::font(14));
+        veld->setFont(thema::font(thema::geschaald(14)));
         veld->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        veld->setMinimumWidth(40);
+        veld->setMinimumWidth(thema::geschaald(40));
         veld->installEventFilter(this);
         celKolom->addWidget(label);
         celKolom->addWidget(veld);

@@ -19,7 +19,7 @@ HarmonischenKaart::HarmonischenKaart(Verbinding verbinding) : InvoerKaart(std::m
     veldDerdeHarm_ = voegVeldToe(sectie_, "veldDerdeHarm");
     tekstZone_ = new QLabel;
     tekstZone_->setObjectName(QStringLiteral("tekstZone"));
-    tekstZone_->setFont(thema::font(thema::letter::body, QFont::Bold));
+    tekstZone_->setFont(thema::font(thema::letter::body(), QFont::Bold));
     sectie_->voegToe(tekstZone_);
     tekstGrondslag_ = voegKleineTekstToe(sectie_, "tekstGrondslag");
     tekstNulpunt_ = voegKleineTekstToe(sectie_, "tekstNulpunt");

@@ -42,7 +42,7 @@ SchakelaarRij* voegSchakelaarToe(SectieCard* sectie, const char* objectNaam) {
 QLabel* maakKleineTekst(const char* objectNaam) {
     auto* label = new QLabel;
     label->setObjectName(QString::fromLatin1(objectNaam));
-    label->setFont(thema::font(thema::letter::bodyKlein));
+    label->setFont(thema::font(thema::letter::bodyKlein()));
     label->setWordWrap(true);
     return label;
 }

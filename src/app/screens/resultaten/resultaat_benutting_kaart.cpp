@@ -80,7 +80,7 @@ BenuttingKaart::BenuttingKaart()
     maatgevendLabel_->setObjectName(QStringLiteral("maatgevendLabel"));
     thema::zetTekstKleur(maatgevendLabel_, thema::kleur::opOppervlakVariant);
     maatgevend_->setObjectName(QStringLiteral("maatgevend"));
-    maatgevend_->setFont(thema::font(thema::letter::body, QFont::Bold));
+    maatgevend_->setFont(thema::font(thema::letter::body(), QFont::Bold));
     maatgevend_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     kop->addWidget(maatgevendLabel_, 0, Qt::AlignTop);
     kop->addWidget(maatgevend_, 1, Qt::AlignTop);
@@ -104,7 +104,7 @@ BenuttingKaart::BenuttingKaart()
         r.procent = new QLabel;
         r.procent->setObjectName(QStringLiteral("procent"));
         r.procent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        r.procent->setFont(thema::monoFont(thema::letter::body - 1, QFont::Bold));
+        r.procent->setFont(thema::monoFont(thema::letter::body() - 1, QFont::Bold));
         regel->addWidget(r.naam, 1);
         regel->addWidget(r.procent);
         kolom->addLayout(regel);
@@ -131,7 +131,8 @@ void BenuttingKaart::teken(const AppLocalizations& t, const Invoer& invoer, cons
         if (r.vak->isHidden() == getoond) r.vak->setVisible(getoond);
         if (!getoond) continue;
         r.naam->zetTekst(qs(naamVan(t, toets)));
-        r.naam->setFont(thema::font(thema::letter::body, toets == maatgevend ? QFont::Bold : QFont::Normal));
+        r.naam->setFont(
+            thema::font(thema::letter::body(), toets == maatgevend ? QFont::Bold : QFont::Normal));
         r.vak->setToolTip(qs(formuleVan(t, toets)));
         const QColor& kleur = kleurVan(*b);
         r.procent->setText(weergave::benutting(b->fractie));

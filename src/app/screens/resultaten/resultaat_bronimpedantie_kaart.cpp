@@ -62,12 +62,13 @@ void BronimpedantieKaart::vul(ResultaatRegels& rij, const AppLocalizations& t, c
         rij.rij("rijIk1fEind", qs(t.lblIk1fEind()), stroom(*r.ik1fEindA),
                 laag ? std::optional<QColor>(thema::kleur::waarschuwing) : std::nullopt, true);
         if (laag)
-            rij.noot("ikLaagWaarschuwing", qs(t.ikLaagWaarschuwing()), thema::kleur::waarschuwing, 12, 0);
+            rij.noot("ikLaagWaarschuwing", qs(t.ikLaagWaarschuwing()), thema::kleur::waarschuwing,
+                     thema::geschaald(12), 0);
     }
     const QString formule = handmatig               ? qs(t.zUpstreamFormule())
                             : in.bron.skNetOneindig ? qs(t.bronimpedantieFormule())
                                                     : qs(t.bronimpedantieFormuleNet());
-    rij.noot("bronFormule", formule, thema::kleur::opOppervlakVariant, thema::letter::bodyKlein, 8);
+    rij.noot("bronFormule", formule, thema::kleur::opOppervlakVariant, thema::letter::bodyKlein(), 8);
 }
 
 } // namespace veltrano

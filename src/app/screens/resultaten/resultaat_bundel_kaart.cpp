@@ -21,7 +21,9 @@ using weergave::metTeken;
 namespace {
 
 // Narrow enough for the results column at its smallest; a longer caption wraps.
-constexpr int labelBreedte = 76;
+int labelBreedte() {
+    return thema::geschaald(76);
+}
 
 } // namespace
 
@@ -32,19 +34,19 @@ BundelPositiesKaart::BundelPositiesKaart() : sectie_(voegSectieToe("sectBundelPo
     rooster->setContentsMargins(0, 0, 0, 0);
     rooster->setHorizontalSpacing(4);
     rooster->setVerticalSpacing(6);
-    rooster->setColumnMinimumWidth(0, labelBreedte);
+    rooster->setColumnMinimumWidth(0, labelBreedte());
     rooster->setColumnStretch(1, 1);
     rooster->setColumnStretch(2, 1);
 
     const char* kopNamen[] = {"bundelKopCentrum", "bundelKopHoek"};
     for (int k = 0; k < 2; ++k) {
-        kop_[k] = maakLabel(kopNamen[k], thema::letter::bodyKlein, QFont::Bold);
+        kop_[k] = maakLabel(kopNamen[k], thema::letter::bodyKlein(), QFont::Bold);
         kop_[k]->setAlignment(Qt::AlignCenter);
         thema::zetTekstKleur(kop_[k], thema::kleur::opOppervlakVariant);
         rooster->addWidget(kop_[k], 0, k + 1);
     }
     auto* leeg = new QWidget;
-    leeg->setFixedWidth(labelBreedte);
+    leeg->setFixedWidth(labelBreedte());
     rooster->addWidget(leeg, 0, 0);
     rooster->addWidget(maakScheidingslijn(), 1, 0, 1, 3);
 
@@ -57,7 +59,7 @@ BundelPositiesKaart::BundelPositiesKaart() : sectie_(voegSectieToe("sectBundelPo
             label->setObjectName(kolomNamen[k] + QString::fromLatin1(rijNamen[r]));
             label->setAlignment(k == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             if (k == 0) {
-                label->setFixedWidth(labelBreedte);
+                label->setFixedWidth(labelBreedte());
                 label->setWordWrap(true);
             }
             rooster->addWidget(label, r + 2, k);
@@ -66,8 +68,8 @@ BundelPositiesKaart::BundelPositiesKaart() : sectie_(voegSectieToe("sectBundelPo
     }
     sectie_->voegToe(tabel);
 
-    gelijkwaardig_ = maakLabel("bundelGelijkwaardig", thema::letter::bodyKlein);
-    indicatief_ = maakLabel("bundelTempIndicatief", thema::letter::bodyKlein);
+    gelijkwaardig_ = maakLabel("bundelGelijkwaardig", thema::letter::bodyKlein());
+    indicatief_ = maakLabel("bundelTempIndicatief", thema::letter::bodyKlein());
     for (QLabel* noot : {gelijkwaardig_, indicatief_}) {
         thema::zetTekstKleur(noot, thema::kleur::omlijning);
         sectie_->voegToe(noot);
@@ -106,7 +108,7 @@ void BundelPositiesKaart::teken(const AppLocalizations& t, const Invoer&, const 
         for (std::size_t k = 0; k < 3; ++k) {
             QLabel* label = rijen_[i][k];
             label->setText(teksten[k]);
-            label->setFont(thema::font(13, rij.vet ? QFont::Bold : QFont::Normal));
+            label->setFont(thema::font(thema::geschaald(13), rij.vet ? QFont::Bold : QFont::Normal));
             thema::zetTekstKleur(label, kleuren[k]);
         }
     }

@@ -18,18 +18,20 @@ using namespace resultaathulp;
 
 EindoordeelKaart::EindoordeelKaart()
     : vlak_(new GevuldVlak(QColor(), {16, 16, 16, 16})), icoon_(new QLabel),
-      titel_(maakLabel("eindTitel", 15, QFont::Bold)), kabel_(maakLabel("eindKabel", 13)),
-      perKabel_(maakLabel("eindPerKabel", 12)) {
+      titel_(maakLabel("eindTitel", thema::geschaald(15), QFont::Bold)),
+      kabel_(maakLabel("eindKabel", thema::geschaald(13))),
+      perKabel_(maakLabel("eindPerKabel", thema::geschaald(12))) {
     vlak_->setObjectName(QStringLiteral("eindoordeel"));
     auto* rij = new QHBoxLayout;
     rij->setSpacing(12);
     icoon_->setObjectName(QStringLiteral("eindIcoon"));
-    icoon_->setFixedSize(32, 32);
+    icoon_->setFixedSize(thema::geschaald(32), thema::geschaald(32));
     rij->addWidget(icoon_, 0, Qt::AlignVCenter);
     auto* kolom = new QVBoxLayout;
     kolom->setSpacing(2);
+    // The text colour dimmed, yet at 4.5:1 on the verdict's green and red.
     QColor gedempt = thema::kleur::opOppervlak;
-    gedempt.setAlphaF(0.54f);
+    gedempt.setAlphaF(0.65f);
     thema::zetTekstKleur(perKabel_, gedempt);
     kolom->addWidget(titel_);
     kolom->addWidget(kabel_);
@@ -48,7 +50,7 @@ void EindoordeelKaart::teken(const AppLocalizations& t, const Invoer&, const Res
     vlak_->zetKleur(r.voldoet ? thema::kleur::voldoetAchtergrond : thema::kleur::faaltAchtergrond);
     icoon_->setPixmap(
         iconen::icoon(r.voldoet ? QStringLiteral("check_circle") : QStringLiteral("cancel"), kleur)
-            .pixmap(32, 32));
+            .pixmap(thema::geschaald(32), thema::geschaald(32)));
     titel_->setText(qs(r.voldoet ? t.eindVoldoet() : t.eindGefaald()));
     thema::zetTekstKleur(titel_, kleur);
 

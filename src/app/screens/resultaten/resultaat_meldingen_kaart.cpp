@@ -31,7 +31,7 @@ MeldingenKaart::MeldingenKaart(const char* objectNaam, const char* titelNaam, co
                                QString teken)
     : lijst_(lijst), titelTekst_(titel), teken_(std::move(teken)),
       vlak_(new GevuldVlak(achtergrond, {12, 12, 12, 12})),
-      titel_(resultaathulp::maakLabel(titelNaam, thema::letter::body, QFont::Bold)) {
+      titel_(resultaathulp::maakLabel(titelNaam, thema::letter::body(), QFont::Bold)) {
     vlak_->setObjectName(QString::fromLatin1(objectNaam));
     vlak_->kolom()->setSpacing(6);
     auto* kop = new QHBoxLayout;
@@ -56,7 +56,7 @@ void MeldingenKaart::teken(const AppLocalizations& t, const Invoer&, const Resul
     while (regels_.size() < meldingen.size()) {
         auto* regel = new QLabel;
         regel->setObjectName(QStringLiteral("melding"));
-        regel->setFont(thema::font(13));
+        regel->setFont(thema::font(thema::geschaald(13)));
         regel->setWordWrap(true);
         regel->setTextInteractionFlags(Qt::TextSelectableByMouse);
         thema::zetTekstKleur(regel, thema::kleur::opOppervlak);

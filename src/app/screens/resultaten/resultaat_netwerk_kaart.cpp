@@ -91,7 +91,7 @@ void NetwerkKaart::vul(ResultaatRegels& rij, const AppLocalizations& t, const In
     if (s.grensA) rij.rij("rijGrensstroom", qs(t.netwerkGrensstroom()), weergave::stroom(*s.grensA));
     if (s.ikBronA) rij.rij("rijIkBegin", qs(t.netwerkIkBegin()), weergave::stroom(*s.ikBronA));
     rij.noot("selectiviteitScreening", qs(t.netwerkSelectiviteitScreening()),
-             thema::kleur::opOppervlakVariant, thema::letter::bodyKlein, 8);
+             thema::kleur::opOppervlakVariant, thema::letter::bodyKlein(), 8);
 }
 
 } // namespace veltrano

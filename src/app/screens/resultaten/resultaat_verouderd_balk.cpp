@@ -14,7 +14,7 @@ namespace veltrano {
 
 VerouderdBalk::VerouderdBalk()
     : GevuldVlak(thema::kleur::waarschuwingAchtergrond, {12, 12, 12, 12}),
-      tekst_(resultaathulp::maakLabel("verouderdTekst", thema::letter::body, QFont::DemiBold)) {
+      tekst_(resultaathulp::maakLabel("verouderdTekst", thema::letter::body(), QFont::DemiBold)) {
     setObjectName(QStringLiteral("verouderdBalk"));
     auto* rij = new QHBoxLayout;
     rij->setSpacing(8);
