@@ -6,8 +6,10 @@ profile with 500 projects of 20 saved calculations each, about 10 MB: home scree
 window, runs each program repeatedly, interleaved, and reports the median of:
   - the wall time from starting the process to the line it prints at its first paint (measured here),
   - the milliseconds the program reports itself (from the kernel's start time of the process),
-  - the peak resident memory (from the kernel, at exit).
-Then the ratios against the minimal window and the targets: empty at most 1.2 times the minimal
+  - the peak resident memory (from the kernel, at exit),
+  - the processor time (user and system) of the whole run, start-up to exit: on a busy machine the
+    steadier figure, as it leaves out the time spent waiting for a core.
+Then the ratios against the minimal window (of the wall time, and of the processor time) and the targets: empty at most 1.2 times the minimal
 window, home screen at most 1.5 times, and the large data file at most 100 ms and 15 MB more than the
 home screen.
 
@@ -80,7 +82,8 @@ def meet(opdracht, omgeving):
     proces.stdout.close()
     if status != 0 or not regel.strip():
         raise RuntimeError("%s ended with status %d" % (opdracht[0], status))
-    return buiten, float(regel), gebruik.ru_maxrss / 1024
+    cpu = (gebruik.ru_utime + gebruik.ru_stime) * 1000
+    return buiten, float(regel), gebruik.ru_maxrss / 1024, cpu
 
 
 def main():
@@ -120,20 +123,24 @@ def main():
                     env["VELTRANO_DATA_DIR"] = str(map_)
                 metingen[naam].append(meet(opdracht, env))
 
-    mediaan = {naam: tuple(statistics.median(m[i] for m in lijst) for i in range(3))
+    mediaan = {naam: tuple(statistics.median(m[i] for m in lijst) for i in range(4))
                for naam, lijst in metingen.items()}
-    print("platform %s, %d runs each, medians" % (omgeving["QT_QPA_PLATFORM"], opties.runs))
-    print("%-30s %12s %12s %10s %8s" % ("", "outside ms", "reported ms", "RSS MB", "ratio"))
+    print("platform %s, %d runs each, medians; load %s" % (omgeving["QT_QPA_PLATFORM"], opties.runs,
+                                                           " ".join("%.2f" % l for l in os.getloadavg())))
+    print("%-30s %12s %12s %10s %8s %10s %8s" % ("", "outside ms", "reported ms", "RSS MB", "ratio",
+                                                 "CPU ms", "ratio"))
     basis = mediaan["minimal window"][0]
-    for naam, (buiten, zelf, rss) in mediaan.items():
-        print("%-30s %12.1f %12.0f %10.1f %8.2f" % (naam, buiten, zelf, rss, buiten / basis))
+    cpuBasis = mediaan["minimal window"][3]
+    for naam, (buiten, zelf, rss, cpu) in mediaan.items():
+        print("%-30s %12.1f %12.0f %10.1f %8.2f %10.1f %8.2f"
+              % (naam, buiten, zelf, rss, buiten / basis, cpu, cpu / cpuBasis))
     namen = list(mediaan)
     leeg, thuis, groot = (mediaan[n] for n in namen[1:])
     print()
-    print("empty / minimal       %.2f (target <= 1.20)" % (leeg[0] / basis))
-    print("home / minimal        %.2f (target <= 1.50)" % (thuis[0] / basis))
-    print("large - home          %+.1f ms (target <= 100), %+.1f MB (target <= 15)"
-          % (groot[0] - thuis[0], groot[2] - thuis[2]))
+    print("empty / minimal       %.2f (target <= 1.20); CPU %.2f" % (leeg[0] / basis, leeg[3] / cpuBasis))
+    print("home / minimal        %.2f (target <= 1.50); CPU %.2f" % (thuis[0] / basis, thuis[3] / cpuBasis))
+    print("large - home          %+.1f ms (target <= 100), %+.1f MB (target <= 15); CPU %+.1f ms"
+          % (groot[0] - thuis[0], groot[2] - thuis[2], groot[3] - thuis[3]))
 
 
 if __name__ == "__main__":

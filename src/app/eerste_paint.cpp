@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 #if defined(__linux__)
 #include <unistd.h>
 #elif defined(_WIN32)
@@ -43,6 +46,60 @@ protected:
 
 private:
     bool gemeld_ = false;
+};
+
+struct Wachtend {
+    QPointer<QObject> context;
+    std::function<void()> werk;
+};
+
+// The work waiting for the first paint, in the order it was handed in; `verwacht` while a window's
+// first paint is awaited.
+struct Wachtrij {
+    bool verwacht = false;
+    std::vector<Wachtend> werk;
+};
+
+Wachtrij& wachtrij() {
+    static Wachtrij rij;
+    return rij;
+}
+
+void voerWachtendWerkUit() {
+    Wachtrij& rij = wachtrij();
+    rij.verwacht = false;
+    // Work may hand in more work: that runs at once, after the work before it.
+    std::vector<Wachtend> werk = std::move(rij.werk);
+    rij.werk.clear();
+    for (Wachtend& w : werk) {
+        if (w.context) w.werk();
+    }
+}
+
+// Hands the waiting work to the event loop at the first paint of the window it watches, after that
+// paint has been handled. A window closed unpainted takes its work along.
+class EerstePaintWachter : public QObject {
+public:
+    using QObject::QObject;
+    ~EerstePaintWachter() override {
+        if (!gezien_) {
+            wachtrij().verwacht = false;
+            wachtrij().werk.clear();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !gezien_) {
+            gezien_ = true;
+            QTimer::singleShot(0, qApp, &voerWachtendWerkUit);
+            deleteLater();
+        }
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    bool gezien_ = false;
 };
 
 } // namespace
@@ -97,6 +154,23 @@ double msSindsProcesStart() {
 }
 
 #endif
+
+void wachtOpEerstePaint(QWidget& venster) {
+    wachtrij().verwacht = true;
+    venster.installEventFilter(new EerstePaintWachter(&venster));
+}
+
+void naEerstePaint(QObject* context, std::function<void()> werk) {
+    if (!wachtrij().verwacht) {
+        werk();
+        return;
+    }
+    wachtrij().werk.push_back({context, std::move(werk)});
+}
+
+bool eerstePaintVerwacht() {
+    return wachtrij().verwacht || !wachtrij().werk.empty();
+}
 
 void stopNaEerstePaint(QWidget& venster) {
     venster.installEventFilter(new PaintWachter(&venster));

@@ -1,5 +1,6 @@
 #include "veltrano_app.h"
 
+#include "eerste_paint.h"
 #include "omgeving.h"
 #include "qt_tekst.h"
 #include "screens/gebruiker_selectie_screen.h"
@@ -46,6 +47,8 @@ VeltranoApp::VeltranoApp(std::unique_ptr<Voorzieningen> voorzieningen, QWidget* 
     : QMainWindow(parent), voorzieningen_(std::move(voorzieningen)),
       berekening_(voorzieningen_->custom.catalogus()) {
     setWindowTitle(QStringLiteral("Veltrano"));
+    // The screens leave what the first frame does not show until this window has been painted.
+    wachtOpEerstePaint(*this);
     auto* midden = new QWidget;
     setCentralWidget(midden);
     navigator_ = new Navigator(midden);

@@ -22,6 +22,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextLayout>
@@ -90,6 +91,45 @@ QStringList regels(const QString& tekst, const QFont& font, int breedte) {
 }
 
 } // namespace
+
+// The controls within `w` that Tab stops at, in the order of the layouts that hold them: the order in
+// which the form and the results are read, top to bottom.
+void verzamelTabStops(QWidget* w, QList<QWidget*>& stops);
+
+void verzamelTabStops(QLayout* laag, QList<QWidget*>& stops) {
+    for (int i = 0; i < laag->count(); ++i) {
+        QLayoutItem* item = laag->itemAt(i);
+        if (QWidget* w = item->widget()) {
+            verzamelTabStops(w, stops);
+        } else if (QLayout* binnen = item->layout()) {
+            verzamelTabStops(binnen, stops);
+        }
+    }
+}
+
+void verzamelTabStops(QWidget* w, QList<QWidget*>& stops) {
+    if (w->isHidden()) return;
+    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled()) stops << w;
+    if (auto* vak = qobject_cast<QScrollArea*>(w)) {
+        if (vak->widget()) verzamelTabStops(vak->widget(), stops);
+    } else if (QLayout* laag = w->layout()) {
+        verzamelTabStops(laag, stops);
+    }
+}
+
+QList<QWidget*> tabStopsInLeesvolgorde(QWidget* bereik) {
+    QList<QWidget*> stops;
+    verzamelTabStops(bereik, stops);
+    return stops;
+}
+
+// A widget by the names of itself and its named parents, for a readable failure.
+QString pad(QWidget* w) {
+    QStringList namen;
+    for (; w; w = w->parentWidget())
+        if (!w->objectName().isEmpty()) namen.prepend(w->objectName());
+    return namen.join(QLatin1Char('/'));
+}
 
 class BedieningTest : public QObject {
     Q_OBJECT
@@ -231,6 +271,71 @@ private slots:
         QCOMPARE(app.berekening().invoer().stroomA, 55.0);
         QVERIFY(!zichtbaar(balk));
         QVERIFY(!resultaten->isVerouderdGetoond());
+    }
+
+    // The form below the first screenful and the result actions are made once the window has been
+    // painted for the first time: not before, and afterwards in their place, both on screen and in the
+    // keyboard order (down the form in reading order, Calculate, the result actions), with fields that
+    // count in the calculation as every other does.
+    void formulierOnderEersteSchermNaEerstePaint() {
+        QTemporaryDir map;
+        qputenv("VELTRANO_DATA_DIR", map.path().toUtf8());
+        auto v = std::make_unique<Voorzieningen>(openVoorkeurOpslag(dataMap()));
+        v->laadAlles();
+        metProfiel(*v);
+        VeltranoApp venster(std::move(v));
+        venster.resize(1200, 800);
+        auto* home = qobject_cast<HomeScreen*>(venster.router().huidigScherm());
+        QVERIFY(home);
+        InvoerScreen* invoer = home->invoerScreen();
+        ResultatenScreen* resultaten = home->resultatenScreen();
+        QVERIFY(eerstePaintVerwacht());
+        QVERIFY(invoer->findChild<GetalVeld*>("veldLengte"));
+        QVERIFY(!invoer->findChild<GetalVeld*>("veldOmgevingstemp"));
+        QVERIFY(!invoer->findChild<QPushButton*>("knopBerekenen"));
+        QVERIFY(!resultaten->findChild<QPushButton*>("knopOpslaan"));
+
+        venster.show();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        QTRY_VERIFY(!eerstePaintVerwacht());
+        QCoreApplication::sendPostedEvents();
+        auto* temperatuur = invoer->findChild<GetalVeld*>("veldOmgevingstemp");
+        auto* knop = invoer->findChild<QPushButton*>("knopBerekenen");
+        QVERIFY(zichtbaar(temperatuur));
+        QVERIFY(zichtbaar(knop));
+        QCOMPARE(knop->text(), QString("Berekenen"));
+        // In the column between the first screenful and Calculate.
+        QWidget* kolom = knop->parentWidget();
+        const auto hoogte = [kolom](QWidget* w) { return w->mapTo(kolom, QPoint(0, 0)).y(); };
+        QVERIFY(hoogte(invoer->findChild<GetalVeld*>("veldLengte")) < hoogte(temperatuur));
+        QVERIFY(hoogte(temperatuur) < hoogte(knop));
+
+        // A field made after the paint counts: Enter calculates with it.
+        QVERIFY(typ(temperatuur, "50"));
+        QTest::keyClick(temperatuur->tekstVeld(), Qt::Key_Return);
+        QCOMPARE(venster.berekening().invoer().omgevingstempC, 50.0);
+        QVERIFY(venster.berekening().resultaten());
+        QCOMPARE(venster.berekening().resultaten()->thetaEff, 50.0);
+        QVERIFY(venster.berekening().resultaten()->fTemperatuur < 1);
+        QVERIFY(zichtbaar(resultaten->findChild<QPushButton*>("knopOpslaan")));
+
+        // Tab from the first control of the form visits every control of the form and of the results
+        // once, in reading order.
+        QList<QWidget*> verwacht = tabStopsInLeesvolgorde(invoer) + tabStopsInLeesvolgorde(resultaten);
+        QVERIFY(verwacht.contains(temperatuur->tekstVeld()));
+        QVERIFY(verwacht.contains(knop));
+        verwacht.front()->setFocus();
+        QStringList gezien;
+        for (qsizetype i = 0; i < verwacht.size(); ++i) {
+            QVERIFY(QApplication::focusWidget());
+            gezien << pad(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QStringList volgorde;
+        for (QWidget* w : verwacht)
+            volgorde << pad(w);
+        QCOMPARE(gezien, volgorde);
     }
 
     // An hour of the load profile counts as it is typed, like every numeric field: the result is

@@ -5,6 +5,7 @@
 
 #include "berekening_provider.h"
 #include "boom_provider.h"
+#include "eerste_paint.h"
 #include "models/kabel_spec.h"
 #include "screens/boom_screen.h"
 #include "screens/catalogus_screen.h"
@@ -61,6 +62,9 @@ public:
         venster_->show();
         venster_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(venster_.get()));
+        // As a user finds it: painted, with what waited for that (the rest of the form) built and shown.
+        QTRY_VERIFY(!eerstePaintVerwacht());
+        QCoreApplication::sendPostedEvents();
     }
 
     VeltranoApp& venster() { return *venster_; }

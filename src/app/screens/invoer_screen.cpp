@@ -1,6 +1,7 @@
 #include "screens/invoer_screen.h"
 
 #include "berekening_provider.h"
+#include "eerste_paint.h"
 #include "iconen.h"
 #include "language_provider.h"
 #include "omgeving.h"
@@ -37,6 +38,10 @@ InvoerScreen::InvoerScreen(Omgeving& omgeving, TabKiezer& host, QWidget* parent)
     berekeningAbo_ = omg_.berekening.luister([this] { bijBerekeningsstaat(); });
     taalAbo_ = omg_.taal.luister([this] { verversen(); });
     verversen();
+    // Built later, the rest joins the end of the window's keyboard order: the result actions (Tab
+    // after Calculate) wait for the same moment and are built after it, so that Tab still goes down
+    // the form, to Calculate and on to the results.
+    naEerstePaint(this, [this] { bouwRest(); });
 }
 
 // ---- life cycle of the working copy ----
@@ -94,8 +99,8 @@ void InvoerScreen::meldGewijzigd() {
 void InvoerScreen::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool zonderToevoeging = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && zonderToevoeging && qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
-        isAncestorOf(QApplication::focusWidget())) {
+    if (enter && zonderToevoeging && knopBerekenen_ &&
+        qobject_cast<QLineEdit*>(QApplication::focusWidget()) && isAncestorOf(QApplication::focusWidget())) {
         knopBerekenen_->click();
         event->accept();
         return;
@@ -105,34 +110,49 @@ void InvoerScreen::keyPressEvent(QKeyEvent* event) {
 
 // ---- building and redrawing ----
 
+InvoerKaart::Verbinding InvoerScreen::verbinding() {
+    return {omg_, weergave_, [this](Invoer invoer) { wijzig(std::move(invoer)); }, [this] { verversen(); }};
+}
+
 void InvoerScreen::bouw() {
     auto* buiten = new QVBoxLayout(this);
     buiten->setContentsMargins(0, 0, 0, 0);
-    auto* vak = new QScrollArea;
-    vak->setObjectName(QStringLiteral("invoerScroll"));
-    vak->setFrameShape(QFrame::NoFrame);
-    vak->setWidgetResizable(true);
-    vak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vak_ = new QScrollArea;
+    vak_->setObjectName(QStringLiteral("invoerScroll"));
+    vak_->setFrameShape(QFrame::NoFrame);
+    vak_->setWidgetResizable(true);
+    vak_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab goes from control to control; the column itself is no stop of its own.
-    vak->setFocusPolicy(Qt::NoFocus);
-    buiten->addWidget(vak);
+    vak_->setFocusPolicy(Qt::NoFocus);
+    buiten->addWidget(vak_);
 
     auto* inhoud = new QWidget;
-    auto* kolom = new QVBoxLayout(inhoud);
+    kolom_ = new QVBoxLayout(inhoud);
     const int m = thema::maat::schermMarge;
-    kolom->setContentsMargins(m, m, m, 0);
-    kolom->setSpacing(thema::maat::kaartMarge * 2);
-    vak->setWidget(inhoud);
+    kolom_->setContentsMargins(m, m, m, 0);
+    kolom_->setSpacing(thema::maat::kaartMarge * 2);
+    vak_->setWidget(inhoud);
 
-    const InvoerKaart::Verbinding verbinding{
-        omg_, weergave_, [this](Invoer invoer) { wijzig(std::move(invoer)); }, [this] { verversen(); }};
-    kaarten_ = {
-        new BronKaart(verbinding),        new SysteemKaart(verbinding),      new BelastingKaart(verbinding),
-        new KabelKaart(verbinding),       new OmgevingKaart(verbinding),     new BundelKaart(verbinding),
-        new CyclischKaart(verbinding),    new HarmonischenKaart(verbinding), new EisenKaart(verbinding),
-        new BeveiligingKaart(verbinding), new KortsluitKaart(verbinding)};
+    // What fills the first screenful of a window of the usual size; the rest of the column waits for
+    // the first paint. Every widget of the form costs its share of the start-up (styling, layout).
+    const InvoerKaart::Verbinding v = verbinding();
+    kaarten_ = {new BronKaart(v), new SysteemKaart(v), new BelastingKaart(v), new KabelKaart(v)};
     for (InvoerKaart* kaart : kaarten_)
-        kolom->addWidget(kaart);
+        kolom_->addWidget(kaart);
+    kolom_->addStretch(1);
+}
+
+void InvoerScreen::bouwRest() {
+    const InvoerKaart::Verbinding v = verbinding();
+    const std::vector<InvoerKaart*> rest = {
+        new OmgevingKaart(v), new BundelKaart(v),      new CyclischKaart(v), new HarmonischenKaart(v),
+        new EisenKaart(v),    new BeveiligingKaart(v), new KortsluitKaart(v)};
+    // In front of the closing stretch.
+    int plek = kolom_->count() - 1;
+    for (InvoerKaart* kaart : rest) {
+        kolom_->insertWidget(plek++, kaart);
+        kaarten_.push_back(kaart);
+    }
 
     knopBerekenen_ = new QPushButton;
     knopBerekenen_->setObjectName(QStringLiteral("knopBerekenen"));
@@ -142,19 +162,42 @@ void InvoerScreen::bouw() {
     knopBerekenen_->setCursor(Qt::PointingHandCursor);
     knopBerekenen_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(knopBerekenen_, &QPushButton::clicked, this, [this] { bereken(); });
-    kolom->addSpacing(thema::maat::schermMarge - thema::maat::kaartMarge * 2);
-    kolom->addWidget(knopBerekenen_);
-    kolom->addSpacing(24 - thema::maat::kaartMarge * 2);
-    kolom->addStretch(1);
+    kolom_->insertSpacing(plek++, thema::maat::schermMarge - thema::maat::kaartMarge * 2);
+    kolom_->insertWidget(plek++, knopBerekenen_);
+    kolom_->insertSpacing(plek++, 24 - thema::maat::kaartMarge * 2);
+
+    const AppLocalizations t = omg_.t();
+    for (InvoerKaart* kaart : rest)
+        kaart->toon(inv_, t);
+    toonKnop(t);
+    toonToegevoegd(rest);
+}
+
+void InvoerScreen::toonToegevoegd(const std::vector<InvoerKaart*>& kaarten) {
+    // Added to a column on screen, a widget would be shown from the event loop, and the column laid out
+    // and sized over the next few passes of it: the cards on screen would be drawn squeezed in between.
+    // Shown here, and the column sized to them at once.
+    if (!vak_->isVisible()) return;
+    for (InvoerKaart* kaart : kaarten)
+        if (!kaart->testAttribute(Qt::WA_WState_ExplicitShowHide)) kaart->show();
+    knopBerekenen_->show();
+    kolom_->activate();
+    QEvent verzoek(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(vak_, &verzoek);
 }
 
 void InvoerScreen::verversen() {
     const AppLocalizations t = omg_.t();
     for (InvoerKaart* kaart : kaarten_)
         kaart->toon(inv_, t);
+    toonKnop(t);
+    meldGewijzigd();
+}
+
+void InvoerScreen::toonKnop(const AppLocalizations& t) {
+    if (!knopBerekenen_) return;
     knopBerekenen_->setText(qs(t.btnBerekenen()));
     knopBerekenen_->setToolTip(qs(t.tipBerekenen()));
-    meldGewijzigd();
 }
 
 } // namespace veltrano

@@ -9,10 +9,13 @@
 #include <vector>
 
 class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
 
 namespace veltrano {
 
 struct Omgeving;
+class AppLocalizations;
 class TabKiezer;
 
 // The form for the whole input of one calculation: a scrolling column of cards, one per section,
@@ -43,8 +46,14 @@ private:
     void bereken();
     void bijBerekeningsstaat();
 
+    InvoerKaart::Verbinding verbinding();
     void bouw();
+    // The cards below the first screenful and the Calculate button, added once the window has first
+    // been painted (at once when it has been).
+    void bouwRest();
+    void toonToegevoegd(const std::vector<InvoerKaart*>& kaarten);
     void verversen();
+    void toonKnop(const AppLocalizations& t);
     void meldGewijzigd();
 
     Omgeving& omg_;
@@ -54,8 +63,10 @@ private:
     bool berekent_ = false;
     bool gewijzigd_ = false;
 
-    // The cards, top to bottom.
+    // The cards, top to bottom, as far as they have been built.
     std::vector<InvoerKaart*> kaarten_;
+    QScrollArea* vak_ = nullptr;
+    QVBoxLayout* kolom_ = nullptr;
     QPushButton* knopBerekenen_ = nullptr;
 
     Abonnement berekeningAbo_;

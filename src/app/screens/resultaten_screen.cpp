@@ -3,6 +3,7 @@
 #include "berekening/rapport.h"
 #include "berekening_provider.h"
 #include "boom_provider.h"
+#include "eerste_paint.h"
 #include "iconen.h"
 #include "language_provider.h"
 #include "omgeving.h"
@@ -103,6 +104,9 @@ ResultatenScreen::ResultatenScreen(Omgeving& omgeving, QWidget* parent) : QWidge
     berekeningAbo_ = omg_.berekening.luister([this] { verversen(); });
     taalAbo_ = omg_.taal.luister([this] { verversen(); });
     verversen();
+    // After the rest of the input form (made in the same order), so that they follow its Calculate
+    // button in the keyboard order.
+    naEerstePaint(this, [this] { bouwActies(); });
 }
 
 void ResultatenScreen::bouw() {
@@ -111,23 +115,32 @@ void ResultatenScreen::bouw() {
     buiten->setSpacing(0);
     leeg_ = maakLeegVlak(leegTekst_);
     buiten->addWidget(leeg_);
-    QVBoxLayout* kolom = nullptr;
-    vak_ = maakScrollVak(kolom);
+    vak_ = maakScrollVak(kolom_);
     buiten->addWidget(vak_);
 
     // Above the cards, while the input has changed since the calculation.
     verouderdBalk_ = new VerouderdBalk;
     verouderdBalk_->hide();
     verouderdBalk_->setMaximumWidth(maxKolomBreedte());
-    kolom->addWidget(verouderdBalk_);
+    kolom_->addWidget(verouderdBalk_);
 
-    // The cards, dimmed while they are outdated. A new card takes its place in this list.
+    // The cards, dimmed while they are outdated.
     auto* cijfers = new QWidget;
     cijfers->setObjectName(QStringLiteral("resultaatCijfers"));
     cijfers->setMaximumWidth(maxKolomBreedte());
-    auto* cijferKolom = new QVBoxLayout(cijfers);
-    cijferKolom->setContentsMargins(0, 0, 0, 0);
-    cijferKolom->setSpacing(thema::maat::kaartMarge * 2);
+    cijferKolom_ = new QVBoxLayout(cijfers);
+    cijferKolom_->setContentsMargins(0, 0, 0, 0);
+    cijferKolom_->setSpacing(thema::maat::kaartMarge * 2);
+    demping_ = new QGraphicsOpacityEffect(cijfers);
+    demping_->setOpacity(0.45);
+    demping_->setEnabled(false);
+    cijfers->setGraphicsEffect(demping_);
+    kolom_->addWidget(cijfers);
+    kolom_->addStretch(1);
+}
+
+void ResultatenScreen::bouwKaarten() {
+    // A new card takes its place in this list.
     // clang-format off
     kaarten_ = {new EindoordeelKaart,
                 new BenuttingKaart,
@@ -145,21 +158,19 @@ void ResultatenScreen::bouw() {
                 MeldingenKaart::waarschuwingen()};
     // clang-format on
     for (ResultaatKaart* kaart : kaarten_)
-        cijferKolom->addWidget(kaart);
-    demping_ = new QGraphicsOpacityEffect(cijfers);
-    demping_->setOpacity(0.45);
-    demping_->setEnabled(false);
-    cijfers->setGraphicsEffect(demping_);
-    kolom->addWidget(cijfers);
+        cijferKolom_->addWidget(kaart);
+}
 
+void ResultatenScreen::bouwActies() {
     acties_ = new ResultaatActies;
     acties_->setMaximumWidth(maxKolomBreedte());
     connect(acties_, &ResultaatActies::opslaan, this, [this] { slaOp(); });
     connect(acties_, &ResultaatActies::kopieer, this, [this] { kopieerRapport(); });
     connect(acties_, &ResultaatActies::bewaarPdf, this, [this] { bewaarPdf(); });
     connect(acties_, &ResultaatActies::drukAf, this, [this] { drukAf(); });
-    kolom->addWidget(acties_);
-    kolom->addStretch(1);
+    // In front of the closing stretch.
+    kolom_->insertWidget(kolom_->count() - 1, acties_);
+    acties_->vertaal(omg_.t());
 }
 
 void ResultatenScreen::verversen() {
@@ -167,7 +178,7 @@ void ResultatenScreen::verversen() {
     const std::optional<Resultaten>& resultaat = omg_.berekening.resultaten();
     leegTekst_->setText(qs(t.resultatenLeeg()));
     verouderdBalk_->vertaal(t);
-    acties_->vertaal(t);
+    if (acties_) acties_->vertaal(t);
     toonVerouderd();
     if (!resultaat) {
         vak_->hide();
@@ -181,12 +192,17 @@ void ResultatenScreen::verversen() {
     QPointer<QWidget> focus = QApplication::focusWidget();
     const bool focusInKolom = focus && kolom->isAncestorOf(focus);
     kolom->hide();
+    if (kaarten_.empty()) bouwKaarten();
     const Invoer& invoer = omg_.berekening.invoer();
     for (ResultaatKaart* kaart : kaarten_)
         kaart->toon(t, invoer, *resultaat);
     leeg_->hide();
     vak_->show();
     kolom->show();
+    // Sized to its cards at once, as the cards are first made too: not over the next passes of the
+    // event loop, with a frame of squeezed cards in between.
+    QEvent verzoek(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(vak_, &verzoek);
     if (focusInKolom && focus && focus->isVisible()) focus->setFocus();
 }
 

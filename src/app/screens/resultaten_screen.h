@@ -10,6 +10,7 @@
 class QGraphicsOpacityEffect;
 class QLabel;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace veltrano {
 
@@ -45,6 +46,10 @@ public:
 
 private:
     void bouw();
+    // The cards, made for the first result: without one the screen shows none of them.
+    void bouwKaarten();
+    // The actions below the cards, once the window has first been painted.
+    void bouwActies();
     std::optional<rapport_uitvoer::Rapport> papierRapport() const;
     void verversen();
     void toonVerouderd();
@@ -58,9 +63,11 @@ private:
     bool verouderd_ = false;
     VerouderdBalk* verouderdBalk_;
     QGraphicsOpacityEffect* demping_;
-    // The cards of a result, top to bottom.
+    // The cards of a result, top to bottom, once there has been a result.
+    QVBoxLayout* kolom_ = nullptr;
+    QVBoxLayout* cijferKolom_ = nullptr;
     std::vector<ResultaatKaart*> kaarten_;
-    ResultaatActies* acties_;
+    ResultaatActies* acties_ = nullptr;
 
     Abonnement berekeningAbo_;
     Abonnement taalAbo_;
