@@ -66,10 +66,14 @@ bool inHoofdletters(const QString& regel) {
 
 // A text line that opens a block after an empty line: a heading ending in a colon, an upper-case
 // heading, or the first line after a rule and an empty line (the name above each report of a project).
+// Straight under a rule, only a heading ending in a colon opens a block (the first of a list of
+// headings under a title); another line there is a row of the section above.
 bool isKopStart(const QStringList& regels, int i) {
-    if (!isTekst(regels, i) || (i > 0 && !isLeeg(regels[i - 1]))) return false;
+    const bool onderLijn = isLijnOp(regels, i - 1);
+    if (!isTekst(regels, i) || (i > 0 && !isLeeg(regels[i - 1]) && !onderLijn)) return false;
     if (i + 1 >= regels.size() || isLeeg(regels[i + 1])) return false;
     const QString kern = regels[i].trimmed();
+    if (onderLijn) return kern.endsWith(QLatin1Char(':'));
     if (kern.endsWith(QLatin1Char(':')) || inHoofdletters(kern)) return true;
     int vorige = i - 1;
     while (vorige >= 0 && isLeeg(regels[vorige]))

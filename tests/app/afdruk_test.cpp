@@ -306,6 +306,13 @@ private slots:
                            "  Uur  6–11:  0.60", ""}
             << "01100"
             << "01000";
+        // Under a title, a list of headings ending in a colon, each with its messages: the first
+        // straight under the rule is a heading as much as the others.
+        QTest::newRow("headings under a title")
+            << QStringList{streep,   "LEIDINGEN DIE FALEN", streep, "Aanvoer:", "  • te dun", "",
+                           "Sub 1:", "  • te lang",         ""}
+            << "111100100"
+            << "010100100";
         // A lower-case line after an empty line is a row, not a heading.
         QTest::newRow("plain rows") << QStringList{"", "Formule eindtemperatuur:  ΔT = c",
                                                    "Eindtemperatuur  70.0 °C"}
