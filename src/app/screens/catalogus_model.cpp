@@ -67,6 +67,9 @@ QVariant CatalogusModel::data(const QModelIndex& index, int rol) const {
 }
 
 QVariant CatalogusModel::headerData(int sectie, Qt::Orientation richting, int rol) const {
+    // The buttons column shows no caption; a screen reader names it by what its buttons do.
+    if (richting == Qt::Horizontal && sectie == actiesKolom && metActies_ && rol == Qt::AccessibleTextRole)
+        return qs(t_.ttBewerken()) + QStringLiteral(", ") + qs(t_.ttVerwijderen());
     if (richting != Qt::Horizontal || sectie < 0 || sectie >= aantalCatalogusKolommen) return {};
     const Kop k = kop(t_, static_cast<CatalogusKolom>(sectie));
     switch (rol) {
