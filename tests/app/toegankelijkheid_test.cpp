@@ -3,6 +3,7 @@
 // invisible joiners the layout uses, and Tab reaches every element that takes the keyboard focus, in
 // the order the screen shows them.
 
+#include "screens/boom/boom_lijst.h"
 #include "screens/resultaten_screen.h"
 #include "test_app.h"
 #include "thema.h"
@@ -350,11 +351,31 @@ private slots:
         QVERIFY(controleer(boven(app), minstens));
     }
 
-    void projectDetailEnNet() {
+    // A list row reads as a list item named by its title and subtitle; the network tree's rows by their
+    // name and status.
+    void rijenEnNet() {
         TestApp app(metAlles, {1300, 800});
         const std::string project = app.v().projecten.projecten().front().id;
+        ProjectenScreen* projecten = openProjecten(app);
+        QVERIFY(projecten);
+        QWidget* rij = projecten->findChild<QWidget*>(QString::fromStdString("project_" + project));
+        QVERIFY(rij);
+        const Gelezen gelezen = lees(rij);
+        QCOMPARE(gelezen.rol, QAccessible::ListItem);
+        QVERIFY2(gelezen.naam.startsWith(QStringLiteral("Kantoor, 1 berekening")), qPrintable(gelezen.naam));
         QVERIFY(controleer(openProject(app, project), 4));
-        QVERIFY(controleer(openBoom(app), 10));
+
+        BoomScreen* net = openBoom(app);
+        QVERIFY(controleer(net, 10));
+        QAccessibleInterface* boom = QAccessible::queryAccessibleInterface(net->lijst());
+        QVERIFY(boom);
+        QStringList namen;
+        for (int i = 0; i < boom->childCount(); ++i)
+            if (QAccessibleInterface* kind = boom->child(i); kind && kind->role() == QAccessible::ListItem)
+                namen << kind->text(QAccessible::Name);
+        QVERIFY2(namen.contains(QStringLiteral("Hoofdvoeding, Niet berekend")),
+                 qPrintable(namen.join(" | ")));
+        QVERIFY2(namen.contains(QStringLiteral("Verdeler, Niet berekend")), qPrintable(namen.join(" | ")));
     }
 
     void profielkeuzeEnNieuwProfiel() {
@@ -372,6 +393,26 @@ private slots:
                                QVERIFY(controleer(d, 3));
                                d->reject();
                            }));
+    }
+
+    // The dialogs with more than a name: a custom cable, and saving a calculation in a project.
+    void dialogen() {
+        TestApp app(metAlles, {1300, 800});
+        app.invoer()->findChild<QPushButton*>("knopBerekenen")->click();
+        QVERIFY(metDialoog([&] { app.vind<QPushButton>("knopOpslaan")->click(); },
+                           [](QDialog* d) {
+                               QVERIFY(controleer(d, 3));
+                               d->reject();
+                           },
+                           QStringLiteral("opslaanInProjectDialoog")));
+        CatalogusScreen* scherm = openCatalogus(app);
+        QVERIFY(scherm);
+        QVERIFY(metDialoog([&] { app.vind<QToolButton>("knopKabelToevoegen")->click(); },
+                           [](QDialog* d) {
+                               QVERIFY(controleer(d, 10));
+                               d->reject();
+                           },
+                           QStringLiteral("kabelDialoog")));
     }
 
     // The catalogue: the table and its header named, Tab out of it, arrows within it, the filter

@@ -74,6 +74,8 @@ QVariant CatalogusModel::headerData(int sectie, Qt::Orientation richting, int ro
     const Kop k = kop(t_, static_cast<CatalogusKolom>(sectie));
     switch (rol) {
     case Qt::DisplayRole: return qs(k.titel);
+    // A screen reader reads the caption as one line.
+    case Qt::AccessibleTextRole: return qs(k.titel).replace(QLatin1Char('\n'), QLatin1Char(' '));
     case Qt::ToolTipRole: return qs(k.tip);
     case Qt::TextAlignmentRole: return QVariant::fromValue(rechts);
     // A first click on a caption sorts from small to large.

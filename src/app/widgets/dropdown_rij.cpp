@@ -79,7 +79,8 @@ QString DropdownRij::label() const {
 
 void DropdownRij::stelTeksten(const QString& label, const QStringList& teksten, int index) {
     kader_->zetLabel(label);
-    if (lijst_->accessibleName() != label) lijst_->setAccessibleName(label);
+    // Without a label of its own the list keeps the name its owner gave it.
+    if (!label.isEmpty() && lijst_->accessibleName() != label) lijst_->setAccessibleName(label);
     QSignalBlocker stil(lijst_);
     bool zelfde = lijst_->count() == teksten.size();
     for (int i = 0; zelfde && i < teksten.size(); ++i)
