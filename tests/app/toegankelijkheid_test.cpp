@@ -15,6 +15,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
 #include <QTabBar>
@@ -183,7 +184,12 @@ QStringList loopTab(QWidget* scherm) {
     if (!eerste) eerste = doelen.front();
     eerste->setFocus(Qt::TabFocusReason);
     if (QApplication::focusWidget() != eerste)
-        return {QStringLiteral("the first stop takes no focus: ") + beschrijf(eerste)};
+        return {QStringLiteral("the first stop takes no focus: %1 (the focus is on %2, the active window %3)")
+                    .arg(beschrijf(eerste),
+                         QApplication::focusWidget() ? beschrijf(QApplication::focusWidget())
+                                                     : QStringLiteral("none"),
+                         QApplication::activeWindow() ? beschrijf(QApplication::activeWindow())
+                                                      : QStringLiteral("none"))};
 
     QSet<QWidget*> bereikt{eerste};
     QWidget* vorige = eerste;
@@ -214,6 +220,9 @@ QStringList loopTab(QWidget* scherm) {
 // accessibility active, a screen not shown) cannot pass.
 [[nodiscard]] bool controleer(QWidget* scherm, int minstens) {
     VELTRANO_VEREIST(scherm && scherm->isVisible(), "the screen is not shown");
+    // The keyboard goes to the active window; a popup closed before may have left none active.
+    scherm->window()->activateWindow();
+    VELTRANO_VEREIST(QTest::qWaitForWindowActive(scherm->window()), "the screen's window is not active");
     QCoreApplication::processEvents();
     const Bevindingen b = loopBoom(scherm);
     QStringList fouten = b.fouten;
@@ -294,6 +303,7 @@ private slots:
             const Gelezen keuze = lees(rij->keuzeLijst());
             QCOMPARE(keuze.rol, QAccessible::ComboBox);
             QCOMPARE(keuze.naam, rij->label());
+            QCOMPARE(keuze.beschrijving, rij->keuzeLijst()->currentText());
         }
 
         QList<SchakelaarRij*> schakelaars = invoer->findChildren<SchakelaarRij*>();
@@ -363,6 +373,24 @@ private slots:
         const Gelezen gelezen = lees(rij);
         QCOMPARE(gelezen.rol, QAccessible::ListItem);
         QVERIFY2(gelezen.naam.startsWith(QStringLiteral("Kantoor, 1 berekening")), qPrintable(gelezen.naam));
+        // Its menu button is named by its tooltip, the entries of the menu by their texts.
+        auto* menuKnop = rij->findChild<QToolButton*>(QStringLiteral("menuKnop"));
+        QVERIFY(menuKnop);
+        QCOMPARE(lees(menuKnop).naam, QStringLiteral("Meer opties"));
+        menuKnop->click();
+        auto* menu = projecten->findChild<QMenu*>(QStringLiteral("projectMenu"));
+        QVERIFY(menu && menu->isVisible());
+        QAccessibleInterface* menuToegang = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(menuToegang);
+        QStringList regels;
+        for (int i = 0; i < menuToegang->childCount(); ++i)
+            if (QAccessibleInterface* kind = menuToegang->child(i);
+                kind && kind->role() == QAccessible::MenuItem)
+                regels << kind->text(QAccessible::Name);
+        QCOMPARE(regels, QStringList({QStringLiteral("Hernoemen"), QStringLiteral("Project verwijderen")}));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&app.venster()));
         QVERIFY(controleer(openProject(app, project), 4));
 
         BoomScreen* net = openBoom(app);

@@ -73,8 +73,9 @@ public:
     }
 };
 
-// The drop-down: named by the label of its row, its value the chosen entry, its one child the list
-// that opens.
+// The drop-down: named by the label of its row, its value (and, without a description of its own,
+// its description, which the desktop's accessibility bus does pass on) the chosen entry, its one child
+// the list that opens.
 class KeuzeToegang : public QAccessibleWidget {
 public:
     explicit KeuzeToegang(QComboBox* lijst) : QAccessibleWidget(lijst, QAccessible::ComboBox) {}
@@ -84,7 +85,8 @@ public:
     QString text(QAccessible::Text soort) const override {
         if (soort == QAccessible::Value) return lijst()->currentText();
         QString tekst = QAccessibleWidget::text(soort);
-        if (soort == QAccessible::Name && tekst.isEmpty()) tekst = lijst()->currentText();
+        if ((soort == QAccessible::Name || soort == QAccessible::Description) && tekst.isEmpty())
+            tekst = lijst()->currentText();
         return tekst;
     }
 
