@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 using namespace veltrano;
@@ -982,6 +983,16 @@ private slots:
                                                 QVERIFY(klikKnop(d, "knopBevestigen"));
                                             }));
         QVERIFY(!app.v().boom.nodeById(net.kleinkind));
+
+        // Insert adds a section below the one the keyboard is on, as the row's add button does.
+        lijst->setCurrentIndex(scherm->model()->indexVan(net.kind));
+        QVERIFY(metDialoog<NaamDialoog>([&] { QTest::keyClick(lijst, Qt::Key_Insert); },
+                                        [](NaamDialoog* d) { QVERIFY(typNaamEnBevestig(d, "Groep 2")); }));
+        const auto& nodes = app.v().boom.boom()->nodes;
+        const auto nieuw = std::find_if(nodes.begin(), nodes.end(),
+                                        [](const LeidingNode& n) { return n.naam == "Groep 2"; });
+        QVERIFY(nieuw != nodes.end());
+        QCOMPARE(nieuw->parentId, std::optional<std::string>(net.kind));
 
         // Enter on the last row adds a root.
         lijst->setCurrentIndex(scherm->model()->index(scherm->model()->rowCount() - 1));

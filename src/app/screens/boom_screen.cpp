@@ -257,6 +257,14 @@ QWidget* BoomScreen::bouwLinks() {
     connect(lijst_, &BoomLijst::verwijderHuidige, this, [this] {
         if (const LeidingNode* n = model_->node(lijst_->currentIndex())) verwijderNode(n->id);
     });
+    // The keyboard's way to the add button of a row; on the add row, Insert adds a root as Enter does.
+    connect(lijst_, &BoomLijst::voegKindToeHuidige, this, [this] {
+        if (const LeidingNode* n = model_->node(lijst_->currentIndex())) {
+            voegKindToe(n->id);
+        } else if (model_->isToevoegRij(lijst_->currentIndex())) {
+            voegRootToe();
+        }
+    });
     return links;
 }
 
@@ -385,6 +393,7 @@ void BoomScreen::meldGeenBron(const LeidingNode& node) {
 
 void BoomScreen::vertaal() {
     const AppLocalizations t = omg_.t();
+    balk_->zetTerugTip(qs(t.tipTerug()));
     TitelBalk::zetTip(knopHerbereken_, qs(t.btnHerberekenAlles()));
     TitelBalk::zetTip(knopBron_, qs(t.lblBoomTransformator()));
     TitelBalk::zetTip(knopVerwijder_, qs(t.btnVerwijderBoom()));
@@ -401,6 +410,7 @@ void BoomScreen::vertaal() {
     tabs_->setTabText(static_cast<int>(Tab::invoer), qs(t.tabInvoer()));
     tabs_->setTabText(static_cast<int>(Tab::resultaten), qs(t.tabResultaten()));
     delegate_->zetTips(qs(t.btnVoegKindToe()), qs(t.boomVerwijderen()));
+    lijst_->setAccessibleName(qs(t.titBoomScreen()));
     verversen();
 }
 

@@ -64,6 +64,8 @@ QLabel* maakCaption(const QString& tekst, int marge = 0) {
 QWidget* keuzeRij(const QString& caption, DropdownRij* keuze, const char* naam) {
     auto* rij = new QWidget;
     keuze->setObjectName(QString::fromLatin1(naam));
+    // The caption stands beside the list, not on its outline: a screen reader names the list by it.
+    keuze->keuzeLijst()->setAccessibleName(caption);
     auto* l = new QHBoxLayout(rij);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(thema::maat::eenheid * 2);
@@ -109,6 +111,8 @@ KabelVeld::KabelVeld(const QString& caption, const QString& eenheid, const QStri
     rooster->addWidget(maakCaption(caption), 0, 0);
 
     invoer_->setObjectName(QStringLiteral("tekst"));
+    invoer_->setAccessibleName(caption);
+    invoer_->setAccessibleDescription(eenheid);
     invoer_->setFrame(false);
     invoer_->setPlaceholderText(hint);
     invoer_->installEventFilter(this);

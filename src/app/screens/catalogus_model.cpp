@@ -67,10 +67,15 @@ QVariant CatalogusModel::data(const QModelIndex& index, int rol) const {
 }
 
 QVariant CatalogusModel::headerData(int sectie, Qt::Orientation richting, int rol) const {
+    // The buttons column shows no caption; a screen reader names it by what its buttons do.
+    if (richting == Qt::Horizontal && sectie == actiesKolom && metActies_ && rol == Qt::AccessibleTextRole)
+        return qs(t_.ttBewerken()) + QStringLiteral(", ") + qs(t_.ttVerwijderen());
     if (richting != Qt::Horizontal || sectie < 0 || sectie >= aantalCatalogusKolommen) return {};
     const Kop k = kop(t_, static_cast<CatalogusKolom>(sectie));
     switch (rol) {
     case Qt::DisplayRole: return qs(k.titel);
+    // A screen reader reads the caption as one line.
+    case Qt::AccessibleTextRole: return qs(k.titel).replace(QLatin1Char('\n'), QLatin1Char(' '));
     case Qt::ToolTipRole: return qs(k.tip);
     case Qt::TextAlignmentRole: return QVariant::fromValue(rechts);
     // A first click on a caption sorts from small to large.

@@ -19,6 +19,7 @@
 #include "widgets/sectie_card.h"
 #include "widgets/segment_keuze.h"
 #include "widgets/titel_balk.h"
+#include "widgets/toegankelijk.h"
 #include "widgets/vloei_layout.h"
 
 #include <QDir>
@@ -126,6 +127,7 @@ CatalogusScreen::CatalogusScreen(Omgeving& omgeving, QWidget* parent)
 void CatalogusScreen::teken() {
     const AppLocalizations t = omg_.t();
     balk_->zetTitel(qs(t.navKabelcatalogus()));
+    balk_->zetTerugTip(qs(t.tipTerug()));
     TitelBalk::zetTip(toevoegen_, qs(t.ttKabelToevoegen()));
     TitelBalk::zetTip(importeren_, qs(t.ttKabelsImporteren()));
     TitelBalk::zetTip(exporteren_, qs(t.ttKabelsExporteren()));
@@ -160,6 +162,8 @@ void CatalogusScreen::teken() {
         });
 
     legenda_->setText(qs(t.catalogusLegenda(filter_.aantalAders)));
+    tabel_->setAccessibleName(qs(t.navKabelcatalogus()));
+    tabel_->setAccessibleDescription(legenda_->text());
     eigenLegenda_->setVisible(!eigen.empty());
     // Nothing to export without custom cables.
     exporteren_->setEnabled(!eigen.empty());
@@ -167,6 +171,11 @@ void CatalogusScreen::teken() {
 
     model_->zet(catalogusRijen(omg_.custom.catalogus(), eigen, filter_), !eigen.empty(), t);
     zetActieKnoppen();
+    // The segments are made after the table: Tab goes from the bar through the filters to the table
+    // and its buttons, as they are shown.
+    std::vector<QWidget*> volgorde = balk_->widgets();
+    volgorde.insert(volgorde.end(), {filterGeleider_, filterIsolatie_, filterAders_, tabel_});
+    zetTabVolgorde(volgorde);
 }
 
 void CatalogusScreen::zetActieKnoppen() {

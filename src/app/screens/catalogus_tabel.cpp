@@ -83,6 +83,8 @@ CatalogusTabel::CatalogusTabel(CatalogusModel* model, QWidget* parent)
     setModel(sortering_);
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to what follows the table; the arrow keys move within it.
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

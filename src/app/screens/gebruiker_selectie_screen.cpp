@@ -62,8 +62,9 @@ void GebruikerSelectieScreen::verversen() {
             qs(g.naam), [this, id] { omg_.veilig([&] { omg_.gebruikers.selecteerGebruiker(id); }); });
         rij->setObjectName(QStringLiteral("profiel_") + QString::fromStdString(id));
         rij->voegMenuToe(
-            QStringLiteral("profielMenu"), qs(t.gebruikerHernoemen()), [this, id] { hernoemProfiel(id); },
-            qs(t.gebruikerVerwijderen()), [this, id] { verwijderProfiel(id); });
+            QStringLiteral("profielMenu"), qs(t.tipMeerOpties()), qs(t.gebruikerHernoemen()),
+            [this, id] { hernoemProfiel(id); }, qs(t.gebruikerVerwijderen()),
+            [this, id] { verwijderProfiel(id); });
         rijen.push_back(rij);
     }
     toonRijen(rijen);

@@ -40,6 +40,7 @@ KabelnettenScreen::KabelnettenScreen(Omgeving& omgeving, QWidget* parent)
 void KabelnettenScreen::verversen() {
     const AppLocalizations t = omg_.t();
     zetTitel(qs(t.titKabelnetten()));
+    titelBalk()->zetTerugTip(qs(t.tipTerug()));
     zetLeegTekst(qs(t.lblGeenBoom()));
     zetToevoegTekst(qs(t.btnNieuwKabelnet()));
     TitelBalk::zetTip(importKnop_, qs(t.ttKabelnetImporteren()));
@@ -54,7 +55,7 @@ void KabelnettenScreen::verversen() {
                                      [this, id] { openKabelnet(id); });
         rij->setObjectName(QStringLiteral("kabelnet_") + QString::fromStdString(id));
         rij->voegMenuToe(
-            QStringLiteral("kabelnetMenu"),
+            QStringLiteral("kabelnetMenu"), qs(t.tipMeerOpties()),
             {{"menuOpenen", "open_in_new", qs(t.kabelnetOpenen()), false, [this, id] { openKabelnet(id); }},
              {"menuExporteren", "file_upload", qs(t.ttKabelnetExporteren()), false,
               [this, id] { exporteerKabelnet(id); }},

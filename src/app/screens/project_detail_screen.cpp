@@ -145,6 +145,7 @@ void ProjectDetailScreen::verversen() {
     }
 
     zetTitel(qs(project->naam));
+    titelBalk()->zetTerugTip(qs(t.tipTerug()));
     TitelBalk::zetTip(kopieerKnop_, qs(t.projectKopieerAlles()));
     zetLeegTekst(qs(t.berekeningLeeg()));
     kopieerKnop_->setVisible(!project->berekeningen.empty());

@@ -45,6 +45,7 @@ ProjectenScreen::ProjectenScreen(Omgeving& omgeving, QWidget* parent)
 void ProjectenScreen::verversen() {
     AppLocalizations t = omg_.t();
     zetTitel(qs(t.navProjecten()));
+    titelBalk()->zetTerugTip(qs(t.tipTerug()));
     zetLeegTekst(qs(t.projectenLeeg()));
     zetToevoegTip(qs(t.projectNieuw()));
     TitelBalk::zetTip(importKnop_, qs(t.ttProjectImporteren()));
@@ -59,8 +60,9 @@ void ProjectenScreen::verversen() {
             maakBadgeRij(QStringLiteral("folder"), qs(p.naam), ondertitel, [this, id] { openProject(id); });
         rij->setObjectName(QStringLiteral("project_") + QString::fromStdString(id));
         rij->voegMenuToe(
-            QStringLiteral("projectMenu"), qs(t.projectHernoemen()), [this, id] { hernoemProject(id); },
-            qs(t.projectVerwijderen()), [this, id] { verwijderProject(id); });
+            QStringLiteral("projectMenu"), qs(t.tipMeerOpties()), qs(t.projectHernoemen()),
+            [this, id] { hernoemProject(id); }, qs(t.projectVerwijderen()),
+            [this, id] { verwijderProject(id); });
         rijen.push_back(rij);
     }
     toonRijen(rijen);

@@ -84,6 +84,7 @@ QLineEdit* naamVeld(QVBoxLayout* kolom, const QString& label, const QString& beg
     kader->zetLabel(label);
     auto* veld = new QLineEdit;
     veld->setObjectName(QStringLiteral("naamVeld"));
+    veld->setAccessibleName(label);
     veld->setFrame(false);
     veld->setText(begin);
     veld->setPlaceholderText(hint);

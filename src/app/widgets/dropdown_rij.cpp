@@ -3,6 +3,7 @@
 #include "iconen.h"
 #include "thema.h"
 #include "widgets/omlijnd_kader.h"
+#include "widgets/toegankelijk.h"
 #include "widgets/wiel_filter.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,10 @@
 #include <QVBoxLayout>
 
 namespace veltrano {
+
+AfkappendeKeuzeLijst::AfkappendeKeuzeLijst(QWidget* parent) : QComboBox(parent) {
+    installeerToegang();
+}
 
 void AfkappendeKeuzeLijst::showPopup() {
     int breedste = 0;
@@ -74,6 +79,8 @@ QString DropdownRij::label() const {
 
 void DropdownRij::stelTeksten(const QString& label, const QStringList& teksten, int index) {
     kader_->zetLabel(label);
+    // Without a label of its own the list keeps the name its owner gave it.
+    if (!label.isEmpty() && lijst_->accessibleName() != label) lijst_->setAccessibleName(label);
     QSignalBlocker stil(lijst_);
     bool zelfde = lijst_->count() == teksten.size();
     for (int i = 0; zelfde && i < teksten.size(); ++i)

@@ -11,11 +11,12 @@ namespace veltrano {
 class OmlijndKader;
 
 // A combo box that shows the chosen text on one line, cut off with an ellipsis when it is too long,
-// and opens a list wide enough for its longest entry.
+// and opens a list wide enough for its longest entry. Assistive technology gets its accessible name as
+// its name and the chosen text as its value.
 class AfkappendeKeuzeLijst : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit AfkappendeKeuzeLijst(QWidget* parent = nullptr);
     void showPopup() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -24,8 +25,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A labelled drop-down list over a fixed list of values. It shows the value it is given; choosing an
-// entry reports that entry's value and changes nothing by itself.
+// A labelled drop-down list over a fixed list of values, named by its label for assistive technology.
+// It shows the value it is given; choosing an entry reports that entry's value and changes nothing by
+// itself.
 class DropdownRij : public QWidget {
     Q_OBJECT
 public:

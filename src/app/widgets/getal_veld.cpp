@@ -59,6 +59,9 @@ GetalVeld::GetalVeld(QWidget* parent)
 void GetalVeld::stel(const QString& label, const QString& eenheid, double waarde, double min,
                      std::optional<double> max, int decimalen) {
     kader_->zetLabel(label);
+    // A screen reader names the field by its label and gives the unit after it.
+    if (invoer_->accessibleName() != label) invoer_->setAccessibleName(label);
+    if (invoer_->accessibleDescription() != eenheid) invoer_->setAccessibleDescription(eenheid);
     eenheid_->setText(eenheid);
     eenheid_->setVisible(!eenheid.isEmpty());
     min_ = min;

@@ -6,6 +6,7 @@
 #include "widgets/rij_menu.h"
 #include "widgets/sectie_card.h"
 #include "widgets/titel_balk.h"
+#include "widgets/toegankelijk.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
@@ -23,6 +24,7 @@ namespace veltrano {
 
 LijstRij::LijstRij(QMargins marges, std::function<void()> open)
     : open_(std::move(open)), rij_(new QHBoxLayout(this)) {
+    installeerToegang();
     setAttribute(Qt::WA_Hover);
     if (open_) {
         setCursor(Qt::PointingHandCursor);
@@ -32,10 +34,14 @@ LijstRij::LijstRij(QMargins marges, std::function<void()> open)
     rij_->setSpacing(16);
 }
 
-void LijstRij::voegMenuToe(const QString& menuNaam, const QString& hernoemTekst,
+void LijstRij::open() {
+    if (open_) open_();
+}
+
+void LijstRij::voegMenuToe(const QString& menuNaam, const QString& tip, const QString& hernoemTekst,
                            std::function<void()> hernoem, const QString& verwijderTekst,
                            std::function<void()> verwijder) {
-    QToolButton* knop = maakMenuKnop();
+    QToolButton* knop = maakMenuKnop(tip);
     rij_->addWidget(knop);
     zetRijMenu(this, knop, menuNaam, hernoemTekst, std::move(hernoem), verwijderTekst, std::move(verwijder));
 }
@@ -65,8 +71,8 @@ LijstRij* maakBadgeRij(const QString& icoon, const QString& naam, const QString&
     return rij;
 }
 
-void LijstRij::voegMenuToe(const QString& menuNaam, std::vector<RijMenuKeuze> keuzes) {
-    QToolButton* knop = maakMenuKnop();
+void LijstRij::voegMenuToe(const QString& menuNaam, const QString& tip, std::vector<RijMenuKeuze> keuzes) {
+    QToolButton* knop = maakMenuKnop(tip);
     rij_->addWidget(knop);
     zetRijMenu(this, knop, menuNaam, std::move(keuzes));
 }
@@ -206,6 +212,12 @@ void LijstScherm::toonRijen(const std::vector<QWidget*>& rijen) {
         if (i > 0) lijstKolom_->insertWidget(positie++, maakScheidingslijn());
         lijstKolom_->insertWidget(positie++, rijen[i]);
     }
+    // The rows are newer than the title bar's buttons and the add button: Tab goes from the bar through
+    // the rows to the add button, as they are shown.
+    std::vector<QWidget*> volgorde = balk_->widgets();
+    volgorde.insert(volgorde.end(), rijen.begin(), rijen.end());
+    volgorde.push_back(toevoegKnop_);
+    zetTabVolgorde(volgorde);
 }
 
 void LijstScherm::toonNiets() {

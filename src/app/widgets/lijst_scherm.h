@@ -21,18 +21,24 @@ class TitelBalk;
 
 // One row of a list screen: its parts side by side, 16 apart. A row that can be opened highlights
 // under the mouse and opens on a click; the keyboard reaches it with Tab, shows where it is, and
-// opens it with Enter or Space. Another row only shows.
+// opens it with Enter or Space. Another row only shows. Assistive technology reads it as a list item
+// named by the texts it shows.
 class LijstRij : public QWidget {
+    Q_OBJECT
 public:
     LijstRij(QMargins marges, std::function<void()> open);
 
     QHBoxLayout* rij() const { return rij_; }
-    // The menu button at the end of the row ("menuKnop"), with rename and delete; the menu is named
-    // `menuNaam`.
-    void voegMenuToe(const QString& menuNaam, const QString& hernoemTekst, std::function<void()> hernoem,
-                     const QString& verwijderTekst, std::function<void()> verwijder);
+    // The menu button at the end of the row ("menuKnop", with the tooltip `tip`), with rename and
+    // delete; the menu is named `menuNaam`.
+    void voegMenuToe(const QString& menuNaam, const QString& tip, const QString& hernoemTekst,
+                     std::function<void()> hernoem, const QString& verwijderTekst,
+                     std::function<void()> verwijder);
     // The menu button with these entries.
-    void voegMenuToe(const QString& menuNaam, std::vector<RijMenuKeuze> keuzes);
+    void voegMenuToe(const QString& menuNaam, const QString& tip, std::vector<RijMenuKeuze> keuzes);
+
+    bool kanOpenen() const { return static_cast<bool>(open_); }
+    void open();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

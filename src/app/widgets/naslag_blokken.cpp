@@ -3,6 +3,7 @@
 #include "iconen.h"
 #include "thema.h"
 #include "widgets/gevuld_vlak.h"
+#include "widgets/toegankelijk.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -31,6 +32,7 @@ private:
 
 void maakOpNaslagTekst(QLabel* label, const QString& tekst, int pixels, const QColor& kleur, int gewicht) {
     label->setText(tekst);
+    if (const QString gelezen = voorLezer(tekst); gelezen != tekst) label->setAccessibleName(gelezen);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

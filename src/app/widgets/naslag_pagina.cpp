@@ -2,6 +2,7 @@
 
 #include "language_provider.h"
 #include "omgeving.h"
+#include "qt_tekst.h"
 #include "thema.h"
 #include "widgets/navigator.h"
 #include "widgets/sectie_card.h"
@@ -50,6 +51,7 @@ NaslagPagina::NaslagPagina(Omgeving& omgeving, QWidget* parent)
 
 void NaslagPagina::bouw() {
     balk_->zetTitel(titel());
+    balk_->zetTerugTip(qs(omg_.t().tipTerug()));
     // The new column replaces the old one in the same scrolled widget, so the scroll bar keeps its
     // position.
     auto* nieuw = new QWidget;

@@ -63,6 +63,8 @@ NaslagTabel::NaslagTabel(const std::vector<Kolom>& kolommen, QWidget* parent)
     : QTableWidget(0, static_cast<int>(kolommen.size()), parent), kolommen_(kolommen) {
     thema::zetRol(this, "naslag");
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to what follows the table; the arrow keys move within it.
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,7 @@
 
 #include "thema.h"
 #include "weergave.h"
+#include "widgets/toegankelijk.h"
 #include "widgets/woord_label.h"
 
 #include <QGridLayout>
@@ -46,6 +47,10 @@ void ResultaatRij::stel(const QString& label, const QString& waarde, std::option
     // Both break only at their blanks: never inside "B.52.20", nor between a number and its unit.
     label_->zetTekst(label);
     waarde_->zetTekst(waarde);
+    // The value reads as what it is, with the value itself after it.
+    if (waarde_->accessibleName() != label) waarde_->setAccessibleName(label);
+    if (const QString tekst = voorLezer(waarde); tekst != waarde_->accessibleDescription())
+        waarde_->setAccessibleDescription(tekst);
     waarde_->setFont(thema::monoFont(thema::letter::body() - 1, vet ? QFont::Bold : QFont::Normal));
     thema::zetTekstKleur(waarde_, kleur.value_or(thema::kleur::opOppervlak));
     verdeel();

@@ -13,7 +13,8 @@ class WoordLabel;
 // One line of a result: what it is (muted) and its formatted value (monospaced, bold when asked, in a
 // colour when one is given). The label takes five parts of the width and the value four, unless that
 // would break a word of either that fits whole: then the line is shared so that both keep their words.
-// A long text wraps at its blanks only.
+// A long text wraps at its blanks only. Assistive technology reads the value under the label's text as
+// its name, with the value (without the joiners of its layout) as its description.
 class ResultaatRij : public QWidget {
     Q_OBJECT
 public:

@@ -51,8 +51,10 @@ void MenuRegel::voerUit() {
     actie_();
 }
 
-QToolButton* maakMenuKnop() {
+QToolButton* maakMenuKnop(const QString& tip) {
     auto* knop = new QToolButton;
+    knop->setToolTip(tip);
+    knop->setAccessibleName(tip);
     knop->setObjectName(QStringLiteral("menuKnop"));
     knop->setIcon(iconen::icoon(QStringLiteral("more_vert"), thema::kleur::opOppervlakVariant));
     knop->setIconSize({thema::geschaald(24), thema::geschaald(24)});
@@ -71,6 +73,8 @@ QMenu* maakMenu(QWidget* rij, const QString& menuNaam, std::vector<RijMenuKeuze>
                                     keuze.fout ? thema::kleur::fout : thema::kleur::opOppervlak,
                                     std::move(keuze.actie));
         regel->setObjectName(keuze.objectNaam);
+        // The line draws the text; the action carries it too, for assistive technology.
+        actie->setText(keuze.tekst);
         actie->setDefaultWidget(regel);
         menu->addAction(actie);
         // The keyboard: the arrow keys make an entry the active one, Enter triggers it. A click goes to

@@ -30,8 +30,9 @@ private:
     QAction* menuActie_ = nullptr;
 };
 
-// The menu button at the end of a list row ("menuKnop", three dots).
-QToolButton* maakMenuKnop();
+// The menu button at the end of a list row ("menuKnop", three dots), with its tooltip, which is also
+// its accessible name.
+QToolButton* maakMenuKnop(const QString& tip);
 
 // One entry of a row's menu: its object name, icon and text, whether it is shown in the error colour
 // (an entry that deletes), and what it does.

@@ -11,15 +11,15 @@
 namespace veltrano {
 
 Schakelaar::Schakelaar(QWidget* parent) : QAbstractButton(parent) {
+    setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void Schakelaar::zetAan(bool aan) {
-    if (aan == aan_) return;
-    aan_ = aan;
-    update();
+    // setChecked repaints and tells assistive technology of the new state.
+    if (aan != isChecked()) setChecked(aan);
 }
 
 void Schakelaar::focusInEvent(QFocusEvent* event) {
@@ -46,7 +46,7 @@ void Schakelaar::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(spoor.adjusted(-3, -3, 3, 3), straal + 3, straal + 3);
     }
-    if (aan_) {
+    if (isChecked()) {
         p.setPen(Qt::NoPen);
         p.setBrush(uit ? omlijningVariant : primair);
         p.drawRoundedRect(spoor, straal, straal);

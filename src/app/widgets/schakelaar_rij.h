@@ -7,23 +7,26 @@ namespace veltrano {
 
 class WoordLabel;
 
-// An on/off switch that shows the position it is given. A click asks for the other position through
-// `clicked`; the switch itself does not move.
+// An on/off switch that shows the position it is given. A click (or Space) asks for the other position
+// through `clicked`; the switch itself does not move. It is a checkable button whose checked state is
+// the position shown, so that assistive technology reads it as a check box that is on or off and is
+// told when that changes.
 class Schakelaar : public QAbstractButton {
     Q_OBJECT
 public:
     explicit Schakelaar(QWidget* parent = nullptr);
 
     void zetAan(bool aan);
-    bool aan() const { return aan_; }
+    bool aan() const { return isChecked(); }
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // Only the owner moves the switch.
+    void nextCheckState() override {}
 
 private:
-    bool aan_ = false;
     // The ring shows where the keyboard is; a click needs none.
     bool focusNietVanMuis_ = true;
 };

@@ -2,8 +2,10 @@
 
 #include "iconen.h"
 #include "thema.h"
+#include "widgets/toegankelijk.h"
 #include "widgets/woord_label.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -82,9 +84,28 @@ SectieCard::SectieCard(const QString& icoonNaam, QWidget* parent)
     kolom()->addLayout(inhoud_);
 }
 
+namespace {
+
+// A table or list in a card is named by the card's title for assistive technology, unless it was
+// given a name of its own.
+void noemLijsten(QWidget* binnen, const QString& oud, const QString& nieuw) {
+    QList<QAbstractItemView*> lijsten = binnen->findChildren<QAbstractItemView*>();
+    if (auto* zelf = qobject_cast<QAbstractItemView*>(binnen)) lijsten.prepend(zelf);
+    for (QAbstractItemView* lijst : lijsten) {
+        // Not the list a drop-down opens, which is a window of its own.
+        if (lijst->window() != binnen->window()) continue;
+        if (lijst->accessibleName().isEmpty() || lijst->accessibleName() == oud)
+            lijst->setAccessibleName(nieuw);
+    }
+}
+
+} // namespace
+
 void SectieCard::zetTitel(const QString& titel) {
+    const QString oud = voorLezer(titel_->tekst());
     // A long title wraps at a blank, never inside "52.E.1".
     titel_->zetTekst(titel);
+    noemLijsten(this, oud, voorLezer(titel));
 }
 
 QString SectieCard::titel() const {
@@ -93,6 +114,7 @@ QString SectieCard::titel() const {
 
 void SectieCard::voegToe(QWidget* kind) {
     inhoud_->addWidget(kind);
+    if (!titel_->tekst().isEmpty()) noemLijsten(kind, QString(), voorLezer(titel_->tekst()));
 }
 
 } // namespace veltrano

@@ -2,10 +2,14 @@
 
 #include "iconen.h"
 #include "thema.h"
+#include "widgets/toegankelijk.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
+#include <QPainter>
+#include <algorithm>
 
 namespace veltrano {
 
@@ -20,6 +24,27 @@ const char* plaats(int index, int aantal) {
 }
 
 } // namespace
+
+SegmentKnop::SegmentKnop(QWidget* parent) : QPushButton(parent) {
+    installeerToegang();
+}
+
+void SegmentKnop::focusInEvent(QFocusEvent* event) {
+    focusNietVanMuis_ = event->reason() != Qt::MouseFocusReason;
+    QPushButton::focusInEvent(event);
+}
+
+void SegmentKnop::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus() || !focusNietVanMuis_) return;
+    // Inside the outline, which the neighbouring segments share: a ring around the whole segment would
+    // be cut off by them.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(thema::kleur::primair, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 4, 4);
+}
 
 SegmentKeuze::SegmentKeuze(QWidget* parent) : QWidget(parent), label_(new QLabel), rij_(new QHBoxLayout) {
     auto* buiten = new QHBoxLayout(this);
@@ -42,11 +67,14 @@ void SegmentKeuze::stelTeksten(const QString& label, const QStringList& teksten,
     label_->setText(label + QStringLiteral(": "));
     const int aantal = static_cast<int>(teksten.size());
     if (static_cast<int>(segmenten_.size()) != aantal) {
-        for (QPushButton* knop : segmenten_)
-            delete knop;
+        // Later, not at once: this may run while a segment handles its own click or key.
+        for (QPushButton* knop : segmenten_) {
+            knop->hide();
+            knop->deleteLater();
+        }
         segmenten_.clear();
         for (int i = 0; i < aantal; ++i) {
-            auto* knop = new QPushButton;
+            auto* knop = new SegmentKnop;
             knop->setObjectName(QStringLiteral("segment"));
             thema::zetRol(knop, "segment");
             knop->setProperty("plaats", QString::fromLatin1(plaats(i, aantal)));
@@ -55,6 +83,7 @@ void SegmentKeuze::stelTeksten(const QString& label, const QStringList& teksten,
             knop->setCursor(Qt::PointingHandCursor);
             knop->setIconSize({16, 16});
             connect(knop, &QPushButton::clicked, this, [this, i] { bijKlik(i); });
+            knop->installEventFilter(this);
             rij_->addWidget(knop);
             segmenten_.push_back(knop);
         }
@@ -63,10 +92,36 @@ void SegmentKeuze::stelTeksten(const QString& label, const QStringList& teksten,
     for (int i = 0; i < aantal; ++i) {
         QPushButton* knop = segmenten_[static_cast<std::size_t>(i)];
         knop->setText(teksten[i]);
+        // A segment reads as its text after the selector's label: "Geleider: Cu".
+        knop->setAccessibleDescription(label);
         knop->setChecked(i == index);
         knop->setIcon(i == index ? iconen::icoon(QStringLiteral("check"), thema::kleur::opSecundairContainer)
                                  : QIcon());
     }
+}
+
+bool SegmentKeuze::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(object, event);
+    const auto plek = std::find(segmenten_.begin(), segmenten_.end(), object);
+    if (plek == segmenten_.end()) return QWidget::eventFilter(object, event);
+    int stap = 0;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: stap = -1; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: stap = 1; break;
+    default: return QWidget::eventFilter(object, event);
+    }
+    if (layoutDirection() == Qt::RightToLeft && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Left ||
+                                                 static_cast<QKeyEvent*>(event)->key() == Qt::Key_Right))
+        stap = -stap;
+    const int nieuw = static_cast<int>(plek - segmenten_.begin()) + stap;
+    if (nieuw < 0 || nieuw >= static_cast<int>(segmenten_.size())) return true;
+    bijKlik(nieuw);
+    // The owner may have made the segments anew: the keyboard goes to the one now in that place.
+    if (nieuw < static_cast<int>(segmenten_.size()))
+        segmenten_[static_cast<std::size_t>(nieuw)]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void SegmentKeuze::bijKlik(int index) {

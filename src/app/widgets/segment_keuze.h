@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -8,13 +9,29 @@
 
 class QHBoxLayout;
 class QLabel;
-class QPushButton;
 
 namespace veltrano {
 
+// One segment: a checkable button that shows where the keyboard is with a ring inside its outline
+// (not after a click, which needs none).
+class SegmentKnop : public QPushButton {
+    Q_OBJECT
+public:
+    explicit SegmentKnop(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool focusNietVanMuis_ = true;
+};
+
 // A labelled single-choice selector: the label followed by ": " and a compact row of segments, one per
 // value. It shows the value it is given (none selected when that is not among the values); choosing a
-// segment reports that segment's value and changes nothing by itself.
+// segment reports that segment's value and changes nothing by itself. Each segment is a stop of Tab;
+// Space chooses the one the keyboard is on, the arrow keys choose the one before or after it and take
+// the keyboard there.
 class SegmentKeuze : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +58,9 @@ public:
     // The segments in order, and the one shown as selected (-1 for none).
     const std::vector<QPushButton*>& segmenten() const { return segmenten_; }
     int gekozenIndex() const { return gekozen_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void stelTeksten(const QString& label, const QStringList& teksten, int index);

@@ -85,6 +85,17 @@ void TitelBalk::zetTip(QAbstractButton* knop, const QString& tip) {
     knop->setAccessibleName(tip);
 }
 
+std::vector<QWidget*> TitelBalk::widgets() const {
+    std::vector<QWidget*> uit;
+    for (int i = 0; i < rij_->count(); ++i)
+        if (QWidget* w = rij_->itemAt(i)->widget()) uit.push_back(w);
+    return uit;
+}
+
+void TitelBalk::zetTerugTip(const QString& tip) {
+    if (terug_) zetTip(terug_, tip);
+}
+
 void TitelBalk::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Below this width the buttons of the home screen's narrow bar leave the title no room.

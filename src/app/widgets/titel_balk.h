@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <vector>
 
 class QHBoxLayout;
 class QToolButton;
@@ -37,9 +38,13 @@ public:
     void zetTitel(const QString& titel);
     QString titel() const;
     QToolButton* terugKnop() const { return terug_; }
+    // The back button's tooltip and accessible name.
+    void zetTerugTip(const QString& tip);
 
     QToolButton* voegKnopToe(const QString& objectNaam, const QString& icoonNaam);
     void voegWidgetToe(QWidget* widget);
+    // Its widgets from left to right, for the order of Tab.
+    std::vector<QWidget*> widgets() const;
 
     static void zetTip(QAbstractButton* knop, const QString& tip);
 

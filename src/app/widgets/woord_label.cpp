@@ -1,6 +1,7 @@
 #include "widgets/woord_label.h"
 
 #include "weergave.h"
+#include "widgets/toegankelijk.h"
 
 #include <QEvent>
 
@@ -13,6 +14,8 @@ WoordLabel::WoordLabel(QWidget* parent) : QLabel(parent) {
 void WoordLabel::zetTekst(const QString& tekst) {
     if (tekst == tekst_ && !text().isEmpty()) return;
     tekst_ = tekst;
+    // What is drawn holds joiners; a screen reader gets the text as given.
+    if (const QString naam = voorLezer(tekst); naam != accessibleName()) setAccessibleName(naam);
     schikOpnieuw();
 }
 

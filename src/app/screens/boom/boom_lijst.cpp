@@ -55,6 +55,10 @@ void BoomLijst::keyPressEvent(QKeyEvent* event) {
         if (currentIndex().isValid()) emit verwijderHuidige();
         event->accept();
         return;
+    case Qt::Key_Insert:
+        if (currentIndex().isValid()) emit voegKindToeHuidige();
+        event->accept();
+        return;
     default: break;
     }
     QListView::keyPressEvent(event);

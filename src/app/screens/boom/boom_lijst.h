@@ -5,8 +5,8 @@
 namespace veltrano {
 
 // The view of the network tree. Up and Down move the keyboard through the rows; Enter or Space
-// chooses the row it is on and Delete asks to delete it. The row the keyboard is on and the scroll
-// position survive a new order of rows.
+// chooses the row it is on, Insert adds a section below it and Delete asks to delete it. The row the keyboard
+// is on and the scroll position survive a new order of rows.
 class BoomLijst final : public QListView {
     Q_OBJECT
 public:
@@ -17,6 +17,7 @@ public:
 signals:
     void kiesHuidige();
     void verwijderHuidige();
+    void voegKindToeHuidige();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -115,6 +115,24 @@ QVariant BoomModel::data(const QModelIndex& index, int rol) const {
     if (!n) return {};
     switch (rol) {
     case Qt::DisplayRole: return n->naam.empty() ? qs(taal_().leidingZonderNaam()) : qs(n->naam);
+    case Qt::AccessibleTextRole: {
+        // The name and the status the icon shows: "Verdeler, Niet berekend".
+        const AppLocalizations t = taal_();
+        const QString naam = n->naam.empty() ? qs(t.leidingZonderNaam()) : qs(n->naam);
+        switch (leidingStatus(n->resultaten)) {
+        case LeidingStatus::nietBerekend: return naam + QStringLiteral(", ") + qs(t.lblNietBerekend());
+        case LeidingStatus::inOrde: return naam + QStringLiteral(", ") + qs(t.leidingInOrde());
+        case LeidingStatus::aandacht: return naam + QStringLiteral(", ") + qs(t.leidingAandacht());
+        }
+        return naam;
+    }
+    case Qt::AccessibleDescriptionRole: {
+        // The line under the name, when it says more than the status, and the failed network checks.
+        QStringList delen;
+        if (n->resultaten && n->resultaten->ik1fEindA) delen << data(index, OndertitelRol).toString();
+        if (QString tip = data(index, NetwerkTipRol).toString(); !tip.isEmpty()) delen << tip;
+        return delen.join(QLatin1Char('\n'));
+    }
     case DiepteRol: return static_cast<int>(rijen_[static_cast<std::size_t>(index.row())].diepte);
     case StatusRol: return static_cast<int>(leidingStatus(n->resultaten));
     case OndertitelRol: {
