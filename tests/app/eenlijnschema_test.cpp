@@ -389,7 +389,7 @@ private slots:
         QVERIFY(std::abs(nu.x() - cursor.x()) <= 1 && std::abs(nu.y() - cursor.y()) <= 1);
 
         // The highlighted section brought into view, wherever it stands.
-        for (const QString id : {QStringLiteral("199"), QStringLiteral("0"), QStringLiteral("123")}) {
+        for (const QString& id : {QStringLiteral("199"), QStringLiteral("0"), QStringLiteral("123")}) {
             schema.zetSelectie(id);
             schema.toonSelectie();
             const auto i = std::find_if(schema.inhoud().secties.begin(), schema.inhoud().secties.end(),

@@ -35,9 +35,9 @@ protected:
 private:
     void verdeel();
 
-    QGridLayout* rij_;
     WoordLabel* label_;
     WoordLabel* waarde_;
+    QGridLayout* rij_;
 };
 
 } // namespace veltrano
