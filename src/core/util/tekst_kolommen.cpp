@@ -1,5 +1,7 @@
 #include "util/tekst_kolommen.h"
 
+#include "util/naam_lengte.h"
+
 namespace veltrano {
 
 namespace {
@@ -10,27 +12,20 @@ bool isVervolgByte(char c) {
 
 } // namespace
 
-std::size_t tekens(std::string_view tekst) {
-    std::size_t n = 0;
-    for (const char c : tekst)
-        if (!isVervolgByte(c)) ++n;
-    return n;
-}
-
 std::string links(std::string tekst, std::size_t breedte) {
-    const std::size_t n = tekens(tekst);
+    const std::size_t n = aantalTekens(tekst);
     if (n < breedte) tekst.append(breedte - n, ' ');
     return tekst;
 }
 
 std::string rechts(std::string tekst, std::size_t breedte) {
-    const std::size_t n = tekens(tekst);
+    const std::size_t n = aantalTekens(tekst);
     if (n < breedte) tekst.insert(0, breedte - n, ' ');
     return tekst;
 }
 
 std::string ingekort(std::string_view tekst, std::size_t max) {
-    if (max == 0 || tekens(tekst) <= max) return std::string(tekst);
+    if (max == 0 || aantalTekens(tekst) <= max) return std::string(tekst);
     // The first max - 1 characters, cut before the start of the next.
     std::size_t i = 0;
     for (std::size_t gezien = 0; i < tekst.size(); ++i) {

@@ -9,9 +9,6 @@ namespace veltrano {
 // Columns of plain-text reports, measured in characters (not bytes): names and labels may hold any
 // letter, Greek letters and symbols.
 
-// The number of characters of a UTF-8 text.
-std::size_t tekens(std::string_view tekst);
-
 // Followed by blanks up to `breedte` characters; a longer text stays as it is.
 std::string links(std::string tekst, std::size_t breedte);
 
