@@ -216,10 +216,33 @@ QPalette palet() {
 
 } // namespace
 
-QColor kleur::eigenKabelRij() {
-    QColor c = eigenKabelAccent;
-    c.setAlphaF(0.3f);
+namespace {
+
+QColor metDekking(QColor c, float dekking) {
+    c.setAlphaF(dekking);
     return c;
+}
+
+} // namespace
+
+QColor kleur::eigenKabelRij() {
+    return metDekking(eigenKabelAccent, 0.3f);
+}
+
+QColor kleur::selectie() {
+    return metDekking(primairContainer, 0.4f);
+}
+
+QColor kleur::muisZweem() {
+    return metDekking(opOppervlak, 0.05f);
+}
+
+QColor kleur::waarschuwingNoot() {
+    return metDekking(foutContainer, 0.5f);
+}
+
+QColor kleur::gedempteTekst() {
+    return metDekking(opOppervlak, 0.65f);
 }
 
 double schaal() {

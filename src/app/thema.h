@@ -55,6 +55,14 @@ inline const QColor margeWaarschuwing{167, 84, 0};
 // 30 % over the table.
 inline const QColor eigenKabelAccent{0xFF, 0xC1, 0x07};
 QColor eigenKabelRij();
+
+// Translucent colours laid over a surface, with text on them: a selected section of the network (in
+// its tree and diagram), a tree row under the mouse, the fill of a warning note, and a dimmed line of
+// text (still 4.5:1 on the verdict's green and red).
+QColor selectie();
+QColor muisZweem();
+QColor waarschuwingNoot();
+QColor gedempteTekst();
 } // namespace kleur
 
 // The scale of the type: the application's base font when the theme was applied, against the

@@ -45,8 +45,9 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// `kleur` at `dekking` over an opaque `onder`, as it is painted.
-QColor over(QColor kleur, double dekking, const QColor& onder) {
+// A translucent `kleur` over an opaque `onder`, as it is painted.
+QColor over(const QColor& kleur, const QColor& onder) {
+    const double dekking = kleur.alphaF();
     return QColor::fromRgbF(static_cast<float>(dekking * kleur.redF() + (1 - dekking) * onder.redF()),
                             static_cast<float>(dekking * kleur.greenF() + (1 - dekking) * onder.greenF()),
                             static_cast<float>(dekking * kleur.blueF() + (1 - dekking) * onder.blueF()));
@@ -131,11 +132,11 @@ private slots:
         QTest::addColumn<QColor>("achtergrond");
         QTest::addColumn<double>("minimum");
         const QColor boomRij = k::oppervlakVerhoogd;
-        const QColor boomSelectie = over(k::primairContainer, 0.4, boomRij);
-        const QColor boomMuis = over(k::opOppervlak, 0.05, boomRij);
-        const QColor schemaSelectie = over(k::primairContainer, 0.4, k::oppervlak);
-        const QColor eigenRij = over(k::eigenKabelRij(), k::eigenKabelRij().alphaF(), k::kaart);
-        const QColor waarschuwingVlak = over(k::foutContainer, 0.5, k::kaart);
+        const QColor boomSelectie = over(k::selectie(), boomRij);
+        const QColor boomMuis = over(k::muisZweem(), boomRij);
+        const QColor schemaSelectie = over(k::selectie(), k::oppervlak);
+        const QColor eigenRij = over(k::eigenKabelRij(), k::kaart);
+        const QColor waarschuwingVlak = over(k::waarschuwingNoot(), k::kaart);
         auto rij = [](const char* naam, const QColor& v, const QColor& a, double minimum) {
             QTest::newRow(naam) << v << a << minimum;
         };
@@ -188,9 +189,9 @@ private slots:
         rij("margin warning on card", k::margeWaarschuwing, k::kaart, tekst);
         rij("error text on card", k::fout, k::kaart, tekst);
         rij("error text in dialog", k::fout, k::oppervlakVerhoogd, tekst);
-        rij("verdict's dimmed line, passed", over(k::opOppervlak, 0.65, k::voldoetAchtergrond),
+        rij("verdict's dimmed line, passed", over(k::gedempteTekst(), k::voldoetAchtergrond),
             k::voldoetAchtergrond, tekst);
-        rij("verdict's dimmed line, failed", over(k::opOppervlak, 0.65, k::faaltAchtergrond),
+        rij("verdict's dimmed line, failed", over(k::gedempteTekst(), k::faaltAchtergrond),
             k::faaltAchtergrond, tekst);
         rij("snack bar", k::inverseOpOppervlak, k::inverseOppervlak, tekst);
         rij("profile badge", k::opSecundairContainer, k::secundairContainer, tekst);

@@ -107,8 +107,7 @@ QString NootVak::tekst() const {
 }
 
 void NootVak::paintEvent(QPaintEvent*) {
-    QColor vulling = waarschuwing_ ? thema::kleur::foutContainer : thema::kleur::primairContainer;
-    if (waarschuwing_) vulling.setAlphaF(0.5f);
+    const QColor vulling = waarschuwing_ ? thema::kleur::waarschuwingNoot() : thema::kleur::primairContainer;
     QColor rand = waarschuwing_ ? thema::kleur::fout : thema::kleur::primair;
     rand.setAlphaF(0.35f);
     QPainter p(this);

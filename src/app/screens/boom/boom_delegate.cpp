@@ -156,13 +156,9 @@ void BoomDelegate::tekenLeiding(QPainter* p, const QStyleOptionViewItem& option,
     const auto muis = muisIn(option);
 
     if (index.data(BoomModel::GeselecteerdRol).toBool()) {
-        QColor tint = thema::kleur::primairContainer;
-        tint.setAlphaF(0.4f);
-        p->fillRect(r, tint);
+        p->fillRect(r, thema::kleur::selectie());
     } else if (muis) {
-        QColor zweem = thema::kleur::opOppervlak;
-        zweem.setAlphaF(0.05f);
-        p->fillRect(r, zweem);
+        p->fillRect(r, thema::kleur::muisZweem());
     }
 
     const auto status = static_cast<LeidingStatus>(index.data(BoomModel::StatusRol).toInt());

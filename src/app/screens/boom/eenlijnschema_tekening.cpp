@@ -85,10 +85,8 @@ void tekenSectie(QPainter& p, const SchemaInhoud& inhoud, const AppLocalizations
     const SchemaSectie& g = inhoud.secties[i];
     const bool geselecteerd = stand.selectie == i;
     if (geselecteerd) {
-        QColor vlak = thema::kleur::primairContainer;
-        vlak.setAlphaF(0.4f);
         p.setPen(Qt::NoPen);
-        p.setBrush(vlak);
+        p.setBrush(thema::kleur::selectie());
         p.drawRoundedRect(s.vak().adjusted(4, 4, -4, -4), 8, 8);
     }
     const QColor kleur = g.faalt ? thema::kleur::fout : thema::kleur::opOppervlak;

@@ -29,10 +29,7 @@ EindoordeelKaart::EindoordeelKaart()
     rij->addWidget(icoon_, 0, Qt::AlignVCenter);
     auto* kolom = new QVBoxLayout;
     kolom->setSpacing(2);
-    // The text colour dimmed, yet at 4.5:1 on the verdict's green and red.
-    QColor gedempt = thema::kleur::opOppervlak;
-    gedempt.setAlphaF(0.65f);
-    thema::zetTekstKleur(perKabel_, gedempt);
+    thema::zetTekstKleur(perKabel_, thema::kleur::gedempteTekst());
     kolom->addWidget(titel_);
     kolom->addWidget(kabel_);
     kolom->addWidget(perKabel_);
