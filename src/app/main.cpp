@@ -1,8 +1,10 @@
 #include "eerste_paint.h"
 #include "iconen.h"
 #include "instantie_slot.h"
+#include "lettertypen_vooraf.h"
 #include "l10n/app_localizations.h"
 #include "opdrachtregel.h"
+#include "opstart_geheugen.h"
 #include "qt_tekst.h"
 #include "sqlite_opslag.h"
 #include "thema.h"
@@ -19,8 +21,9 @@ using namespace veltrano;
 
 namespace {
 
-void toonFout(const QString& titel, const QString& tekst) {
-    if (qApp->styleSheet().isEmpty()) thema::pasStijlbladToe(*qApp);
+void toonFout(LettertypenVooraf& lettertypen, const QString& titel, const QString& tekst) {
+    lettertypen.wacht();
+    if (qApp->styleSheet().isEmpty()) thema::pasToe(*qApp);
     QMessageBox melding(QMessageBox::Warning, titel, tekst, QMessageBox::Ok);
     melding.button(QMessageBox::Ok)->setIcon(QIcon());
     melding.exec();
@@ -30,6 +33,7 @@ void toonFout(const QString& titel, const QString& tekst) {
 
 int main(int argc, char* argv[]) {
     if (const auto status = beantwoordInfoOpties(argc, argv)) return *status;
+    bereidGeheugenVoor();
 
     QApplication app(argc, argv);
     const auto opdrachtregel = leesOpdrachtregel(QApplication::arguments());
@@ -40,15 +44,14 @@ int main(int argc, char* argv[]) {
     // The installed desktop entry and icon; under Wayland the window is matched to the entry by it.
     QApplication::setDesktopFileName(QStringLiteral(VELTRANO_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("veltrano")));
-    thema::pasToeZonderStijlblad(app);
-    iconen::laadFont();
+    LettertypenVooraf lettertypen;
 
     std::filesystem::path map;
     try {
         map = dataMap();
     } catch (const OpslagFout& fout) {
         const AppLocalizations t("nl");
-        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(veiligeTekst(fout.what()))));
+        toonFout(lettertypen, qs(t.startMisluktTitel()), qs(t.startMislukt(veiligeTekst(fout.what()))));
         return 1;
     }
 
@@ -56,17 +59,17 @@ int main(int argc, char* argv[]) {
     try {
         if (!slot.neem()) {
             const AppLocalizations t(opgeslagenTaal(map));
-            toonFout(qs(t.alGeopendTitel()), qs(t.alGeopend()));
+            toonFout(lettertypen, qs(t.alGeopendTitel()), qs(t.alGeopend()));
             return 2;
         }
     } catch (const SlotFout& fout) {
         const AppLocalizations t(opgeslagenTaal(map));
-        toonFout(qs(t.startMisluktTitel()),
+        toonFout(lettertypen, qs(t.startMisluktTitel()),
                  qs(t.slotInDeWeg(veiligeTekst(fout.bestand().string()), veiligeTekst(fout.reden()))));
         return 1;
     } catch (const OpslagFout& fout) {
         const AppLocalizations t(opgeslagenTaal(map));
-        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(veiligeTekst(fout.what()))));
+        toonFout(lettertypen, qs(t.startMisluktTitel()), qs(t.startMislukt(veiligeTekst(fout.what()))));
         return 1;
     }
 
@@ -76,9 +79,13 @@ int main(int argc, char* argv[]) {
         voorzieningen->laadAlles();
     } catch (const std::exception& fout) {
         const AppLocalizations t(voorzieningen ? voorzieningen->taal.locale() : "nl");
-        toonFout(qs(t.startMisluktTitel()), qs(t.startMislukt(veiligeTekst(fout.what()))));
+        toonFout(lettertypen, qs(t.startMisluktTitel()), qs(t.startMislukt(veiligeTekst(fout.what()))));
         return 1;
     }
+
+    lettertypen.wacht();
+    thema::pasToeZonderStijlblad(app);
+    iconen::laadFont();
 
     // The style sheet comes once the window has been built: every widget put into its parent while a
     // sheet is in force is restyled with all it holds, which made building the screens several times
@@ -87,5 +94,6 @@ int main(int argc, char* argv[]) {
     thema::pasStijlbladToe(app);
     if (std::get<Opdrachtregel>(opdrachtregel).smoke) stopNaEerstePaint(venster);
     venster.show();
+    naEerstePaint(&app, herstelGeheugen);
     return app.exec();
 }

@@ -1,0 +1,56 @@
+#include "opstart_geheugen.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#endif
+
+namespace veltrano {
+
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+
+namespace {
+
+// What the home screen's first frame takes from the heap, with its window image at 1200 × 800.
+constexpr std::size_t voorraad = 8u << 20;
+
+// The C library's own values, for when start-up is over.
+constexpr int standaardDrempel = 128 << 10;
+
+} // namespace
+
+void bereidGeheugenVoor() {
+    // Large blocks come from the heap while starting, so the window's image lands in what is made
+    // ready below; nothing is handed back to the system meanwhile.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    // One block of the whole supply makes the heap grow by it; freed again, it stays in the heap for
+    // what follows. Only the part the heap grew by is touched.
+    const auto oud = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    void* volatile blok = std::malloc(voorraad);
+    const auto nieuw = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    std::free(blok);
+    // Its pages are made ready in one call. An older kernel refuses the request (EINVAL), and the
+    // pages then come one at a time as before.
+    const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = (oud + pagina - 1) & ~(pagina - 1);
+    if (nieuw > begin) madvise(reinterpret_cast<void*>(begin), nieuw - begin, MADV_POPULATE_WRITE);
+}
+
+void herstelGeheugen() {
+    mallopt(M_MMAP_THRESHOLD, standaardDrempel);
+    mallopt(M_TRIM_THRESHOLD, standaardDrempel);
+}
+
+#else
+
+void bereidGeheugenVoor() {}
+void herstelGeheugen() {}
+
+#endif
+
+} // namespace veltrano
