@@ -1,19 +1,26 @@
 #include "lettertypen_vooraf.h"
 
-#include <QFontDatabase>
-#include <QStringList>
-
 #include <system_error>
+
+#if defined(__unix__)
+#include <dlfcn.h>
+#endif
 
 namespace veltrano {
 
 LettertypenVooraf::LettertypenVooraf() {
-    // The font database is safe to use from any thread; asking for its families fills it. Without a
-    // thread to spare, the fonts are read where they are first needed, as always.
+#if defined(__unix__)
+    // The toolkit reads its fonts through fontconfig, loaded with it; its initialisation is safe on
+    // any thread, and once done the toolkit's own call finds it done.
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (init == nullptr) return;
     try {
-        draad_ = std::thread([] { (void)QFontDatabase::families(); });
+        draad_ = std::thread(init);
     } catch (const std::system_error&) {
+        // No thread to spare: the fonts are read where they are first needed.
     }
+#endif
 }
 
 LettertypenVooraf::~LettertypenVooraf() {

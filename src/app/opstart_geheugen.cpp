@@ -1,12 +1,12 @@
 #include "opstart_geheugen.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
-
-#include <cstdint>
-#include <cstdlib>
 #endif
 
 namespace veltrano {
@@ -44,6 +44,9 @@ void bereidGeheugenVoor() {
 void herstelGeheugen() {
     mallopt(M_MMAP_THRESHOLD, standaardDrempel);
     mallopt(M_TRIM_THRESHOLD, standaardDrempel);
+    // What start-up took and no longer uses (what is left of the supply, the large data file's text
+    // once it was read) goes back to the system.
+    malloc_trim(0);
 }
 
 #else
