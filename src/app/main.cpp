@@ -34,6 +34,7 @@ void toonFout(LettertypenVooraf& lettertypen, const QString& titel, const QStrin
 int main(int argc, char* argv[]) {
     if (const auto status = beantwoordInfoOpties(argc, argv)) return *status;
     bereidGeheugenVoor();
+    LettertypenVooraf lettertypen;
 
     QApplication app(argc, argv);
     const auto opdrachtregel = leesOpdrachtregel(QApplication::arguments());
@@ -44,7 +45,6 @@ int main(int argc, char* argv[]) {
     // The installed desktop entry and icon; under Wayland the window is matched to the entry by it.
     QApplication::setDesktopFileName(QStringLiteral(VELTRANO_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("veltrano")));
-    LettertypenVooraf lettertypen;
 
     std::filesystem::path map;
     try {
