@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
+#include <QAbstractItemView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <cmath>
@@ -314,6 +316,47 @@ private slots:
         // The owner ignored it: its redraw puts the shown value back.
         rij->stel<int>("Aantal aders", opties, 5, label, meld);
         QCOMPARE(lijst->currentText(), QString("5-aderig"));
+    }
+
+    // The open list is made when first opened; what changed before then (a larger font, as a larger
+    // text size gives) reaches it, and its entries are drawn by the style sheet's delegate. The size
+    // the closed box asks for is the one of six characters and an icon, whatever its entries.
+    void dropdownMaaktZijnLijstBijHetOpenen() {
+        const auto lijstGemaakt = [](const QComboBox* lijst) {
+            for (const QObject* kind : lijst->children())
+                if (kind->inherits("QComboBoxPrivateContainer")) return true;
+            return false;
+        };
+        QWidget venster;
+        auto* rij = new DropdownRij(&venster);
+        auto label = [](const int& n) { return QString("Een zeer lange omschrijving van keuze %1").arg(n); };
+        rij->stel<int>("Keuze", {1, 2, 3}, 2, label, [](const int&) {});
+        auto* lijst = static_cast<AfkappendeKeuzeLijst*>(rij->keuzeLijst());
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        QVERIFY(!lijstGemaakt(lijst));
+        const QFontMetrics fm = lijst->fontMetrics();
+        QVERIFY(lijst->sizeHint().width() >= 6 * fm.horizontalAdvance(QLatin1Char('X')));
+        QVERIFY(lijst->sizeHint().width() < fm.horizontalAdvance(label(2)));
+
+        QFont groter = lijst->font();
+        groter.setPixelSize(groter.pixelSize() * 2);
+        lijst->setFont(groter);
+        QVERIFY(!lijstGemaakt(lijst));
+
+        lijst->showPopup();
+        QVERIFY(lijstGemaakt(lijst));
+        QVERIFY(lijst->view()->isVisible());
+        QCOMPARE(lijst->view()->window()->font().pixelSize(), groter.pixelSize());
+        QVERIFY(qobject_cast<QStyledItemDelegate*>(lijst->view()->itemDelegate()));
+        QCOMPARE(lijst->view()->model()->rowCount(), 3);
+        lijst->hidePopup();
+
+        // Made, the list follows later changes at once.
+        QFont kleiner = groter;
+        kleiner.setPixelSize(groter.pixelSize() / 2);
+        lijst->setFont(kleiner);
+        QCOMPARE(lijst->view()->window()->font().pixelSize(), kleiner.pixelSize());
     }
 
     void schakelaarToontGegevenWaarde() {

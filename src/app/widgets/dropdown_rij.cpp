@@ -7,7 +7,9 @@
 #include "widgets/wiel_filter.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -17,7 +19,41 @@ AfkappendeKeuzeLijst::AfkappendeKeuzeLijst(QWidget* parent) : QComboBox(parent) 
     installeerToegang();
 }
 
+bool AfkappendeKeuzeLijst::heeftLijst() const {
+    for (const QObject* kind : children())
+        if (kind->inherits("QComboBoxPrivateContainer")) return true;
+    return false;
+}
+
+void AfkappendeKeuzeLijst::changeEvent(QEvent* event) {
+    const bool stijl = event->type() == QEvent::StyleChange;
+    if ((stijl || event->type() == QEvent::FontChange) && !heeftLijst()) {
+        // The combo box would make its list to pass the change on: that waits until it is made.
+        (stijl ? stijlTeVolgen_ : fontTeVolgen_) = true;
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void AfkappendeKeuzeLijst::maakLijst() {
+    // A styled delegate, so that the entries of the open list follow the style sheet. Asking for the
+    // view makes the list, if something else (assistive technology) has not yet.
+    if (!qobject_cast<QStyledItemDelegate*>(view()->itemDelegate())) setItemDelegate(new QStyledItemDelegate(this));
+    if (stijlTeVolgen_) {
+        stijlTeVolgen_ = false;
+        QEvent stijl(QEvent::StyleChange);
+        QComboBox::changeEvent(&stijl);
+    }
+    if (fontTeVolgen_) {
+        fontTeVolgen_ = false;
+        QEvent font(QEvent::FontChange);
+        QComboBox::changeEvent(&font);
+    }
+}
+
 void AfkappendeKeuzeLijst::showPopup() {
+    maakLijst();
     int breedste = 0;
     QFontMetrics fm(view()->font());
     for (int i = 0; i < count(); ++i)
@@ -41,7 +77,15 @@ void AfkappendeKeuzeLijst::paintEvent(QPaintEvent*) {
 }
 
 QSize AfkappendeKeuzeLijst::sizeHint() const {
-    return {QComboBox::sizeHint().width(), std::max(24, fontMetrics().height() + 4)};
+    // As wide as six characters and an icon, as the combo box's own hint for that policy: the policy
+    // itself would make the list at once.
+    QStyleOptionComboBox optie;
+    initStyleOption(&optie);
+    const QFontMetrics fm = fontMetrics();
+    const QSize inhoud(6 * fm.horizontalAdvance(QLatin1Char('X')) + iconSize().width() + 4,
+                       std::max(fm.height(), 14) + 2);
+    const int breedte = style()->sizeFromContents(QStyle::CT_ComboBox, &optie, inhoud, this).width();
+    return {breedte, std::max(24, fm.height() + 4)};
 }
 
 QSize AfkappendeKeuzeLijst::minimumSizeHint() const {
@@ -56,15 +100,11 @@ DropdownRij::DropdownRij(QWidget* parent)
 
     lijst_->setObjectName(QStringLiteral("keuze"));
     lijst_->setFrame(false);
-    lijst_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    lijst_->setMinimumContentsLength(6);
     lijst_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lijst_->setMaxVisibleItems(12);
     lijst_->setCursor(Qt::PointingHandCursor);
     // Scrolling the form over a closed list scrolls the form, also right after a choice from it.
     wielScroltPagina(lijst_);
-    // A styled delegate, so that the entries of the open list follow the style sheet.
-    lijst_->setItemDelegate(new QStyledItemDelegate(lijst_));
     kader_->voegToe(lijst_, 1);
     kader_->setFocusProxy(lijst_);
     setFocusProxy(lijst_);

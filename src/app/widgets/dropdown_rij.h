@@ -13,6 +13,11 @@ class OmlijndKader;
 // A combo box that shows the chosen text on one line, cut off with an ellipsis when it is too long,
 // and opens a list wide enough for its longest entry. Assistive technology gets its accessible name as
 // its name and the chosen text as its value.
+//
+// Its open list (a window of its own with a list view, scroll bars and scrollers) is made when it is
+// first opened rather than with the combo box: the drop-downs of the first screen would otherwise
+// add a quarter of its widgets to the start-up. Until then, the changes of style and font that the
+// list would follow are passed on when it is made.
 class AfkappendeKeuzeLijst : public QComboBox {
     Q_OBJECT
 public:
@@ -23,6 +28,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool heeftLijst() const;
+    void maakLijst();
+
+    bool stijlTeVolgen_ = false;
+    bool fontTeVolgen_ = false;
 };
 
 // A labelled drop-down list over a fixed list of values, named by its label for assistive technology.
