@@ -30,11 +30,11 @@ long paginaFoutenVanDezeDraad() {
 }
 
 bool kernelMaaktPaginasKlaar() {
-    const long pagina = sysconf(_SC_PAGESIZE);
-    void* p = mmap(nullptr, static_cast<std::size_t>(pagina), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const auto pagina = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    void* p = mmap(nullptr, pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) return false;
-    const bool kan = madvise(p, static_cast<std::size_t>(pagina), MADV_POPULATE_WRITE) == 0;
-    munmap(p, static_cast<std::size_t>(pagina));
+    const bool kan = madvise(p, pagina, MADV_POPULATE_WRITE) == 0;
+    munmap(p, pagina);
     return kan;
 }
 #endif

@@ -39,7 +39,8 @@ void AfkappendeKeuzeLijst::changeEvent(QEvent* event) {
 void AfkappendeKeuzeLijst::maakLijst() {
     // A styled delegate, so that the entries of the open list follow the style sheet. Asking for the
     // view makes the list, if something else (assistive technology) has not yet.
-    if (!qobject_cast<QStyledItemDelegate*>(view()->itemDelegate())) setItemDelegate(new QStyledItemDelegate(this));
+    if (!qobject_cast<QStyledItemDelegate*>(view()->itemDelegate()))
+        setItemDelegate(new QStyledItemDelegate(this));
     if (stijlTeVolgen_) {
         stijlTeVolgen_ = false;
         QEvent stijl(QEvent::StyleChange);
