@@ -17,6 +17,8 @@ namespace {
 
 // What the home screen's first frame takes from the heap, with its window image at 1200 × 800.
 constexpr std::size_t voorraad = 8u << 20;
+// The size of a huge page on x86-64 and on 64-bit ARM with 4 KB pages.
+constexpr std::uintptr_t grotePagina = 2u << 20;
 
 // The C library's own values, for when start-up is over.
 constexpr int standaardDrempel = 128 << 10;
@@ -28,17 +30,25 @@ void bereidGeheugenVoor() {
     // ready below; nothing is handed back to the system meanwhile.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    // One block of the whole supply makes the heap grow by it; freed again, it stays in the heap for
-    // what follows. Only the part the heap grew by is touched.
+    // One block of the supply makes the heap grow by it; freed again, it stays in the heap for what
+    // follows. The heap grows by a huge page more, so that the supply fits in whole huge pages.
     const auto oud = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    void* volatile blok = std::malloc(voorraad);
+    void* volatile blok = std::malloc(voorraad + grotePagina);
     const auto nieuw = reinterpret_cast<std::uintptr_t>(sbrk(0));
     std::free(blok);
-    // Its pages are made ready in one call. An older kernel refuses the request (EINVAL), and the
-    // pages then come one at a time as before.
+    // In huge pages, where the kernel has them. Where the first touch of every page traps into the
+    // host (a virtual machine that keeps its own copy of the page tables), a huge page is one such
+    // trap for 2 MB instead of 512, whether or not the kernel made the pages ready beforehand.
+    const std::uintptr_t grootBegin = (oud + grotePagina - 1) & ~(grotePagina - 1);
+    const std::uintptr_t grootEind = nieuw & ~(grotePagina - 1);
+    if (grootEind <= grootBegin) return;
+    madvise(reinterpret_cast<void*>(grootBegin), grootEind - grootBegin, MADV_HUGEPAGE);
+    // Its pages are made ready in one call: from where the heap stood, which is taken first, to the
+    // end of the last huge page. An older kernel refuses the request (EINVAL), and the pages then
+    // come one at a time as before.
     const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t begin = (oud + pagina - 1) & ~(pagina - 1);
-    if (nieuw > begin) madvise(reinterpret_cast<void*>(begin), nieuw - begin, MADV_POPULATE_WRITE);
+    madvise(reinterpret_cast<void*>(begin), grootEind - begin, MADV_POPULATE_WRITE);
 }
 
 void herstelGeheugen() {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -26,6 +25,33 @@ std::optional<QFont> gezetteFont;
 
 QString hex(const QColor& c) {
     return c.name(QColor::HexRgb);
+}
+
+// Heights and widths that hold a line of text grow with it ("min-height: 40px" and "min-width: …");
+// paddings, radii and lines stay. A plain scan: this runs on every start, before the first screen.
+QString geschaaldeMinima(const QString& blad) {
+    static constexpr QLatin1StringView sleutels[] = {QLatin1StringView("min-height:"),
+                                                     QLatin1StringView("min-width:")};
+    const QStringView tekst(blad);
+    QString uit;
+    uit.reserve(blad.size());
+    qsizetype vanaf = 0;
+    qsizetype i = 0;
+    while ((i = tekst.indexOf(QLatin1StringView("min-"), i)) >= 0) {
+        const auto sleutel = std::find_if(std::begin(sleutels), std::end(sleutels),
+                                          [&](QLatin1StringView s) { return tekst.sliced(i).startsWith(s); });
+        i += sleutel == std::end(sleutels) ? 4 : sleutel->size();
+        if (sleutel == std::end(sleutels)) continue;
+        while (i < tekst.size() && tekst[i].isSpace()) ++i;
+        const qsizetype cijfers = i;
+        while (i < tekst.size() && tekst[i] >= u'0' && tekst[i] <= u'9') ++i;
+        if (i == cijfers || !tekst.sliced(i).startsWith(u"px")) continue;
+        uit += tekst.sliced(vanaf, cijfers - vanaf);
+        uit += QString::number(geschaald(tekst.sliced(cijfers, i - cijfers).toInt()));
+        vanaf = i;
+    }
+    uit += tekst.sliced(vanaf);
+    return uit;
 }
 
 QString stijlblad() {
@@ -163,17 +189,7 @@ QTableView[rol="catalogus"]::corner { background: {kaart}; border: none; }
         {"opFout", opFout},
         {"fout", fout},
     };
-    // Heights and widths that hold a line of text grow with it; paddings, radii and lines stay.
-    static const QRegularExpression minimum(QStringLiteral(R"((min-(?:height|width):\s*)(\d+)px)"));
-    QString geschaaldBlad;
-    qsizetype vanaf = 0;
-    for (auto it = minimum.globalMatch(blad); it.hasNext();) {
-        const auto m = it.next();
-        geschaaldBlad += blad.mid(vanaf, m.capturedStart() - vanaf) + m.captured(1) +
-                         QString::number(geschaald(m.captured(2).toInt())) + QStringLiteral("px");
-        vanaf = m.capturedEnd();
-    }
-    blad = geschaaldBlad + blad.mid(vanaf);
+    blad = geschaaldeMinima(blad);
     for (const auto& [naam, waarde] : kleuren)
         blad.replace(QLatin1Char('{') + QLatin1String(naam) + QLatin1Char('}'), hex(waarde));
     // Text of a control that cannot be used now: the text colour at 38 %, as in the palette.

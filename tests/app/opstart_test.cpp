@@ -4,12 +4,16 @@
 #include "opstart_geheugen.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
 #include <QTest>
 
+#include <cinttypes>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -36,6 +40,30 @@ bool kernelMaaktPaginasKlaar() {
     const bool kan = madvise(p, pagina, MADV_POPULATE_WRITE) == 0;
     munmap(p, pagina);
     return kan;
+}
+
+// Whether the mapping that holds the address has huge pages asked for ("hg" among its flags). Read
+// with the C library alone: nothing may stay allocated on the heap meanwhile.
+bool grotePaginasGevraagd(const void* adres) {
+    FILE* smaps = std::fopen("/proc/self/smaps", "re");
+    if (smaps == nullptr) return false;
+    const auto a = reinterpret_cast<std::uintptr_t>(adres);
+    bool binnen = false;
+    bool gevraagd = false;
+    char regel[512];
+    while (std::fgets(regel, sizeof regel, smaps) != nullptr) {
+        // A mapping starts with its range ("7f…000-7f…000 rw-p …"), its fields with their name.
+        std::uintptr_t van = 0;
+        std::uintptr_t tot = 0;
+        if (std::sscanf(regel, "%" SCNxPTR "-%" SCNxPTR " ", &van, &tot) == 2) {
+            binnen = van <= a && a < tot;
+        } else if (binnen && std::strncmp(regel, "VmFlags:", 8) == 0) {
+            gevraagd = std::strstr(regel, " hg") != nullptr;
+            break;
+        }
+    }
+    std::fclose(smaps);
+    return gevraagd;
 }
 #endif
 
@@ -67,11 +95,15 @@ private slots:
         for (std::size_t i = 0; i < blokMaat; i += 4096) blok[i] = 1;
         const long fouten = paginaFoutenVanDezeDraad() - foutenVoor;
         const std::size_t eigenMappingsMetBlok = mallinfo2().hblkhd;
+        // Where the kernel has huge pages, the supply is asked to come in them.
+        const bool grotePaginas = grotePaginasGevraagd(blok + blokMaat - 1);
         std::free(blok);
         herstelGeheugen();
         QCOMPARE(eigenMappingsMetBlok, eigenMappingsVoor);
         // 1,024 pages touched; without the preparation each one is a fault.
         QVERIFY2(fouten < 64, qPrintable(QStringLiteral("%1 page faults").arg(fouten)));
+        if (QFile::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")))
+            QVERIFY(grotePaginas);
 
         auto* later = static_cast<char*>(std::malloc(blokMaat));
         QVERIFY(later != nullptr);
