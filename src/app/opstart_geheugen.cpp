@@ -1,7 +1,9 @@
 #include "opstart_geheugen.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -23,6 +25,17 @@ constexpr std::uintptr_t grotePagina = 2u << 20;
 // The C library's own values, for when start-up is over.
 constexpr int standaardDrempel = 128 << 10;
 
+// Whether the kernel hands out huge pages to a mapping that asks for them: "always" or "madvise",
+// not "never".
+bool grotePaginasAan() {
+    std::FILE* instelling = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "re");
+    if (instelling == nullptr) return false;
+    char regel[128] = {};
+    const bool gelezen = std::fgets(regel, sizeof regel, instelling) != nullptr;
+    std::fclose(instelling);
+    return gelezen && std::strstr(regel, "[never]") == nullptr;
+}
+
 } // namespace
 
 void bereidGeheugenVoor() {
@@ -38,17 +51,21 @@ void bereidGeheugenVoor() {
     std::free(blok);
     // In huge pages, where the kernel has them. Where the first touch of every page traps into the
     // host (a virtual machine that keeps its own copy of the page tables), a huge page is one such
-    // trap for 2 MB instead of 512, whether or not the kernel made the pages ready beforehand.
+    // trap for 2 MB instead of 512, whether or not the kernel made the pages ready beforehand. Each
+    // comes whole at its first touch, so only what is used is taken.
     const std::uintptr_t grootBegin = (oud + grotePagina - 1) & ~(grotePagina - 1);
     const std::uintptr_t grootEind = nieuw & ~(grotePagina - 1);
     if (grootEind <= grootBegin) return;
-    madvise(reinterpret_cast<void*>(grootBegin), grootEind - grootBegin, MADV_HUGEPAGE);
-    // Its pages are made ready in one call: from where the heap stood, which is taken first, to the
-    // end of the last huge page. An older kernel refuses the request (EINVAL), and the pages then
-    // come one at a time as before.
+    const bool groot =
+        madvise(reinterpret_cast<void*>(grootBegin), grootEind - grootBegin, MADV_HUGEPAGE) == 0 &&
+        grotePaginasAan();
+    // Small pages are made ready in one call: those below the first huge page, which are taken
+    // first, or the whole supply where there are no huge pages. An older kernel refuses the request
+    // (EINVAL), and the pages then come one at a time as before.
     const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t begin = (oud + pagina - 1) & ~(pagina - 1);
-    madvise(reinterpret_cast<void*>(begin), grootEind - begin, MADV_POPULATE_WRITE);
+    const std::uintptr_t eind = groot ? grootBegin : grootEind;
+    if (eind > begin) madvise(reinterpret_cast<void*>(begin), eind - begin, MADV_POPULATE_WRITE);
 }
 
 void herstelGeheugen() {

@@ -7,7 +7,7 @@ namespace veltrano {
 // traps into the kernel, and on a virtual machine into the host too), taking the start-up's heap in
 // one call, in huge pages where the kernel has them, is several times quicker. `bereidGeheugenVoor`
 // does that at the start of main: large blocks (the window's image) come from the heap as well, and a
-// few megabytes of it are made ready at once. `herstelGeheugen`, once the first screen is up, gives
+// few megabytes of it are set aside in huge pages (or, without them, made ready at once). `herstelGeheugen`, once the first screen is up, gives
 // large blocks back their own mappings and lets the heap shrink again as usual. Both do nothing where
 // the C library or the kernel lacks the means.
 void bereidGeheugenVoor();
