@@ -39,8 +39,8 @@ bool grotePaginasAan() {
 } // namespace
 
 void bereidGeheugenVoor() {
-    // Large blocks come from the heap while starting, so the window's image lands in what is made
-    // ready below; nothing is handed back to the system meanwhile.
+    // Large blocks come from the heap while starting, so the window's image lands in what is set
+    // aside below; nothing is handed back to the system meanwhile.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // One block of the supply makes the heap grow by it; freed again, it stays in the heap for what
