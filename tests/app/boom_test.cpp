@@ -1240,11 +1240,14 @@ private slots:
                 auto* ucc = d->findChild<GetalVeld*>("veldTrafoUcc");
                 QVERIFY(typ(ucc, "0.2"));
                 QVERIFY(ucc->toontFout());
-                QCoreApplication::processEvents();
+                // The dialog follows the taller card once its layout requests have gone round.
                 auto* vak = d->findChild<QScrollArea*>("bronConfigScroll");
                 auto* kaart = d->findChild<SectieCard*>("sectBronConfig");
-                const QRect inBeeld(kaart->mapTo(vak->viewport(), QPoint(0, 0)), kaart->size());
-                QVERIFY2(vak->viewport()->rect().contains(inBeeld), "the card's bottom is hidden");
+                const auto kaartInBeeld = [&] {
+                    const QRect inBeeld(kaart->mapTo(vak->viewport(), QPoint(0, 0)), kaart->size());
+                    return vak->viewport()->rect().contains(inBeeld);
+                };
+                QTRY_VERIFY2(kaartInBeeld(), "the card's bottom is hidden");
                 QVERIFY(d->rect().contains(QRect(vak->mapTo(d, QPoint(0, 0)), vak->size())));
                 QTest::keyClick(ucc->tekstVeld(), Qt::Key_Enter);
                 QVERIFY(!d->isVisible());
