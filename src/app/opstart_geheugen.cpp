@@ -1,9 +1,9 @@
 #include "opstart_geheugen.h"
 
+#include "util/grote_paginas.h"
+
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -19,22 +19,8 @@ namespace {
 
 // What the home screen's first frame takes from the heap, with its window image at 1200 × 800.
 constexpr std::size_t voorraad = 8u << 20;
-// The size of a huge page on x86-64 and on 64-bit ARM with 4 KB pages.
-constexpr std::uintptr_t grotePagina = 2u << 20;
-
 // The C library's own values, for when start-up is over.
 constexpr int standaardDrempel = 128 << 10;
-
-// Whether the kernel hands out huge pages to a mapping that asks for them: "always" or "madvise",
-// not "never".
-bool grotePaginasAan() {
-    std::FILE* instelling = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "re");
-    if (instelling == nullptr) return false;
-    char regel[128] = {};
-    const bool gelezen = std::fgets(regel, sizeof regel, instelling) != nullptr;
-    std::fclose(instelling);
-    return gelezen && std::strstr(regel, "[never]") == nullptr;
-}
 
 } // namespace
 
@@ -46,19 +32,17 @@ void bereidGeheugenVoor() {
     // One block of the supply makes the heap grow by it; freed again, it stays in the heap for what
     // follows. The heap grows by a huge page more, so that the supply fits in whole huge pages.
     const auto oud = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    void* volatile blok = std::malloc(voorraad + grotePagina);
+    void* volatile blok = std::malloc(voorraad + grotePaginaGrootte);
     const auto nieuw = reinterpret_cast<std::uintptr_t>(sbrk(0));
     std::free(blok);
     // In huge pages, where the kernel has them. Where the first touch of every page traps into the
     // host (a virtual machine that keeps its own copy of the page tables), a huge page is one such
     // trap for 2 MB instead of 512, whether or not the kernel made the pages ready beforehand. Each
     // comes whole at its first touch, so only what is used is taken.
-    const std::uintptr_t grootBegin = (oud + grotePagina - 1) & ~(grotePagina - 1);
-    const std::uintptr_t grootEind = nieuw & ~(grotePagina - 1);
+    const std::uintptr_t grootBegin = (oud + grotePaginaGrootte - 1) & ~(grotePaginaGrootte - 1);
+    const std::uintptr_t grootEind = nieuw & ~(grotePaginaGrootte - 1);
     if (grootEind <= grootBegin) return;
-    const bool groot =
-        madvise(reinterpret_cast<void*>(grootBegin), grootEind - grootBegin, MADV_HUGEPAGE) == 0 &&
-        grotePaginasAan();
+    const bool groot = vraagGrotePaginas(reinterpret_cast<void*>(oud), nieuw - oud) && grotePaginasAan();
     // Small pages are made ready in one call: those below the first huge page, which are taken
     // first, or the whole supply where there are no huge pages. An older kernel refuses the request
     // (EINVAL), and the pages then come one at a time as before.

@@ -3,6 +3,7 @@
 #include "gedeeld.h"
 #include "json_vorm.h"
 #include "ruwe_invoer.h"
+#include "util/grote_paginas.h"
 
 #include <cerrno>
 #include <cstring>
@@ -161,7 +162,11 @@ std::string InvoerLezer::rest() {
     // at once.
     const std::size_t over = bekendOver();
     if (buffer_.size() - begin_ + over > kMaxGeheelBytes) teGroot();
-    if (over > 0) buffer_.reserve(buffer_.size() + over + kBlok);
+    if (over > 0) {
+        buffer_.reserve(buffer_.size() + over + kBlok);
+        // A large file is then read in huge pages, which take a fraction of the page faults.
+        vraagGrotePaginas(buffer_.data(), buffer_.capacity());
+    }
     while (vulGeheel()) {
     }
     if (buffer_.size() - begin_ > kMaxGeheelBytes) teGroot();

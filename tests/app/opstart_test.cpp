@@ -2,6 +2,7 @@
 
 #include "lettertypen_vooraf.h"
 #include "opstart_geheugen.h"
+#include "util/grote_paginas.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,10 +11,7 @@
 #include <QStringList>
 #include <QTest>
 
-#include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -40,30 +38,6 @@ bool kernelMaaktPaginasKlaar() {
     const bool kan = madvise(p, pagina, MADV_POPULATE_WRITE) == 0;
     munmap(p, pagina);
     return kan;
-}
-
-// Whether the mapping that holds the address has huge pages asked for ("hg" among its flags). Read
-// with the C library alone: nothing may stay allocated on the heap meanwhile.
-bool grotePaginasGevraagd(const void* adres) {
-    FILE* smaps = std::fopen("/proc/self/smaps", "re");
-    if (smaps == nullptr) return false;
-    const auto a = reinterpret_cast<std::uintptr_t>(adres);
-    bool binnen = false;
-    bool gevraagd = false;
-    char regel[512];
-    while (std::fgets(regel, sizeof regel, smaps) != nullptr) {
-        // A mapping starts with its range ("7f…000-7f…000 rw-p …"), its fields with their name.
-        std::uintptr_t van = 0;
-        std::uintptr_t tot = 0;
-        if (std::sscanf(regel, "%" SCNxPTR "-%" SCNxPTR " ", &van, &tot) == 2) {
-            binnen = van <= a && a < tot;
-        } else if (binnen && std::strncmp(regel, "VmFlags:", 8) == 0) {
-            gevraagd = std::strstr(regel, " hg") != nullptr;
-            break;
-        }
-    }
-    std::fclose(smaps);
-    return gevraagd;
 }
 #endif
 
