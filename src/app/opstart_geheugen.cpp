@@ -35,20 +35,15 @@ void bereidGeheugenVoor() {
     void* volatile blok = std::malloc(voorraad + grotePaginaGrootte);
     const auto nieuw = reinterpret_cast<std::uintptr_t>(sbrk(0));
     std::free(blok);
-    // In huge pages, where the kernel has them. Where the first touch of every page traps into the
-    // host (a virtual machine that keeps its own copy of the page tables), a huge page is one such
-    // trap for 2 MB instead of 512, whether or not the kernel made the pages ready beforehand. Each
-    // comes whole at its first touch, so only what is used is taken.
-    const std::uintptr_t grootBegin = (oud + grotePaginaGrootte - 1) & ~(grotePaginaGrootte - 1);
-    const std::uintptr_t grootEind = nieuw & ~(grotePaginaGrootte - 1);
-    if (grootEind <= grootBegin) return;
+    // In huge pages where the kernel has them, each taken at its first touch, so only what is used
+    // is taken.
     const bool groot = vraagGrotePaginas(reinterpret_cast<void*>(oud), nieuw - oud) && grotePaginasAan();
     // Small pages are made ready in one call: those below the first huge page, which are taken
     // first, or the whole supply where there are no huge pages. An older kernel refuses the request
     // (EINVAL), and the pages then come one at a time as before.
     const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t begin = (oud + pagina - 1) & ~(pagina - 1);
-    const std::uintptr_t eind = groot ? grootBegin : grootEind;
+    const std::uintptr_t eind = groot ? (oud + grotePaginaGrootte - 1) & ~(grotePaginaGrootte - 1) : nieuw;
     if (eind > begin) madvise(reinterpret_cast<void*>(begin), eind - begin, MADV_POPULATE_WRITE);
 }
 

@@ -40,8 +40,11 @@ QString geschaaldeMinima(const QString& blad) {
     while ((i = tekst.indexOf(QLatin1StringView("min-"), i)) >= 0) {
         const auto sleutel = std::find_if(std::begin(sleutels), std::end(sleutels),
                                           [&](QLatin1StringView s) { return tekst.sliced(i).startsWith(s); });
-        i += sleutel == std::end(sleutels) ? 4 : sleutel->size();
-        if (sleutel == std::end(sleutels)) continue;
+        if (sleutel == std::end(sleutels)) {
+            i += 4;
+            continue;
+        }
+        i += sleutel->size();
         while (i < tekst.size() && tekst[i].isSpace()) ++i;
         const qsizetype cijfers = i;
         while (i < tekst.size() && tekst[i] >= u'0' && tekst[i] <= u'9') ++i;

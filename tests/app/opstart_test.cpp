@@ -1,4 +1,4 @@
-// What start-up does before the window exists: the heap taken in one call, the fonts read alongside.
+// What start-up does before the window exists: the heap set aside, the fonts read alongside.
 
 #include "lettertypen_vooraf.h"
 #include "opstart_geheugen.h"
@@ -54,8 +54,8 @@ private slots:
         QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Veltrano")) > 0);
     }
 
-    // While starting, a large block (such as the window's image) comes from the heap, whose pages are
-    // ready: touching it takes next to no page faults. Afterwards large blocks get mappings of their
+    // While starting, a large block (such as the window's image) comes from the heap set aside in huge
+    // pages (or made ready without them): touching it takes next to no page faults. Afterwards large blocks get mappings of their
     // own again.
     void heapVoorbereidEnHersteld() {
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)

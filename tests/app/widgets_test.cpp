@@ -10,6 +10,7 @@
 #include "widgets/resultaat_rij.h"
 #include "widgets/schakelaar_rij.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
-#include <QAbstractItemView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <cmath>
