@@ -12,6 +12,7 @@
 #include "models/kabel_boom.h"
 #include "rapport_opties.h"
 #include "resultaat_json.h"
+#include "util/grote_paginas.h"
 #include "util/json_snel.h"
 #include "util/naam_lengte.h"
 #include "util/tekst_codering.h"
@@ -147,7 +148,7 @@ KabelBoom leesNetwerk(std::string tekst, const std::string& bron,
     // must have, takes more than this many characters), so that they are never moved while the
     // text is still there: only what is used of it takes memory.
     constexpr std::size_t kMinSectieTekens = 512;
-    nodes.reserve(tekst.size() / kMinSectieTekens);
+    reserveerInGrotePaginas(nodes, tekst.size() / kMinSectieTekens);
     std::optional<std::string> nodeFout;
     const bool snel =
         nietUtf8.empty() && json::leesObjectSnel(tekst, "nodes", document, [&](const Json& element) {

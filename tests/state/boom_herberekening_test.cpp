@@ -2,6 +2,7 @@
 #include "boom_provider.h"
 #include "data/catalogus.h"
 #include "hulp.h"
+#include "util/grote_paginas.h"
 
 #include <cmath>
 #include <deque>
@@ -328,6 +329,21 @@ TEST_F(HerberekeningTest, TheIndexedPassGivesExactlyTheResultsOfTheStraightforwa
     ASSERT_EQ(boom.boom()->nodes.size(), verwacht.size());
     for (std::size_t i = 0; i < verwacht.size(); ++i) {
         EXPECT_EQ(boom.boom()->nodes[i], verwacht[i]) << verwacht[i].naam;
+    }
+}
+
+// The results of a large network take their room at once, in huge pages where the kernel has them:
+// one page fault for 2 MB of them instead of 512.
+TEST(HerberekenAlles, DeResultatenVanEenGrootNetKomenInGrotePaginas) {
+    KabelBoom net;
+    for (int i = 0; i < 8000; ++i)
+        net.nodes.push_back(LeidingNode{"w" + std::to_string(i), "Groep", std::nullopt, Invoer{}, std::nullopt});
+    const BoomIndex index(net.nodes);
+    const auto berekend = herberekenAlles(net, index, standaardCatalogus(), {});
+    ASSERT_EQ(berekend.size(), net.nodes.size());
+    EXPECT_TRUE(berekend.front() && berekend.back());
+    if (grotePaginasAan()) {
+        EXPECT_TRUE(grotePaginasGevraagd(berekend.data() + berekend.size() / 2));
     }
 }
 

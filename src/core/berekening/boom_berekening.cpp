@@ -1,6 +1,7 @@
 #include "berekening/boom_berekening.h"
 
 #include "berekening/ontwerper.h"
+#include "util/grote_paginas.h"
 
 #include <cmath>
 
@@ -93,7 +94,9 @@ std::vector<std::optional<NodeBerekening>> herberekenAlles(const KabelBoom& boom
                                                            const KabelCatalogus& catalogus,
                                                            const std::vector<bool>& nietBerekenen) {
     const auto& nodes = boom.nodes;
-    std::vector<std::optional<NodeBerekening>> uit(nodes.size());
+    std::vector<std::optional<NodeBerekening>> uit;
+    reserveerInGrotePaginas(uit, nodes.size());
+    uit.resize(nodes.size());
 
     // Breadth-first from the roots. Only the section that holds an id is followed, and each once, so
     // duplicates and cycles in stored data cannot repeat or prolong the pass.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace veltrano {
 
@@ -15,6 +16,14 @@ inline constexpr std::size_t grotePaginaGrootte = std::size_t{2} << 20;
 // its first touch. True when it was asked (on Linux, for a block that holds at least one); elsewhere
 // it does nothing.
 bool vraagGrotePaginas(void* begin, std::size_t lengte);
+
+// Room for `aantal` elements, in huge pages where the kernel has them: for a long list that is then
+// filled, whose block is large enough to be a fresh mapping of its own.
+template <class T>
+void reserveerInGrotePaginas(std::vector<T>& lijst, std::size_t aantal) {
+    lijst.reserve(aantal);
+    vraagGrotePaginas(lijst.data(), lijst.capacity() * sizeof(T));
+}
 
 // Whether the kernel hands out huge pages to memory that asks for them: "always" or "madvise", not
 // "never" and not a kernel without them.

@@ -62,6 +62,21 @@ TEST(GrotePaginas, AlleenVoorDeHeleGrotePaginasInEenBlok) {
     EXPECT_FALSE(grotePaginasGevraagd(klein.begin() + grotePaginaGrootte / 2));
 }
 
+// A long list has its room in huge pages, a short one is left as it is.
+TEST(GrotePaginas, EenLangeLijstKrijgtZeInEenKeer) {
+    if (!grotePaginasBekend()) GTEST_SKIP() << "this kernel has no huge pages";
+    std::vector<double> lang;
+    reserveerInGrotePaginas(lang, (5 * grotePaginaGrootte) / sizeof(double));
+    ASSERT_GE(lang.capacity(), (5 * grotePaginaGrootte) / sizeof(double));
+    EXPECT_EQ(lang.size(), 0u);
+    EXPECT_TRUE(grotePaginasGevraagd(lang.data() + lang.capacity() / 2));
+
+    std::vector<double> kort;
+    reserveerInGrotePaginas(kort, 100);
+    EXPECT_GE(kort.capacity(), 100u);
+    EXPECT_FALSE(grotePaginasGevraagd(kort.data()));
+}
+
 #else
 
 TEST(GrotePaginas, DoetNietsZonderDeMiddelen) {
