@@ -13,6 +13,7 @@
 #include "rapport_opties.h"
 #include "resultaat_json.h"
 #include "util/grote_paginas.h"
+#include "util/heap_voorraad.h"
 #include "util/json_snel.h"
 #include "util/naam_lengte.h"
 #include "util/tekst_codering.h"
@@ -367,6 +368,9 @@ int voerNetwerkUit(const NetwerkOpties& opties, CliStromen stromen) {
         const bool vanInvoer = opties.bestand.empty() || opties.bestand == "-";
         const std::string bron = vanInvoer ? "standard input" : opties.bestand;
         std::string tekst = leesBestandOfInvoer(opties.bestand, stromen.in, opties.codering);
+        // The sections' ids and names, the index and the results take from the heap about a quarter
+        // of what the text takes; a large network has that set aside at once, in huge pages.
+        if (tekst.size() / 4 >= 2 * grotePaginaGrootte) legHeapVoorraadAan(tekst.size() / 4);
         // One pass over the text finds a bad byte; only then is the slower reading taken, in which
         // the sections that hold one are kept but not calculated. A bad byte anywhere else, or in a
         // text that cannot be read as a network apart from it, refuses the text at its first.
