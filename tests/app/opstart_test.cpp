@@ -55,8 +55,8 @@ private slots:
     }
 
     // While starting, a large block (such as the window's image) comes from the heap set aside in huge
-    // pages (or made ready without them): touching it takes next to no page faults. Afterwards large blocks get mappings of their
-    // own again.
+    // pages (or made ready without them): touching it takes next to no page faults. Afterwards large
+    // blocks get mappings of their own again.
     void heapVoorbereidEnHersteld() {
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
         if (!kernelMaaktPaginasKlaar()) QSKIP("this kernel cannot make pages ready in advance");
@@ -66,7 +66,8 @@ private slots:
         const long foutenVoor = paginaFoutenVanDezeDraad();
         auto* blok = static_cast<char*>(std::malloc(blokMaat));
         QVERIFY(blok != nullptr);
-        for (std::size_t i = 0; i < blokMaat; i += 4096) blok[i] = 1;
+        for (std::size_t i = 0; i < blokMaat; i += 4096)
+            blok[i] = 1;
         const long fouten = paginaFoutenVanDezeDraad() - foutenVoor;
         const std::size_t eigenMappingsMetBlok = mallinfo2().hblkhd;
         // Where the kernel has huge pages, the supply is asked to come in them.

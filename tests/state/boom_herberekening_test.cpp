@@ -337,7 +337,8 @@ TEST_F(HerberekeningTest, TheIndexedPassGivesExactlyTheResultsOfTheStraightforwa
 TEST(HerberekenAlles, DeResultatenVanEenGrootNetKomenInGrotePaginas) {
     KabelBoom net;
     for (int i = 0; i < 8000; ++i)
-        net.nodes.push_back(LeidingNode{"w" + std::to_string(i), "Groep", std::nullopt, Invoer{}, std::nullopt});
+        net.nodes.push_back(
+            LeidingNode{"w" + std::to_string(i), "Groep", std::nullopt, Invoer{}, std::nullopt});
     const BoomIndex index(net.nodes);
     const auto berekend = herberekenAlles(net, index, standaardCatalogus(), {});
     ASSERT_EQ(berekend.size(), net.nodes.size());

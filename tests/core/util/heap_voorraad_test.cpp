@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -33,9 +32,8 @@ namespace {
     constexpr std::size_t blokMaat = 4u << 20;
     const HeapVoorraad v = legHeapVoorraadAan(8u << 20);
     if (v.eind < v.begin + (8u << 20)) faal(2, "the heap did not grow by the supply");
-    const bool grotePaginas =
-        grotePaginasAan() && std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled");
-    if (v.grotePaginas != grotePaginas) faal(3, "huge pages asked for where the kernel has none, or not asked");
+    if (v.grotePaginas != grotePaginasAan())
+        faal(3, "huge pages asked for where the kernel has none, or not asked");
 
     const std::size_t eigenMappings = mallinfo2().hblkhd;
     auto* blok = static_cast<char*>(std::malloc(blokMaat));
@@ -43,14 +41,16 @@ namespace {
     if (mallinfo2().hblkhd != eigenMappings) faal(5, "a large block got a mapping of its own");
     const auto eind = reinterpret_cast<std::uintptr_t>(blok + blokMaat - 1);
     if (eind < v.begin || eind >= v.eind) faal(6, "a large block lies outside the supply");
-    if (v.grotePaginas && !grotePaginasGevraagd(blok + blokMaat - 1)) faal(7, "the supply is not in huge pages");
+    if (v.grotePaginas && !grotePaginasGevraagd(blok + blokMaat - 1))
+        faal(7, "the supply is not in huge pages");
     std::free(blok);
 
     herstelHeap();
     constexpr std::size_t groterDanVrij = 24u << 20;
     blok = static_cast<char*>(std::malloc(groterDanVrij));
     if (blok == nullptr) faal(4, "no memory");
-    if (mallinfo2().hblkhd < eigenMappings + groterDanVrij) faal(8, "after the restore a large block came from the heap");
+    if (mallinfo2().hblkhd < eigenMappings + groterDanVrij)
+        faal(8, "after the restore a large block came from the heap");
     std::free(blok);
     std::_Exit(0);
 }
