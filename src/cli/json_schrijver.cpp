@@ -64,6 +64,16 @@ void escape(std::string& uit, std::string_view t) {
     uit.append(t.data() + van, t.size() - van);
 }
 
+// The texts of the reals written last, by their bits: a table with one place per hash of the bits,
+// per thread. Length 0 marks a free place.
+struct RecentGetal {
+    std::uint64_t bits;
+    unsigned char lengte;
+    char tekst[31];
+};
+constexpr int kRecentBits = 10;
+thread_local std::array<RecentGetal, std::size_t{1} << kRecentBits> tRecent{};
+
 } // namespace
 
 JsonSchrijver::JsonSchrijver(std::string& uit, int inspringing, int niveau)
@@ -120,8 +130,23 @@ void JsonSchrijver::reeel(double w) {
         *eind++ = '.';
         *eind++ = '0';
     } else {
+        // A run writes many of the same reals (a factor for the same ambient temperature, a catalogue
+        // value): the text of a value met before comes from the table of recent ones.
+        std::uint64_t bits;
+        std::memcpy(&bits, &w, sizeof bits);
+        RecentGetal& recent = tRecent[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kRecentBits)];
+        if (recent.lengte != 0 && recent.bits == bits) {
+            uit_.append(recent.tekst, recent.lengte);
+            return;
+        }
         // The same digits as Json::dump: nlohmann's own shortest round-trip conversion.
         eind = nlohmann::detail::to_chars(begin, begin + 64, w);
+        const auto lengte = static_cast<std::size_t>(eind - begin);
+        if (lengte <= sizeof recent.tekst) {
+            recent.bits = bits;
+            recent.lengte = static_cast<unsigned char>(lengte);
+            std::memcpy(recent.tekst, begin, lengte);
+        }
     }
     uit_.append(begin, static_cast<std::size_t>(eind - begin));
 }

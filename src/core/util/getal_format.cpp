@@ -51,16 +51,34 @@ int aantalCijfers(const std::string& tekst) {
     return aantal;
 }
 
+// Whether `waarde` may lie exactly halfway between two numbers of `decimalen` decimals; false only
+// when it certainly does not. Decided in floating point for the usual sizes: the exact product
+// waarde·10^decimalen is a tie k + ½ only if it is representable (below 2^52 it is), so the product
+// must be exact (no remainder in a fused multiply-add) with a fraction of one half. Otherwise the
+// digit one place further tells: a tie shows as a trailing 5 there.
+bool misschienHalverwege(double waarde, int decimalen) {
+    static constexpr std::array<double, 23> kMachten = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimalen < static_cast<int>(kMachten.size())) {
+        const double schaal = kMachten[static_cast<std::size_t>(decimalen)];
+        const double product = waarde * schaal;
+        if (std::fabs(product) < 0x1p52) {
+            if (std::fma(waarde, schaal, -product) != 0) return false;
+            return product - std::floor(product) == 0.5;
+        }
+    }
+    return naarTekst(waarde, std::chars_format::fixed, decimalen + 1).back() == '5';
+}
+
 } // namespace
 
 std::string vast(double waarde, int decimalen) {
     if (!std::isfinite(waarde)) return nietEindig(waarde);
     if (decimalen < 0) decimalen = 0;
     std::string resultaat = naarTekst(waarde, std::chars_format::fixed, decimalen);
-    // to_chars rounds ties to even; detect an exact tie and round it away from zero instead. A tie
-    // shows as a trailing 5 one place further, so the exact expansion is only needed then.
-    std::string eenVerder = naarTekst(waarde, std::chars_format::fixed, decimalen + 1);
-    if (eenVerder.back() != '5') return resultaat;
+    // to_chars rounds ties to even; detect an exact tie and round it away from zero instead.
+    if (!misschienHalverwege(waarde, decimalen)) return resultaat;
     std::string exact = naarTekst(waarde, std::chars_format::fixed, 1100);
     size_t punt = exact.find('.');
     size_t positie = punt + 1 + static_cast<size_t>(decimalen); // first digit that is dropped

@@ -27,6 +27,20 @@ constexpr std::array<bool, 256> kGewoon = [] {
     return t;
 }();
 
+// Whether the eight bytes at p all stand for themselves in a string (kGewoon), tested at once: no
+// byte below 0x20 or from 0x80 on, none a quote or a backslash.
+inline bool achtGewoon(const char* p) {
+    constexpr std::uint64_t kEen = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHoog = 0x8080808080808080ULL;
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    // A byte b < n sets its high bit in (b - n) & ~b; with no high bits in x no borrow crosses bytes
+    // where it matters, so any high bit found is a byte that is not plain.
+    const auto onder = [&](std::uint64_t w, unsigned char n) { return (w - kEen * n) & ~w; };
+    const std::uint64_t bijzonder = x | onder(x, 0x20) | onder(x ^ (kEen * '"'), 1) | onder(x ^ (kEen * '\\'), 1);
+    return (bijzonder & kHoog) == 0;
+}
+
 // Thrown for a text this reader does not take on; caught at the entry points.
 struct Geweigerd {};
 
@@ -431,6 +445,21 @@ private:
 
     static bool cijfer(char c) { return c >= '0' && c <= '9'; }
 
+    // A decimal number of at most 15 digits ("209.5", "0.95"), without sign: its digits as a whole
+    // number and the power of ten below it are both exact doubles, so one division gives the value
+    // correctly rounded, as from_chars does. Nothing for longer numbers.
+    static std::optional<double> kortDecimaal(const char* begin, const char* punt, const char* eind) {
+        static constexpr double kMachten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const auto decimalen = eind - punt - 1;
+        if (eind - begin - 1 > 15) return std::nullopt;
+        std::uint64_t m = 0;
+        for (const char* c = begin; c < eind; ++c) {
+            if (c != punt) m = m * 10 + static_cast<std::uint64_t>(*c - '0');
+        }
+        return static_cast<double>(m) / kMachten[decimalen];
+    }
+
     // A number by the JSON grammar, of the kind Json::parse gives it: a whole number without sign in
     // an unsigned, with a minus sign in a signed integer, and a double when it has a fraction or an
     // exponent or does not fit in 64 bits.
@@ -448,15 +477,19 @@ private:
             weiger();
         }
         bool geheel = true;
+        const char* punt = nullptr;
         if (bij('.')) {
             geheel = false;
+            punt = p_;
             ++p_;
             if (p_ == eind_ || !cijfer(*p_)) weiger();
             while (p_ < eind_ && cijfer(*p_))
                 ++p_;
         }
+        bool exponent = false;
         if (bij('e') || bij('E')) {
             geheel = false;
+            exponent = true;
             ++p_;
             if (bij('+') || bij('-')) ++p_;
             if (p_ == eind_ || !cijfer(*p_)) weiger();
@@ -473,6 +506,9 @@ private:
                 if (std::from_chars(begin, p_, v).ec == std::errc())
                     return Json(static_cast<Json::number_unsigned_t>(v));
             }
+        }
+        if (punt && !exponent) {
+            if (const auto v = kortDecimaal(begin + (negatief ? 1 : 0), punt, p_)) return Json(negatief ? -*v : *v);
         }
         double v = 0;
         const auto ec = std::from_chars(begin, p_, v).ec;
@@ -493,6 +529,8 @@ private:
         if (!bij('"')) weiger();
         const char* begin = ++p_;
         for (;;) {
+            while (eind_ - p_ >= 8 && achtGewoon(p_))
+                p_ += 8;
             while (p_ < eind_ && kGewoon[static_cast<unsigned char>(*p_)])
                 ++p_;
             if (p_ == eind_) weiger();

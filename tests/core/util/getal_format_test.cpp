@@ -1,8 +1,12 @@
 #include "util/getal_format.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace veltrano;
 
@@ -32,6 +36,65 @@ TEST(GetalFormat, VastRondtHalvenVanNulAf) {
     for (const auto& g : gevallen) {
         EXPECT_EQ(vast(g.waarde, g.decimalen), g.verwacht) << g.waarde << " met " << g.decimalen;
     }
+}
+
+namespace {
+
+// Rounding half away from zero worked out on the exact decimal expansion of the value, digit by
+// digit: the reference for vast.
+std::string afgerondOpExacteCijfers(double waarde, int decimalen) {
+    std::array<char, 1500> buf;
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), waarde, std::chars_format::fixed, 1100);
+    std::string exact(buf.data(), r.ptr);
+    const std::size_t punt = exact.find('.');
+    const bool omhoog = exact[punt + 1 + static_cast<std::size_t>(decimalen)] >= '5';
+    std::string tekst = exact.substr(0, decimalen == 0 ? punt : punt + 1 + static_cast<std::size_t>(decimalen));
+    if (omhoog) {
+        int i = static_cast<int>(tekst.size()) - 1;
+        for (; i >= 0; --i) {
+            char& c = tekst[static_cast<std::size_t>(i)];
+            if (c == '.') continue;
+            if (c == '-') break;
+            if (c < '9') break;
+            c = '0';
+        }
+        if (i < 0 || tekst[static_cast<std::size_t>(i)] == '-')
+            tekst.insert(static_cast<std::size_t>(i + 1), 1, '1');
+        else
+            ++tekst[static_cast<std::size_t>(i)];
+    }
+    // A value that rounds to zero keeps its sign, as to_chars writes it: -0.04 is "-0.0".
+    return tekst;
+}
+
+} // namespace
+
+// Ties are exact decimal halves; every other value rounds to the nearer neighbour. Drawn from the
+// sizes where rounding is decided in floating point and from those beyond, with many exact halves
+// (k + ½)/10^d and their neighbours one step away.
+TEST(GetalFormat, VastRondtAlsDeExacteCijfers) {
+    std::mt19937_64 gen(20261216);
+    std::uniform_int_distribution<int> decimalen(0, 6);
+    std::uniform_real_distribution<double> exponent(-8, 18);
+    std::uniform_int_distribution<std::int64_t> geheel(-2'000'000'000'000'000, 2'000'000'000'000'000);
+    const double machten[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    for (int i = 0; i < 40'000; ++i) {
+        const int d = decimalen(gen);
+        double waarde;
+        switch (i % 4) {
+        case 0: waarde = std::pow(10.0, exponent(gen)) * (i % 8 == 0 ? -1 : 1); break;
+        case 1: waarde = (static_cast<double>(geheel(gen) % 100'000'000) + 0.5) / machten[d]; break;
+        case 2: waarde = std::nextafter((static_cast<double>(geheel(gen) % 1'000'000) + 0.5) / machten[d],
+                                        i % 8 == 2 ? 0.0 : 1e300);
+            break;
+        default: waarde = static_cast<double>(geheel(gen)) + (i % 8 == 3 ? 0.5 : 0.25);
+        }
+        ASSERT_EQ(vast(waarde, d), afgerondOpExacteCijfers(waarde, d)) << std::hexfloat << waarde << " met " << d;
+    }
+    // Exact halves at the edge of the floating-point decision and beyond it.
+    for (const double waarde : {0x1p52 - 0.5, -(0x1p52 - 0.5), 0x1p51 + 0.5, 0x1p49 + 0.125, 0x1p52 + 1, 1e22 + 0x1p21})
+        for (int d = 0; d <= 3; ++d)
+            EXPECT_EQ(vast(waarde, d), afgerondOpExacteCijfers(waarde, d)) << std::hexfloat << waarde << " met " << d;
 }
 
 TEST(GetalFormat, NietEindigeGetallen) {

@@ -3,6 +3,7 @@
 #include "util/json_tekst.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -251,6 +252,12 @@ TEST(JsonSnel, NumbersInEverySpellingAsJsonParse) {
         getallen.emplace_back(buf);
         getallen.push_back(std::to_string(static_cast<std::int64_t>(toeval())));
         getallen.push_back(std::to_string(toeval()));
+        // Plain decimals of every length around 15 digits, with leading and trailing zeros.
+        const int decimalen = static_cast<int>(toeval() % 18);
+        const double grootte = std::pow(10.0, static_cast<int>(toeval() % 20) - 6);
+        const double d = static_cast<double>(toeval() % 1'000'000'007) / 1e9 * grootte * (i % 2 ? -1 : 1);
+        std::snprintf(buf, sizeof buf, "%.*f", decimalen, d);
+        getallen.emplace_back(buf);
     }
     std::size_t genomen = 0;
     for (const auto& g : getallen) {
@@ -258,6 +265,27 @@ TEST(JsonSnel, NumbersInEverySpellingAsJsonParse) {
         if (vergelijk("[" + g + "]")) ++genomen;
     }
     EXPECT_GT(genomen, getallen.size() * 9 / 10) << "only underflow is declined";
+}
+
+// A string is looked at eight bytes at a time: a quote, backslash, control character or multi-byte
+// character is found at every place in such a block, and after it.
+TEST(JsonSnel, EveryByteOfALongStringIsLookedAt) {
+    const std::string bijzonder[] = {"\\\"", "\\\\", "\\u00e9", "\xC3\xA9", "\xF0\x9F\x98\x80", "\x7F", "~", " "};
+    const std::string fout[] = {"\x01", "\x1F", "\n", "\xFF", "\xC3", "\xED\xA0\x80", "\\x"};
+    for (std::size_t plek = 0; plek < 20; ++plek) {
+        for (const std::size_t lengte : {plek, plek + 1, plek + 9, std::size_t{40}}) {
+            const std::string voor(plek, 'a');
+            const std::string na(lengte - plek, 'b');
+            for (const auto& b : bijzonder) {
+                const std::string tekst = "[\"" + voor + b + na + "\", \"" + voor + "\"]";
+                EXPECT_TRUE(vergelijk(tekst)) << "declined: " << tekst;
+            }
+            for (const auto& f : fout) {
+                const std::string tekst = "[\"" + voor + f + na + "\"]";
+                EXPECT_FALSE(json::leesSnel(tekst)) << "taken on: " << tekst;
+            }
+        }
+    }
 }
 
 // Random edits of a real input: whatever the fast reader takes on, Json::parse reads alike.
