@@ -1,5 +1,7 @@
 #include "util/getal_invoer.h"
 
+#include "util/kort_decimaal.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -27,6 +29,7 @@ std::optional<double> leesGetal(std::string_view tekst) {
     if (punt.empty()) return std::nullopt;
     for (char& c : punt)
         if (c == ',') c = '.';
+    if (const auto kort = leesKortDecimaal(punt)) return kort;
     double waarde = 0;
     const char* eind = punt.data() + punt.size();
     auto [gelezen, fout] = std::from_chars(punt.data(), eind, waarde, std::chars_format::general);

@@ -1,6 +1,7 @@
 #include "util/json_snel.h"
 
 #include "util/json_tekst.h"
+#include "util/kort_decimaal.h"
 #include "util/utf8.h"
 
 #include <algorithm>
@@ -37,7 +38,8 @@ inline bool achtGewoon(const char* p) {
     // A byte b < n sets its high bit in (b - n) & ~b; with no high bits in x no borrow crosses bytes
     // where it matters, so any high bit found is a byte that is not plain.
     const auto onder = [&](std::uint64_t w, unsigned char n) { return (w - kEen * n) & ~w; };
-    const std::uint64_t bijzonder = x | onder(x, 0x20) | onder(x ^ (kEen * '"'), 1) | onder(x ^ (kEen * '\\'), 1);
+    const std::uint64_t bijzonder =
+        x | onder(x, 0x20) | onder(x ^ (kEen * '"'), 1) | onder(x ^ (kEen * '\\'), 1);
     return (bijzonder & kHoog) == 0;
 }
 
@@ -445,21 +447,6 @@ private:
 
     static bool cijfer(char c) { return c >= '0' && c <= '9'; }
 
-    // A decimal number of at most 15 digits ("209.5", "0.95"), without sign: its digits as a whole
-    // number and the power of ten below it are both exact doubles, so one division gives the value
-    // correctly rounded, as from_chars does. Nothing for longer numbers.
-    static std::optional<double> kortDecimaal(const char* begin, const char* punt, const char* eind) {
-        static constexpr double kMachten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const auto decimalen = eind - punt - 1;
-        if (eind - begin - 1 > 15) return std::nullopt;
-        std::uint64_t m = 0;
-        for (const char* c = begin; c < eind; ++c) {
-            if (c != punt) m = m * 10 + static_cast<std::uint64_t>(*c - '0');
-        }
-        return static_cast<double>(m) / kMachten[decimalen];
-    }
-
     // A number by the JSON grammar, of the kind Json::parse gives it: a whole number without sign in
     // an unsigned, with a minus sign in a signed integer, and a double when it has a fraction or an
     // exponent or does not fit in 64 bits.
@@ -477,10 +464,8 @@ private:
             weiger();
         }
         bool geheel = true;
-        const char* punt = nullptr;
         if (bij('.')) {
             geheel = false;
-            punt = p_;
             ++p_;
             if (p_ == eind_ || !cijfer(*p_)) weiger();
             while (p_ < eind_ && cijfer(*p_))
@@ -507,8 +492,11 @@ private:
                     return Json(static_cast<Json::number_unsigned_t>(v));
             }
         }
-        if (punt && !exponent) {
-            if (const auto v = kortDecimaal(begin + (negatief ? 1 : 0), punt, p_)) return Json(negatief ? -*v : *v);
+        // A fraction without exponent: most often short enough for the quick way.
+        if (!exponent) {
+            if (const auto v =
+                    leesKortDecimaal(std::string_view(begin, static_cast<std::size_t>(p_ - begin))))
+                return Json(*v);
         }
         double v = 0;
         const auto ec = std::from_chars(begin, p_, v).ec;

@@ -48,7 +48,8 @@ std::string afgerondOpExacteCijfers(double waarde, int decimalen) {
     std::string exact(buf.data(), r.ptr);
     const std::size_t punt = exact.find('.');
     const bool omhoog = exact[punt + 1 + static_cast<std::size_t>(decimalen)] >= '5';
-    std::string tekst = exact.substr(0, decimalen == 0 ? punt : punt + 1 + static_cast<std::size_t>(decimalen));
+    std::string tekst =
+        exact.substr(0, decimalen == 0 ? punt : punt + 1 + static_cast<std::size_t>(decimalen));
     if (omhoog) {
         int i = static_cast<int>(tekst.size()) - 1;
         for (; i >= 0; --i) {
@@ -84,17 +85,21 @@ TEST(GetalFormat, VastRondtAlsDeExacteCijfers) {
         switch (i % 4) {
         case 0: waarde = std::pow(10.0, exponent(gen)) * (i % 8 == 0 ? -1 : 1); break;
         case 1: waarde = (static_cast<double>(geheel(gen) % 100'000'000) + 0.5) / machten[d]; break;
-        case 2: waarde = std::nextafter((static_cast<double>(geheel(gen) % 1'000'000) + 0.5) / machten[d],
-                                        i % 8 == 2 ? 0.0 : 1e300);
+        case 2:
+            waarde = std::nextafter((static_cast<double>(geheel(gen) % 1'000'000) + 0.5) / machten[d],
+                                    i % 8 == 2 ? 0.0 : 1e300);
             break;
         default: waarde = static_cast<double>(geheel(gen)) + (i % 8 == 3 ? 0.5 : 0.25);
         }
-        ASSERT_EQ(vast(waarde, d), afgerondOpExacteCijfers(waarde, d)) << std::hexfloat << waarde << " met " << d;
+        ASSERT_EQ(vast(waarde, d), afgerondOpExacteCijfers(waarde, d))
+            << std::hexfloat << waarde << " met " << d;
     }
     // Exact halves at the edge of the floating-point decision and beyond it.
-    for (const double waarde : {0x1p52 - 0.5, -(0x1p52 - 0.5), 0x1p51 + 0.5, 0x1p49 + 0.125, 0x1p52 + 1, 1e22 + 0x1p21})
+    for (const double waarde :
+         {0x1p52 - 0.5, -(0x1p52 - 0.5), 0x1p51 + 0.5, 0x1p49 + 0.125, 0x1p52 + 1, 1e22 + 0x1p21})
         for (int d = 0; d <= 3; ++d)
-            EXPECT_EQ(vast(waarde, d), afgerondOpExacteCijfers(waarde, d)) << std::hexfloat << waarde << " met " << d;
+            EXPECT_EQ(vast(waarde, d), afgerondOpExacteCijfers(waarde, d))
+                << std::hexfloat << waarde << " met " << d;
 }
 
 TEST(GetalFormat, NietEindigeGetallen) {

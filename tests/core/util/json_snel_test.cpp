@@ -270,7 +270,8 @@ TEST(JsonSnel, NumbersInEverySpellingAsJsonParse) {
 // A string is looked at eight bytes at a time: a quote, backslash, control character or multi-byte
 // character is found at every place in such a block, and after it.
 TEST(JsonSnel, EveryByteOfALongStringIsLookedAt) {
-    const std::string bijzonder[] = {"\\\"", "\\\\", "\\u00e9", "\xC3\xA9", "\xF0\x9F\x98\x80", "\x7F", "~", " "};
+    const std::string bijzonder[] = {"\\\"", "\\\\", "\\u00e9", "\xC3\xA9", "\xF0\x9F\x98\x80",
+                                     "\x7F", "~",    " "};
     const std::string fout[] = {"\x01", "\x1F", "\n", "\xFF", "\xC3", "\xED\xA0\x80", "\\x"};
     for (std::size_t plek = 0; plek < 20; ++plek) {
         for (const std::size_t lengte : {plek, plek + 1, plek + 9, std::size_t{40}}) {
