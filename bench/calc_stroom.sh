@@ -31,32 +31,36 @@ for vorm in array ndjson csv; do
 done
 uptime
 
-meet() { # label, input form, then the arguments of calc
-    local label=$1 vorm=$2 run wall user sys rss w u s m
-    shift 2
-    for ((run = 0; run < runs; ++run)); do
+# Every case once per round, round after round: a slow spell of the machine then costs each case one
+# run at most, instead of all the runs of the case that happens to fall in it.
+gevallen=()
+for uit in ndjson csv; do
+    gevallen+=("array -> $uit|array|--input-format json --format $uit")
+    gevallen+=("array (detected) -> $uit|array|--format $uit")
+    gevallen+=("ndjson -> $uit|ndjson|--input-format ndjson --format $uit")
+    gevallen+=("ndjson (detected) -> $uit|ndjson|--format $uit")
+    gevallen+=("csv -> $uit|csv|--input-format csv --format $uit")
+done
+
+for ((run = 0; run < runs; ++run)); do
+    for i in "${!gevallen[@]}"; do
+        IFS='|' read -r label vorm argumenten <<<"${gevallen[$i]}"
+        # shellcheck disable=SC2086 # the arguments are words without blanks
         cat "$tmp/invoer.$vorm" |
-            /usr/bin/time -f '%e %U %S %M' -o "$tmp/tijd" "$cli" calc "$@" |
-            wc -l >"$tmp/uit"
-        read -r w u s m <"$tmp/tijd"
-        if ((run == 0)) || awk -v a="$u $s" -v b="$user $sys" 'BEGIN {
-                split(a, x, " "); split(b, y, " "); exit !(x[1] + x[2] < y[1] + y[2]) }'; then
-            wall=$w user=$u sys=$s rss=$m
-        fi
+            /usr/bin/time -f '%e %U %S %M' -o "$tmp/tijd" "$cli" calc $argumenten |
+            wc -l >"$tmp/uit.$i"
+        cat "$tmp/tijd" >>"$tmp/tijden.$i"
     done
-    awk -v label="$label" -v n="$n" -v out="$(cat "$tmp/uit")" -v wall="$wall" -v user="$user" \
-        -v sys="$sys" -v rss="$rss" 'BEGIN {
-            cpu = user + sys
+done
+
+for i in "${!gevallen[@]}"; do
+    IFS='|' read -r label _ <<<"${gevallen[$i]}"
+    # The run of least CPU time (user + system).
+    awk '{ print $0, $2 + $3 }' "$tmp/tijden.$i" | sort -k5,5g | head -n 1 |
+        awk -v label="$label" -v n="$n" -v out="$(cat "$tmp/uit.$i")" '{
+            wall = $1; user = $2; sys = $3; rss = $4; cpu = user + sys
             printf "%-26s %8d lines out  wall %6.2f s  cpu %6.2f s (user %.2f + sys %.2f)  %8.0f inputs/s cpu  peak RSS %5.1f MB\n",
                 label, out, wall, cpu, user, sys, (cpu > 0 ? n / cpu : 0), rss / 1024
         }'
-}
-
-for uit in ndjson csv; do
-    meet "array -> $uit" array --input-format json --format "$uit"
-    meet "array (detected) -> $uit" array --format "$uit"
-    meet "ndjson -> $uit" ndjson --input-format ndjson --format "$uit"
-    meet "ndjson (detected) -> $uit" ndjson --format "$uit"
-    meet "csv -> $uit" csv --input-format csv --format "$uit"
 done
 uptime
