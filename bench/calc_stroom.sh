@@ -45,7 +45,8 @@ done
 for ((run = 0; run < runs; ++run)); do
     for i in "${!gevallen[@]}"; do
         IFS='|' read -r label vorm argumenten <<<"${gevallen[$i]}"
-        # shellcheck disable=SC2086 # the arguments are words without blanks
+        # The input comes through a pipe, as from another program; the arguments are words without blanks.
+        # shellcheck disable=SC2002,SC2086
         cat "$tmp/invoer.$vorm" |
             /usr/bin/time -f '%e %U %S %M' -o "$tmp/tijd" "$cli" calc $argumenten |
             wc -l >"$tmp/uit.$i"
