@@ -28,6 +28,13 @@ constexpr std::array<bool, 256> kGewoon = [] {
     return t;
 }();
 
+// JSON's white space: blank, tab, line feed and carriage return.
+constexpr std::array<bool, 256> kWit = [] {
+    std::array<bool, 256> t{};
+    t[' '] = t['\t'] = t['\n'] = t['\r'] = true;
+    return t;
+}();
+
 // Whether the eight bytes at p all stand for themselves in a string (kGewoon), tested at once: no
 // byte below 0x20 or from 0x80 on, none a quote or a backslash.
 inline bool achtGewoon(const char* p) {
@@ -149,7 +156,7 @@ public:
     const char* plek() const { return p_; }
 
     void spaties() {
-        while (p_ < eind_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
+        while (p_ < eind_ && kWit[static_cast<unsigned char>(*p_)])
             ++p_;
     }
 
