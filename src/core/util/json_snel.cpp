@@ -499,7 +499,8 @@ private:
                     return Json(static_cast<Json::number_unsigned_t>(v));
             }
         }
-        // A fraction without exponent: most often short enough for the quick way.
+        // A number without exponent that is not a 64-bit integer: most often a short decimal, read
+        // the quick way.
         if (!exponent) {
             if (const auto v =
                     leesKortDecimaal(std::string_view(begin, static_cast<std::size_t>(p_ - begin))))
