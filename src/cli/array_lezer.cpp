@@ -8,6 +8,7 @@
 #include "util/json_tekst.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -24,6 +25,49 @@ std::size_t bomLengte(InvoerLezer& lezer) {
     while (lezer.gebufferd().size() < 3 && lezer.leesMeer()) {
     }
     return lezer.gebufferd().starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
+// The line feeds in [p, eind). An indented array has one every few bytes: counted sixteen bytes at a
+// time where the compiler has vectors, instead of one search per line.
+std::size_t telRegeleinden(const char* p, const char* const eind) {
+    std::size_t aantal = 0;
+#if defined(__GNUC__)
+    using Blok = unsigned char __attribute__((vector_size(16)));
+    // A comparison gives minus one in each lane where it holds: the lanes count down, at most 124
+    // blocks (31 groups of four) before they are added up.
+    using Tellers = signed char __attribute__((vector_size(16)));
+    constexpr std::size_t kBlok = sizeof(Blok);
+    constexpr std::size_t kGroep = 4 * kBlok;
+    constexpr std::size_t kRonde = 31 * kGroep;
+    const Blok regeleinde = Blok{} + static_cast<unsigned char>('\n');
+    while (static_cast<std::size_t>(eind - p) >= kBlok) {
+        const char* const rondeEind = p + std::min<std::size_t>(kRonde, static_cast<std::size_t>(eind - p));
+        Tellers tellers = {};
+        for (; static_cast<std::size_t>(rondeEind - p) >= kGroep; p += kGroep) {
+            Blok b[4];
+            std::memcpy(b, p, kGroep);
+            tellers +=
+                (b[0] == regeleinde) + (b[1] == regeleinde) + (b[2] == regeleinde) + (b[3] == regeleinde);
+        }
+        for (; static_cast<std::size_t>(rondeEind - p) >= kBlok; p += kBlok) {
+            Blok b;
+            std::memcpy(&b, p, kBlok);
+            tellers += b == regeleinde;
+        }
+        // The sixteen counts (at most 124 each) added up as two words: byte pairs into 16-bit sums, and those
+        // summed in the top 16 bits of a product.
+        const Tellers tellingen = -tellers;
+        std::uint64_t woorden[2];
+        std::memcpy(woorden, &tellingen, sizeof woorden);
+        for (std::uint64_t w : woorden) {
+            w = (w & 0x00FF00FF00FF00FFULL) + ((w >> 8) & 0x00FF00FF00FF00FFULL);
+            aantal += static_cast<std::size_t>((w * 0x0001000100010001ULL) >> 48);
+        }
+    }
+#endif
+    for (; p < eind; ++p)
+        aantal += *p == '\n';
+    return aantal;
 }
 
 } // namespace
@@ -46,14 +90,18 @@ ArrayLezer::ArrayLezer(InvoerLezer& lezer) : lezer_(lezer) {
 }
 
 void ArrayLezer::neem(std::size_t n) {
-    const char* p = lezer_.gebufferd().data();
-    const char* const eind = p + n;
-    const char* naLaatste = nullptr; // after the last line break
-    while (const void* r = std::memchr(p, '\n', static_cast<std::size_t>(eind - p))) {
-        ++regel_;
-        p = naLaatste = static_cast<const char*>(r) + 1;
+    const char* const begin = lezer_.gebufferd().data();
+    const char* const eind = begin + n;
+    const std::size_t regels = telRegeleinden(begin, eind);
+    if (regels == 0) {
+        kolom_ += n;
+    } else {
+        regel_ += regels;
+        const char* laatste = eind - 1; // there is a line break to stop at
+        while (*laatste != '\n')
+            --laatste;
+        kolom_ = static_cast<std::size_t>(eind - laatste);
     }
-    kolom_ = naLaatste ? static_cast<std::size_t>(eind - naLaatste) + 1 : kolom_ + n;
     lezer_.neem(n);
 }
 

@@ -282,6 +282,13 @@ TEST(CalcGelijk, AnArrayThatBreaksOffKeepsTheResultsBeforeTheFault) {
     for (int i = 0; i < 10'001; ++i)
         veleSleutels += ",\n \"k" + std::to_string(i) + "\": " + std::to_string(i);
     veleSleutels += "}";
+    // An element of many lines of every length, so that its line breaks fall at every place of a block
+    // of bytes and it spans several rounds of counting them; some lines end in CR LF.
+    std::string veleRegels = "[";
+    for (int i = 0; i < 400; ++i)
+        veleRegels += std::string(i % 7 == 0 ? "\r\n" : "\n") + "\"" +
+                      std::string(static_cast<std::size_t>(i % 37), 'x') + "\",";
+    veleRegels += "\n 0]";
     struct Geval {
         std::string tekst;
         std::string goedeBegin; // the array of the elements before the fault
@@ -310,6 +317,9 @@ TEST(CalcGelijk, AnArrayThatBreaksOffKeepsTheResultsBeforeTheFault) {
         {"[" + a + ",\n\t[[[" + std::string(600, '[') + std::string(603, ']') + "]", "[" + a + "]"},
         {"[" + a + ",\n  {\"stroomA\": 1e999}]", "[" + a + "]"},
         {"[" + a + ",\n" + veleSleutels + "]", "[" + a + "]"},
+        {"[" + a + ",\n" + veleRegels + ",\n " + b + "\n  " + a + "]",
+         "[" + a + ",\n" + veleRegels + ",\n " + b + "]"},
+        {"[" + veleRegels + ", " + a + ", {\"a\": tru}]", "[" + veleRegels + ", " + a + "]"},
         {"  \xEF\xBB\xBF[" + a + "]", ""},
         {"\xEF\xBB\xBF  [" + a + ",\n\t}]", "[" + a + "]"},
     };
